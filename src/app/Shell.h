@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+class Error;
+
+// What a command shows. The desktop tool implements it with its windows, the
+// command-line tool on stdout and stderr, and the tests by recording every
+// call, so that a test can assert the exact sequence of messages and lines.
+// Every call is made in the order the command's description gives.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // A message box with an OK button; returns when it has been dismissed.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The report of a failed file operation or of refused input.
+    virtual void ReportError(const Error& error) = 0;
+
+    // The progress window (Form3): shown, its status line (Label2), its step
+    // line (Label1, repainted at once), its OK button (Button1) made visible.
+    virtual void ShowProgressWindow() = 0;
+    virtual void SetStatusLine(const std::string& text) = 0;
+    virtual void SetStepLine(const std::string& text) = 0;
+    virtual void ShowProgressOk() = 0;
+
+    virtual void SetMainWindowEnabled(bool enabled) = 0;
+
+    // The preview browser: offline mode on, then navigate to a script page.
+    virtual void ShowPage(const std::string& pageFile) = 0;
+    // The preview browser reloads the page it shows.
+    virtual void ReloadPage() {}
+
+    // The state's phrase list (lines, count label, enabled) or file list
+    // changed; a window redraws them from the state.
+    virtual void PhraseListChanged() {}
+    virtual void FileListChanged() {}
+};
+
+}  // namespace orvane

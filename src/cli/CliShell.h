@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Shell.h"
+
+#include <cstdio>
+#include <string>
+
+namespace orvane::cli {
+
+// The command-line face of the tool: message boxes become lines on stdout,
+// the progress window's lines go to stderr, an error becomes one line on
+// stderr that names the file, and is remembered for the exit status.
+class CliShell : public Shell {
+public:
+    void ShowMessage(const std::string& text) override;
+    void ReportError(const Error& error) override;
+    void ShowProgressWindow() override {}
+    void SetStatusLine(const std::string& text) override;
+    void SetStepLine(const std::string& text) override;
+    void ShowProgressOk() override {}
+    void SetMainWindowEnabled(bool) override {}
+    void ShowPage(const std::string&) override {}
+
+    bool errorReported() const { return errorReported_; }
+    const std::string& lastMessage() const { return lastMessage_; }
+
+private:
+    bool errorReported_ = false;
+    std::string lastMessage_;
+};
+
+}  // namespace orvane::cli

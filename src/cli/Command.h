@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "cli/CliShell.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvane::cli {
+
+// Exit statuses of orvane-cli.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFound = 1;  // "check" found damage
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitError = 3;  // input/output or input error
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandContext {
+    AppState state;
+    CliShell shell;
+    std::vector<std::string> args;  // the words after the command's name
+};
+
+struct Command {
+    std::string name;
+    std::string usage;  // one line: "list NAME.scr"
+    std::function<int(CommandContext&)> run;
+};
+
+// Each group of commands registers itself in its own file.
+std::vector<Command> PageCommands();
+std::vector<Command> PackCommands();
+std::vector<Command> EditCommands();
+
+// The exit status after a command: 3 when an error was reported, else `status`.
+int ExitStatus(const CommandContext& context, int status = kExitDone);
+
+}  // namespace orvane::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Shell.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace orvane {
+
+// Writes the page of every compiled script of the working directory with the
+// page options in force (Action3Execute), in the progress window.
+void Action3Execute(AppState& state, Shell& shell);
+
+// The items of the "Html" menu: each sets the options shown (no image
+// extension: it stays as it is) and then writes all pages.
+struct HtmlMenuItem {
+    std::string_view name;     // the menu item's object name
+    std::string_view caption;
+    std::string_view shortcut;  // in Qt's portable text form
+    std::optional<std::uint8_t> imageExtension;
+    std::uint8_t anchorMode;
+    bool separatorBefore;
+};
+
+const std::array<HtmlMenuItem, 10>& HtmlMenuItems();
+
+// Stores the item's options first, so they stay in force even when no script
+// is found, then runs Action3Execute.
+void RunHtmlMenuItem(AppState& state, Shell& shell, const HtmlMenuItem& item);
+
+}  // namespace orvane

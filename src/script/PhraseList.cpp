@@ -1,0 +1,48 @@
+#include "script/PhraseList.h"
+
+#include "script/Walk.h"
+
+namespace orvane {
+
+namespace {
+
+class ListingVisitor : public WalkVisitor {
+public:
+    ListingVisitor(ByteView script, PhraseList& list) : data_(script.data()), list_(list) {}
+
+    bool OnTextRun(std::uint32_t address, std::uint32_t textBegin, std::uint32_t terminator)
+    {
+        std::string line = ListLinePrefix(address);
+        line.append(reinterpret_cast<const char*>(data_ + textBegin), terminator - textBegin);
+        list_.entries.push_back({address, terminator - textBegin});
+        list_.lines.push_back(std::move(line));
+        return true;
+    }
+
+private:
+    const std::uint8_t* data_;
+    PhraseList& list_;
+};
+
+}  // namespace
+
+std::string ListLinePrefix(std::uint32_t address)
+{
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string prefix = "[00000000]  ";
+    for (int digit = 0; digit < 8; ++digit) prefix[1 + digit] = kHexDigits[(address >> (28 - 4 * digit)) & 0xF];
+    return prefix;
+}
+
+void AppendPhrases(ByteView script, PhraseList& list)
+{
+    ListingVisitor visitor(script, list);
+    Walk(script, visitor);
+}
+
+std::string CountLabelText(std::size_t count)
+{
+    return std::to_string(count) + " phrases";
+}
+
+}  // namespace orvane

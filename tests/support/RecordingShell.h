@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Shell.h"
+
+#include <string>
+#include <vector>
+
+namespace orvane::test {
+
+// A shell that records every call as one line of text, so a test can assert
+// the exact sequence a command shows:
+//   "message: <text>", "error: <what>", "progress: shown", "status: <text>",
+//   "step: <text>", "progress: ok", "main: enabled", "main: disabled",
+//   "page: <file>", "page: reload", "phrases: changed", "files: changed".
+class RecordingShell : public Shell {
+public:
+    void ShowMessage(const std::string& text) override;
+    void ReportError(const Error& error) override;
+    void ShowProgressWindow() override;
+    void SetStatusLine(const std::string& text) override;
+    void SetStepLine(const std::string& text) override;
+    void ShowProgressOk() override;
+    void SetMainWindowEnabled(bool enabled) override;
+    void ShowPage(const std::string& pageFile) override;
+    void ReloadPage() override;
+    void PhraseListChanged() override;
+    void FileListChanged() override;
+
+    // Only the lines that start with one of the given kinds ("message", "step", ...).
+    std::vector<std::string> Only(const std::vector<std::string>& kinds) const;
+    std::vector<std::string> Messages() const { return Only({"message"}); }
+    bool HasError() const { return !Only({"error"}).empty(); }
+
+    std::vector<std::string> calls;
+    int errorCount = 0;
+};
+
+}  // namespace orvane::test
