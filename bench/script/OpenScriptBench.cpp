@@ -1,0 +1,111 @@
+// Opening a script as choosing it in the file list does: read it, walk it,
+// list its phrases, render its page; and the page writer alone.
+#include "DemoGame.h"
+
+#include "app/AppState.h"
+#include "app/FileIo.h"
+#include "app/ScriptView.h"
+#include "app/Shell.h"
+#include "render/PageWriter.h"
+#include "script/PhraseList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+constexpr std::size_t kScriptSize = 300000;
+
+const Bytes& LargeScript()
+{
+    static const Bytes script = demo::MakeLargeScript(kScriptSize);
+    return script;
+}
+
+class SilentShell : public Shell {
+public:
+    void ShowMessage(const std::string&) override {}
+    void ReportError(const Error&) override { std::abort(); }
+    void ShowProgressWindow() override {}
+    void SetStatusLine(const std::string&) override {}
+    void SetStepLine(const std::string&) override {}
+    void ShowProgressOk() override {}
+    void SetMainWindowEnabled(bool) override {}
+    void ShowPage(const std::string&) override {}
+};
+
+struct ScratchDir {
+    ScratchDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "orvane-bench-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~ScratchDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+void BM_OpenScriptInMemory(benchmark::State& state)
+{
+    const Bytes& script = LargeScript();
+    Bytes page;
+    for (auto _ : state) {
+        PhraseList list;
+        AppendPhrases(script, list);
+        RenderPage(script, PageOptions{}, page);
+        benchmark::DoNotOptimize(list.lines.data());
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
+}
+BENCHMARK(BM_OpenScriptInMemory)->Unit(benchmark::kMillisecond);
+
+// The whole step from the file to the page on disk: read, list, and write the
+// page, which is missing every time.
+void BM_ChooseScriptWithMissingPage(benchmark::State& state)
+{
+    ScratchDir dir;
+    WriteWholeFile(dir.path / "a01.scr", LargeScript());
+    AppState app;
+    app.workDir = dir.path;
+    SilentShell shell;
+    for (auto _ : state) {
+        fs::remove(dir.path / "a01.htm");
+        ChooseScript(app, shell, "a01.scr");
+        benchmark::DoNotOptimize(app.phrases.lines.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * LargeScript().size()));
+}
+BENCHMARK(BM_ChooseScriptWithMissingPage)->Unit(benchmark::kMillisecond);
+
+void BM_PageWriter(benchmark::State& state)
+{
+    const Bytes& script = LargeScript();
+    Bytes page;
+    for (auto _ : state) {
+        RenderPage(script, PageOptions{}, page);
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
+}
+BENCHMARK(BM_PageWriter)->Unit(benchmark::kMicrosecond);
+
+void BM_Listing(benchmark::State& state)
+{
+    const Bytes& script = LargeScript();
+    for (auto _ : state) {
+        PhraseList list;
+        AppendPhrases(script, list);
+        benchmark::DoNotOptimize(list.lines.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
+}
+BENCHMARK(BM_Listing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
