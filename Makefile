@@ -6,14 +6,19 @@ JOBS ?= $(shell nproc)
 DEMO_DIR ?= demo
 
 # Debian packages the build, the tests and the desktop tool need.
-APT_PACKAGES = cmake ninja-build g++ make pkg-config \
+APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
 	xvfb xauth
 
+SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run demo bench clean
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+ASAN_DIR ?= build-asan
+
+.PHONY: all deps configure build test run demo bench fuzz test-asan clean
 
 all: build
 
@@ -47,5 +52,26 @@ run: demo
 bench: build
 	@for b in $(BUILD_DIR)/bench/orvane-bench-*; do [ -x "$$b" ] && "$$b"; done
 
+# Every libFuzzer target for FUZZ_SECONDS each, from a copy of its seed corpus;
+# any finding (crash, sanitizer report, leak, time-out) fails the run.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON \
+	  -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j$(JOBS)
+	@set -e; for target in $(FUZZ_DIR)/tests/fuzz/fuzz-*; do \
+	  name=$$(basename $$target); corpus=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$corpus; \
+	  if [ -d tests/fuzz/corpus/$$name ]; then cp -n tests/fuzz/corpus/$$name/* $$corpus/ 2>/dev/null || true; fi; \
+	  echo "== $$name"; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/$$name- $$corpus 2>&1 | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==[0-9]+==ERROR|SUMMARY)' ; \
+	  test $${PIPESTATUS[0]} -eq 0; \
+	done
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j$(JOBS)
+	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) --timeout 1800
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(ASAN_DIR)
