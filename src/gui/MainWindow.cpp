@@ -1,0 +1,474 @@
+#include "gui/MainWindow.h"
+
+#include "app/Errors.h"
+#include "app/ScriptView.h"
+#include "gui/FileListBox.h"
+#include "gui/NameEditor.h"
+#include "gui/PendingCommands.h"
+#include "gui/PhraseEditor.h"
+#include "gui/PreviewBrowser.h"
+#include "gui/ProgressWindow.h"
+#include "gui/StoredText.h"
+#include "gui/UserPrompts.h"
+#include "render/BatchPages.h"
+#include "script/PhraseList.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orvane::gui {
+namespace {
+
+// A label inside a raised bevel, as the count and file-name labels stand.
+QLabel* AddBevelledLabel(QBoxLayout* layout, const char* name, int height)
+{
+    auto* bevel = new QFrame;
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel->setFixedHeight(height);
+    auto* inner = new QHBoxLayout(bevel);
+    inner->setContentsMargins(1, 0, 1, 0);
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    inner->addWidget(label);
+    layout->addWidget(bevel);
+    return label;
+}
+
+}  // namespace
+
+TForm1::TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::filesystem::path settingsFile)
+    : state_(state),
+      prompts_(prompts),
+      config_(std::move(config)),
+      settingsFile_(std::move(settingsFile)),
+      shell_(*this, prompts)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Orlisk by Vemko (v1.2)"));
+    setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
+    resize(635, 460);
+    BuildControls();
+    BuildMenus();
+    ReadSettingsAtStart();
+    ReloadFileList(state_, shell_);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AttachWindows(TForm2* phraseEditor, TForm3* progress, TForm4* nameEditor, TForm5* update)
+{
+    phraseEditor_ = phraseEditor;
+    progress_ = progress;
+    nameEditor_ = nameEditor;
+    update_ = update;
+    shell_.AttachProgressWindow(progress);
+}
+
+void TForm1::BuildControls()
+{
+    auto* central = new QWidget;
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 3, 4, 4);
+    columns->setSpacing(3);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(3);
+    countlabel_ = AddBevelledLabel(left, "countlabel", 17);
+    fileListBox1_ = new FileListBox;
+    left->addWidget(fileListBox1_, 1);
+    auto* leftHolder = new QWidget;
+    leftHolder->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftHolder->setFixedWidth(129);
+    columns->addWidget(leftHolder);
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 1, 0, 0);
+    right->setSpacing(3);
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setChildrenCollapsible(false);
+    panel1_ = new QFrame;
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* panelLayout = new QVBoxLayout(panel1_);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    browser_ = new PreviewBrowser([this] {
+        QStringList folders{QString::fromStdString(std::filesystem::absolute(state_.workDir).string())};
+        folders << config_.installedHelpFolders;
+        return folders;
+    });
+    panelLayout->addWidget(browser_);
+    splitter_->addWidget(panel1_);
+
+    listBox_ = new QTreeWidget;
+    listBox_->setObjectName(QStringLiteral("ListBox"));
+    listBox_->setColumnCount(2);
+    listBox_->setHeaderLabels({QStringLiteral("Script bytes (Windows-1251)"), QStringLiteral("As the page reads")});
+    listBox_->setRootIsDecorated(false);
+    listBox_->setUniformRowHeights(true);
+    listBox_->setAllColumnsShowFocus(true);
+    listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listBox_->header()->setStretchLastSection(true);
+    listBox_->setColumnWidth(0, 240);
+    listBox_->setCursor(Qt::PointingHandCursor);
+    listBox_->viewport()->setCursor(Qt::PointingHandCursor);
+    listBox_->setStyleSheet(QStringLiteral("QTreeWidget#ListBox { background: #E8E8E8; }"));
+    listBox_->setEnabled(false);
+    listBox_->installEventFilter(this);
+    listBox_->viewport()->installEventFilter(this);
+    connect(listBox_, &QTreeWidget::itemDoubleClicked, this, [this] { ListBoxDblClick(); });
+    splitter_->addWidget(listBox_);
+    // The preview grows with the window; the phrase list keeps its height.
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    right->addWidget(splitter_, 1);
+    filenameLabel_ = AddBevelledLabel(right, "filenameLabel", 17);
+    columns->addLayout(right, 1);
+
+    setCentralWidget(central);
+    connect(fileListBox1_, &FileListBox::Chosen, this, &TForm1::FileListBox1Click);
+
+    struct CodeAction {
+        const char* name;
+        void (TForm1::*handler)();
+    };
+    for (const CodeAction& entry : {CodeAction{"Action1", &TForm1::Action1Execute},
+                                    CodeAction{"Action2", &TForm1::Action2Execute},
+                                    CodeAction{"Action3", &TForm1::Action3Execute},
+                                    CodeAction{"Action4", &TForm1::Action4Execute}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this, entry.handler);
+    }
+}
+
+QAction* TForm1::AddItem(QMenu* menu, const char* objectName, const char* caption, const char* shortcut)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(objectName));
+    if (shortcut != nullptr && *shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+    return action;
+}
+
+void TForm1::BuildMenus()
+{
+    BuildFileMenu();
+    BuildHtmlMenu();
+    BuildArcMenu();
+    BuildHelpMenu();
+}
+
+void TForm1::BuildFileMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("File"));
+    menu->setObjectName(QStringLiteral("File1"));
+    connect(AddItem(menu, "Update1", "Update", nullptr), &QAction::triggered, this, &TForm1::Update1Click);
+    menu->addSeparator();
+    connect(AddItem(menu, "UnpackARCdirect1", "Extract", nullptr), &QAction::triggered, this,
+            &TForm1::UnpackARCdirect1Click);
+    connect(AddItem(menu, "Unpackmes2", "Unpack mes", nullptr), &QAction::triggered, this, &TForm1::Unpackmes2Click);
+    connect(AddItem(menu, "Unpackmes1", "Unpack all mes", nullptr), &QAction::triggered, this,
+            &TForm1::Unpackmes1Click);
+    connect(AddItem(menu, "Checkscripts1", "Check scripts", "F9"), &QAction::triggered, this, &TForm1::Html1Click);
+    connect(AddItem(menu, "Exit1", "Exit", "F10"), &QAction::triggered, this, &TForm1::Exit1Click);
+}
+
+void TForm1::BuildHtmlMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Html"));
+    menu->setObjectName(QStringLiteral("Html1"));
+    const auto& items = HtmlMenuItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const HtmlMenuItem& item = items[i];
+        if (item.separatorBefore) menu->addSeparator();
+        QAction* action = AddItem(menu, std::string(item.name).c_str(), std::string(item.caption).c_str(),
+                                  std::string(item.shortcut).c_str());
+        if (i == 0) {
+            connect(action, &QAction::triggered, this, &TForm1::Html2Click);
+        } else {
+            connect(action, &QAction::triggered, this, [this, i] { RunHtmlItem(i); });
+        }
+    }
+}
+
+void TForm1::BuildArcMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("ARC"));
+    menu->setObjectName(QStringLiteral("ARC1"));
+    struct ArcItem {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool separatorBefore;
+    };
+    static constexpr ArcItem kItems[] = {
+        {"Unpackedlarge1", "All Unpacked (fast direct)", "F5", false},
+        {"AllUnpackedfastdirect1", "All Unpacked (fast)", "F6", false},
+        {"Packed1", "All Packed (small direct)", "F7", false},
+        {"AllPackedsmalldirect1", "All Packed (small)", "F8", false},
+        {"Pack1", "Pack This (fast)", "F2", true},
+        {"Packsmall1", "Pack This (small)", "F3", false},
+        {"Generate1", "Generate", "F4", true},
+    };
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        if (kItems[i].separatorBefore) menu->addSeparator();
+        connect(AddItem(menu, kItems[i].name, kItems[i].caption, kItems[i].shortcut), &QAction::triggered, this,
+                [this, i] { RunPackItem(i); });
+    }
+}
+
+void TForm1::BuildHelpMenu()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Help"));
+    menu->setObjectName(QStringLiteral("Help1"));
+    struct HelpItem {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        const char* page;
+    };
+    static constexpr HelpItem kPages[] = {
+        {"Help2", "Help", "F1", "qhelp.htm"},
+        {"Shortcuts1", "Shortcuts", nullptr, "qshortcuts.htm"},
+        {"About1", "About", nullptr, "qabout.htm"},
+        {"Troubles1", "Troubles", nullptr, "qtroubles.htm"},
+        {"Changes1", "Changes", nullptr, "qchanges.htm"},
+    };
+    for (const HelpItem& item : kPages) {
+        const QString page = QString::fromLatin1(item.page);
+        connect(AddItem(menu, item.name, item.caption, item.shortcut), &QAction::triggered, this,
+                [this, page] { ShowHelpPage(page); });
+    }
+    menu->addSeparator();
+    connect(AddItem(menu, "OpenDir1", "Open Dir", nullptr), &QAction::triggered, this, &TForm1::OpenDir1Click);
+    connect(AddItem(menu, "Contact1", "Contacts", nullptr), &QAction::triggered, this,
+            [this] { ShowHelpPage(QStringLiteral("qcontact.htm")); });
+    connect(AddItem(menu, "Supportpage1", "Support page", nullptr), &QAction::triggered, this,
+            &TForm1::Supportpage1Click);
+}
+
+QAction* TForm1::Action(const char* objectName) const
+{
+    return findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+// --- settings -------------------------------------------------------------
+
+void TForm1::ApplySettings(const Settings& settings)
+{
+    state_.windowSizes = settings.windowSizes;
+    state_.pageOptions = settings.pageOptions;
+    const int width = std::max(settings.windowSizes.width, kMinimumWindowWidth);
+    const int height = std::max(settings.windowSizes.height, kMinimumWindowHeight);
+    resize(width, height);
+    const int browserHeight = std::max(settings.windowSizes.browserHeight, 1);
+    splitter_->setSizes({browserHeight, std::max(height - browserHeight - 85, 1)});
+}
+
+void TForm1::ReadSettingsAtStart()
+{
+    const SettingsReadResult result = ReadSettings(settingsFile_);
+    ApplySettings(result.settings);
+    switch (result.status) {
+    case SettingsStatus::NotFound:
+    case SettingsStatus::Read:
+        break;
+    case SettingsStatus::BadNumber:
+        prompts_.ShowMessage(this, QString::fromStdString(result.error));
+        break;
+    case SettingsStatus::Incomplete:
+        prompts_.ShowMessage(this, QString::fromLatin1(kSettingsErrorMessage));
+        endsAtStart_ = true;
+        break;
+    }
+}
+
+void TForm1::WriteSettingsAtClose()
+{
+    Settings settings;
+    settings.windowSizes.width = width();
+    settings.windowSizes.height = height();
+    settings.windowSizes.browserHeight = panel1_->height();
+    settings.pageOptions = state_.pageOptions;
+    try {
+        WriteSettings(settingsFile_, settings);
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    WriteSettingsAtClose();
+    event->accept();
+}
+
+// --- what the shell asks --------------------------------------------------
+
+void TForm1::ShowScriptPage(const QString& pageFile)
+{
+    browser_->SetOffline(true);
+    browser_->ShowLocal(QFileInfo(pageFile).absoluteFilePath());
+}
+
+void TForm1::ReloadPreview()
+{
+    browser_->ReloadShown();
+}
+
+void TForm1::RedrawPhraseList()
+{
+    listBox_->setUpdatesEnabled(false);
+    listBox_->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(state_.phrases.lines.size()));
+    for (const std::string& line : state_.phrases.lines) {
+        const ByteView bytes = AsBytes(line);
+        const std::size_t prefix = std::min(bytes.size(), kListLinePrefixLength);
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, BytesAsCodePageView(bytes));
+        item->setText(1, BytesAsCodePageView(bytes.first(prefix)) + BytesAsReadableText(bytes.subspan(prefix)));
+        items.append(item);
+    }
+    listBox_->addTopLevelItems(items);
+    listBox_->setUpdatesEnabled(true);
+    listBox_->setEnabled(state_.phrases.enabled);
+    countlabel_->setText(QString::fromStdString(state_.phrases.countLabel));
+    ShowFileListName();
+}
+
+void TForm1::RedrawFileList()
+{
+    fileListBox1_->SetFiles(state_.fileList.names, state_.fileList.index);
+}
+
+void TForm1::ShowFileListName()
+{
+    filenameLabel_->setText(QString::fromStdString(state_.selectedScriptName));
+}
+
+// --- the file list and the phrase list ------------------------------------
+
+void TForm1::FileListBox1Click(int row)
+{
+    orvane::FileListBox1Click(state_, shell_, row);
+    ShowFileListName();
+}
+
+int TForm1::SelectedPhraseIndex() const
+{
+    const QList<QTreeWidgetItem*> selected = listBox_->selectedItems();
+    if (selected.isEmpty()) return -1;
+    return listBox_->indexOfTopLevelItem(selected.first());
+}
+
+void TForm1::ListBoxDblClick()
+{
+    const int index = SelectedPhraseIndex();
+    // The editor needs a line; with none selected nothing happens.
+    if (index < 0) return;
+    if (phraseEditor_ != nullptr) phraseEditor_->Open(index);
+}
+
+void TForm1::ListBoxKeyPress(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) ListBoxDblClick();
+}
+
+void TForm1::ListBoxMouseUp(Qt::MouseButton button, const QPoint& position)
+{
+    if (button != Qt::RightButton) return;
+    QTreeWidgetItem* item = listBox_->itemAt(position);
+    if (item == nullptr) return;
+    if (nameEditor_ != nullptr) nameEditor_->Open(listBox_->indexOfTopLevelItem(item));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == listBox_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ListBoxKeyPress(key->key());
+            return true;
+        }
+    }
+    if (watched == listBox_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            ListBoxMouseUp(mouse->button(), mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- commands ---------------------------------------------------------------
+
+void TForm1::Action1Execute()
+{
+    orvane::Action1Execute(state_, shell_);
+}
+
+void TForm1::Action3Execute()
+{
+    orvane::Action3Execute(state_, shell_);
+}
+
+void TForm1::Html2Click()
+{
+    RunHtmlItem(0);
+}
+
+void TForm1::RunHtmlItem(std::size_t index)
+{
+    RunHtmlMenuItem(state_, shell_, HtmlMenuItems().at(index));
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::ShowHelpPage(const QString& fileName)
+{
+    const QString workDir = QString::fromStdString(std::filesystem::absolute(state_.workDir).string());
+    QString location = QDir(workDir).filePath(fileName);
+    if (!QFileInfo::exists(location)) {
+        // The copy installed with the program stands in for a missing page.
+        for (const QString& folder : config_.installedHelpFolders) {
+            const QString installed = QDir(folder).filePath(fileName);
+            if (QFileInfo::exists(installed)) {
+                location = installed;
+                break;
+            }
+        }
+    }
+    browser_->ShowLocal(location);
+}
+
+void TForm1::OpenDir1Click()
+{
+    browser_->ShowLocal(QString::fromStdString(std::filesystem::absolute(state_.workDir).string()));
+}
+
+void TForm1::Supportpage1Click()
+{
+    browser_->SetOffline(false);
+    browser_->ShowWebAddress(config_.supportPageAddress);
+}
+
+}  // namespace orvane::gui

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Settings.h"
+#include "gui/GuiConfig.h"
+#include "gui/WindowShell.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace orvane::gui {
+
+class FileListBox;
+class PreviewBrowser;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class UserPrompts;
+
+// The main window (TForm1): the file list, the preview, the phrase list and
+// every menu. Each menu item runs its command of the core over the shared
+// state, through this window's shell.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creating the window reads "rv.ini" from `settingsFile`.
+    TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::filesystem::path settingsFile);
+    ~TForm1() override;
+
+    // The other windows are created after this one.
+    void AttachWindows(TForm2* phraseEditor, TForm3* progress, TForm4* nameEditor, TForm5* update);
+
+    // True when "rv.ini" ended before all its values: the program ends at once.
+    bool EndsAtStart() const { return endsAtStart_; }
+
+    AppState& State() { return state_; }
+    Shell& CommandShell() { return shell_; }
+    UserPrompts& Prompts() { return prompts_; }
+    PreviewBrowser* Browser() const { return browser_; }
+    QAction* Action(const char* objectName) const;
+
+    // What the shell asks of the window.
+    void ShowScriptPage(const QString& pageFile);
+    void ReloadPreview();
+    void RedrawPhraseList();
+    void RedrawFileList();
+
+    // Handlers of the window's controls and menu items.
+    void FileListBox1Click(int row);
+    void ListBoxDblClick();
+    void ListBoxKeyPress(int key);
+    void ListBoxMouseUp(Qt::MouseButton button, const QPoint& position);
+    void Action1Execute();
+    void Action2Execute();
+    void Action3Execute();
+    void Action4Execute();
+    void Update1Click();
+    void UnpackARCdirect1Click();
+    void Unpackmes2Click();
+    void Unpackmes1Click();
+    void Html1Click();
+    void Exit1Click();
+    void Html2Click();
+    void RunHtmlItem(std::size_t index);
+    void RunPackItem(std::size_t index);
+    void ShowHelpPage(const QString& fileName);
+    void OpenDir1Click();
+    void Supportpage1Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildFileMenu();
+    void BuildHtmlMenu();
+    void BuildArcMenu();
+    void BuildHelpMenu();
+    QAction* AddItem(QMenu* menu, const char* objectName, const char* caption, const char* shortcut);
+    void ApplySettings(const Settings& settings);
+    void ReadSettingsAtStart();
+    void WriteSettingsAtClose();
+    void ShowFileListName();
+    int SelectedPhraseIndex() const;
+
+    AppState& state_;
+    UserPrompts& prompts_;
+    GuiConfig config_;
+    std::filesystem::path settingsFile_;
+    WindowShell shell_;
+    bool endsAtStart_ = false;
+
+    QLabel* countlabel_ = nullptr;
+    FileListBox* fileListBox1_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QFrame* panel1_ = nullptr;
+    PreviewBrowser* browser_ = nullptr;
+    QTreeWidget* listBox_ = nullptr;
+    QLabel* filenameLabel_ = nullptr;
+
+    TForm2* phraseEditor_ = nullptr;
+    TForm3* progress_ = nullptr;
+    TForm4* nameEditor_ = nullptr;
+    TForm5* update_ = nullptr;
+};
+
+}  // namespace orvane::gui

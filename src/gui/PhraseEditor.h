@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+namespace orvane::gui {
+
+class TForm1;
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(TForm1& mainWindow);
+    void Open(int index);
+
+private:
+    TForm1& main_;
+};
+
+}  // namespace orvane::gui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+#include <QWebEngineView>
+
+#include <functional>
+
+class QWebEngineProfile;
+
+namespace orvane::gui {
+
+class OfflineInterceptor;
+
+// The preview (WebBrowser1): shows script pages, help pages, the working
+// directory and the support page. Local files come through the tool's own
+// scheme; JavaScript is off, since pages hold script text without escaping
+// and nothing in them should run. The browser keeps nothing on disk.
+class PreviewBrowser : public QWebEngineView {
+    Q_OBJECT
+public:
+    explicit PreviewBrowser(std::function<QStringList()> allowedFolders, QWidget* parent = nullptr);
+    ~PreviewBrowser() override;
+
+    // Navigates to a local file or folder.
+    void ShowLocal(const QString& path);
+    // Navigates to a web address.
+    void ShowWebAddress(const QString& address);
+    void SetOffline(bool offline);
+    bool IsOffline() const;
+    void ReloadShown();
+
+private:
+    QWebEngineProfile* profile_ = nullptr;
+    OfflineInterceptor* interceptor_ = nullptr;
+    QWebEnginePage* page_ = nullptr;
+};
+
+}  // namespace orvane::gui

@@ -1,0 +1,90 @@
+#include "gui/ProgressWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace orvane::gui {
+
+TForm3::TForm3(QWidget* mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("TForm3"));
+    setWindowTitle(QStringLiteral("Orvane"));
+    setFixedSize(395, 91);
+
+    label2_ = new QLabel(this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setGeometry(1, 8, 393, 24);
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->setStyleSheet(QStringLiteral("color: purple; font-size: 20px;"));
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(-3, 32, 396, 25);
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; font-size: 16px;"));
+
+    button1_ = new QPushButton(QStringLiteral("OK"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setGeometry(160, 64, 75, 25);
+    button1_->setCursor(Qt::PointingHandCursor);
+    button1_->setAutoDefault(false);
+    button1_->hide();
+    connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+void TForm3::ShowCentred()
+{
+    if (mainWindow_ != nullptr) {
+        const QRect main = mainWindow_->frameGeometry();
+        move(main.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+}
+
+void TForm3::SetStatusLine(const QString& text)
+{
+    label2_->setText(text);
+    label2_->repaint();
+}
+
+void TForm3::SetStepLine(const QString& text)
+{
+    // The batch runs on the window's thread and handles no events until it
+    // ends, so the line is painted at once.
+    label1_->setText(text);
+    label1_->repaint();
+}
+
+void TForm3::ShowOk()
+{
+    button1_->show();
+}
+
+void TForm3::Button1Click()
+{
+    hide();
+    if (mainWindow_ != nullptr) mainWindow_->setEnabled(true);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Button1Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    // The window has no close box; whatever closes it acts as OK.
+    Button1Click();
+    event->accept();
+}
+
+}  // namespace orvane::gui

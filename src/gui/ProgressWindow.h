@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace orvane::gui {
+
+// The progress window (TForm3) of the batch commands: a status line, a step
+// line repainted for every file, and an OK button that stays hidden until
+// the first batch has ended. OK or Esc hide it and enable the main window.
+class TForm3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget* mainWindow);
+
+    void ShowCentred();
+    void SetStatusLine(const QString& text);
+    void SetStepLine(const QString& text);
+    void ShowOk();
+
+    QLabel* Label2() const { return label2_; }
+    QLabel* Label1() const { return label1_; }
+    QPushButton* Button1() const { return button1_; }
+
+    void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* mainWindow_;
+    QLabel* label2_;
+    QLabel* label1_;
+    QPushButton* button1_;
+};
+
+}  // namespace orvane::gui

@@ -1,0 +1,67 @@
+#include "gui/WindowShell.h"
+
+#include "app/Errors.h"
+#include "gui/MainWindow.h"
+#include "gui/ProgressWindow.h"
+#include "gui/UserPrompts.h"
+
+namespace orvane::gui {
+
+WindowShell::WindowShell(TForm1& mainWindow, UserPrompts& prompts) : main_(mainWindow), prompts_(prompts) {}
+
+void WindowShell::ShowMessage(const std::string& text)
+{
+    prompts_.ShowMessage(&main_, QString::fromStdString(text));
+}
+
+void WindowShell::ReportError(const Error& error)
+{
+    prompts_.ShowMessage(&main_, QString::fromStdString(error.what()));
+}
+
+void WindowShell::ShowProgressWindow()
+{
+    if (progress_ != nullptr) progress_->ShowCentred();
+}
+
+void WindowShell::SetStatusLine(const std::string& text)
+{
+    if (progress_ != nullptr) progress_->SetStatusLine(QString::fromStdString(text));
+}
+
+void WindowShell::SetStepLine(const std::string& text)
+{
+    if (progress_ != nullptr) progress_->SetStepLine(QString::fromStdString(text));
+}
+
+void WindowShell::ShowProgressOk()
+{
+    if (progress_ != nullptr) progress_->ShowOk();
+}
+
+void WindowShell::SetMainWindowEnabled(bool enabled)
+{
+    main_.setEnabled(enabled);
+}
+
+void WindowShell::ShowPage(const std::string& pageFile)
+{
+    main_.ShowScriptPage(QString::fromStdString(pageFile));
+}
+
+void WindowShell::ReloadPage()
+{
+    main_.ReloadPreview();
+}
+
+void WindowShell::PhraseListChanged()
+{
+    main_.RedrawPhraseList();
+}
+
+void WindowShell::FileListChanged()
+{
+    main_.RedrawFileList();
+}
+
+}  // namespace orvane::gui

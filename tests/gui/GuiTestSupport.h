@@ -1,0 +1,63 @@
+#pragma once
+
+#include "gui/OrvaneWindows.h"
+#include "gui/UserPrompts.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace orvane::gui::test {
+
+// Prompts that answer in the user's place: every message is recorded, and
+// file choosers return the files queued for them (cancel when none is).
+class ScriptedPrompts : public UserPrompts {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
+
+    QStringList messages;
+    QStringList filters;       // the filter of every chooser shown
+    QStringList filesToChoose;
+};
+
+// A working directory with the tool's five windows on it.
+class GuiFixture {
+public:
+    GuiFixture();
+    ~GuiFixture();
+
+    std::filesystem::path Dir() const;
+    std::filesystem::path File(const std::string& name) const { return Dir() / name; }
+    void WriteDemoGame() const;
+    void WriteFile(const std::string& name, ByteView bytes) const;
+
+    // Creates the windows (reading "rv.ini" from the directory) and shows the main window.
+    void Open();
+    void Close();
+
+    TForm1& Main() { return windows->form1; }
+    AppState& State() { return windows->state; }
+
+    // Chooses a script by a click on its file-list line.
+    void ClickFile(const std::string& name);
+    // Waits until the preview has loaded a page whose location ends with
+    // `suffix`; `lastLoaded` is the location of the last page loaded.
+    bool WaitForPage(const QString& suffix);
+    // The text the preview shows, as the browser rendered it.
+    QString PageText();
+
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<OrvaneWindows> windows;
+    QUrl lastLoaded;
+};
+
+// Runs a Qt Test object with the browser engine prepared.
+int RunGuiTests(int argc, char* argv[], QObject& tests);
+
+}  // namespace orvane::gui::test
