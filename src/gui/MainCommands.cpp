@@ -1,6 +1,7 @@
 // The main window's commands of packing, unpacking, checking and replaying.
 #include "gui/MainWindow.h"
 
+#include "app/Checker.h"
 #include "gui/PendingCommands.h"
 #include "gui/UpdateDialog.h"
 #include "gui/UserPrompts.h"
@@ -30,7 +31,10 @@ void TForm1::RunPackItem(std::size_t index)
 
 void TForm1::Update1Click()
 {
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QStringLiteral("Update")));
+    const QString chosen = prompts_.ChooseFile(this, QStringLiteral("Updates|*.log"),
+                                               QString::fromStdString(state_.workDir.string()));
+    if (chosen.isEmpty()) return;
+    update_->Start(chosen.toStdString());
 }
 
 void TForm1::UnpackARCdirect1Click()
@@ -50,7 +54,7 @@ void TForm1::Unpackmes1Click()
 
 void TForm1::Html1Click()
 {
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QStringLiteral("Check scripts")));
+    orvane::Html1Click(state_, shell_);
 }
 
 }  // namespace orvane::gui

@@ -1,19 +1,173 @@
 #include "gui/NameEditor.h"
 
+#include "app/Errors.h"
 #include "gui/MainWindow.h"
-#include "gui/PendingCommands.h"
-#include "gui/UserPrompts.h"
+#include "gui/StoredText.h"
+#include "gui/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace orvane::gui {
+namespace {
 
-TForm4::TForm4(TForm1& mainWindow) : QDialog(nullptr), main_(mainWindow)
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
 {
-    setObjectName(QStringLiteral("TForm4"));
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
 }
 
-void TForm4::Open(int)
+}  // namespace
+
+TForm4::TForm4(TForm1& mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      main_(mainWindow),
+      model_(mainWindow.State(), mainWindow.CommandShell(), *this)
 {
-    main_.Prompts().ShowMessage(&main_, CommandNotInThisBuild(windowTitle()));
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(QStringLiteral("Edit Name"));
+    resize(380, 150);
+
+    panel1_ = Named(new QFrame(this), "Panel1");
+    panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panelText_ = Named(new QLabel(panel1_), "PanelText");
+    panelText_->setTextFormat(Qt::PlainText);
+    auto* panelLayout = new QVBoxLayout(panel1_);
+    panelLayout->setContentsMargins(4, 2, 4, 2);
+    panelLayout->addWidget(panelText_);
+    label1_ = Named(new QLabel(QStringLiteral("["), this), "Label1");
+    edit1_ = Named(new QLineEdit(this), "Edit1");
+    label2_ = Named(new QLabel(QStringLiteral("]:"), this), "Label2");
+    readable_ = Named(new QLineEdit(this), "ReadableLine");
+    readable_->setReadOnly(true);
+    readable_->setFocusPolicy(Qt::NoFocus);
+    readable_->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F4F4; }"));
+    readable_->setToolTip(QStringLiteral("The new speaker tag as the script page reads it"));
+    oButton_ = Named(new QPushButton(QStringLiteral("OK"), this), "oButton");
+    label3_ = Named(new QLabel(this), "Label3");
+    cButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cButton");
+    for (QPushButton* button : {oButton_, cButton_}) {
+        button->setAutoDefault(false);
+        button->installEventFilter(this);
+    }
+    edit1_->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel1_);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(label1_);
+    nameRow->addWidget(edit1_, 1);
+    nameRow->addWidget(label2_);
+    layout->addLayout(nameRow);
+    layout->addWidget(readable_);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(oButton_);
+    buttonRow->addWidget(label3_, 1);
+    buttonRow->addWidget(cButton_);
+    layout->addLayout(buttonRow);
+
+    connect(edit1_, &QLineEdit::textChanged, this, &TForm4::Edit1Change);
+    connect(oButton_, &QPushButton::clicked, this, [this] {
+        model_.oButtonClick();
+        Refresh();
+    });
+    connect(cButton_, &QPushButton::clicked, this, [this] {
+        model_.cButtonClick();
+        Refresh();
+    });
+    Refresh();
+}
+
+void TForm4::Open(int index)
+{
+    if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
+    Refresh();
+    CentreOn(this, &main_);
+    show();
+    raise();
+    activateWindow();
+    edit1_->setFocus();
+}
+
+void TForm4::Edit1Change(const QString& text)
+{
+    try {
+        model_.Edit1Change(TypedTextAsBytes(text, "Edit Name"));
+    } catch (const Error& error) {
+        main_.CommandShell().ReportError(error);
+    }
+    Refresh();
+}
+
+void TForm4::Refresh()
+{
+    const NameEditorFields& fields = model_.fields();
+    const QString name = BytesAsCodePageView(fields.name);
+    if (edit1_->text() != name) {
+        const QSignalBlocker blocker(edit1_);
+        const int cursor = edit1_->cursorPosition();
+        edit1_->setText(name);
+        edit1_->setCursorPosition(std::min(cursor, static_cast<int>(name.size())));
+    }
+    panelText_->setText(BytesAsCodePageView(fields.panelText));
+    readable_->setText(BytesAsReadableText(model_.newPrefix()));
+    oButton_->setEnabled(fields.okEnabled);
+    cButton_->setEnabled(fields.cancelEnabled);
+    edit1_->setEnabled(fields.editEnabled);
+    label3_->setText(QString::fromStdString(fields.fileLabel));
+    if (!fields.visible && isVisible()) hide();
+}
+
+void TForm4::FileLabelChanged(const std::string& text)
+{
+    label3_->setText(QString::fromStdString(text));
+    label3_->repaint();
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == edit1_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            model_.Edit1KeyPress(13);
+            Refresh();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            if (watched == edit1_) {
+                model_.Edit1KeyPress(27);
+            } else {
+                model_.FormKeyPress(27);
+            }
+            Refresh();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        model_.FormKeyPress(27);
+        Refresh();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm4::closeEvent(QCloseEvent* event)
+{
+    if (model_.fields().visible) model_.cButtonClick();
+    Refresh();
+    event->accept();
 }
 
 }  // namespace orvane::gui

@@ -1,19 +1,55 @@
 #pragma once
 
+#include "edit/DialogView.h"
+#include "edit/NameEditor.h"
+
 #include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace orvane::gui {
 
 class TForm1;
 
-class TForm4 : public QDialog {
+// The name editor (TForm4, "Edit Name"): a view on the core's name editor.
+// The name is edited in the code-page view; the line under it reads the new
+// speaker tag as the page will.
+class TForm4 : public QDialog, public DialogView {
     Q_OBJECT
 public:
     explicit TForm4(TForm1& mainWindow);
+
+    // Opens on line `index` of the phrase list.
     void Open(int index);
 
+    const NameEditor& Model() const { return model_; }
+
+    void FileLabelChanged(const std::string& text) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void Edit1Change(const QString& text);
+    void Refresh();
+
     TForm1& main_;
+    NameEditor model_;
+
+    QFrame* panel1_;
+    QLabel* panelText_;
+    QLabel* label1_;
+    QLineEdit* edit1_;
+    QLabel* label2_;
+    QLineEdit* readable_;
+    QPushButton* oButton_;
+    QLabel* label3_;
+    QPushButton* cButton_;
 };
 
 }  // namespace orvane::gui

@@ -1,10 +1,8 @@
 #include "gui/StoredText.h"
 
-#include "render/CyrillicMap.h"
+#include "edit/TypedText.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
-#include <QList>
 
 #include <array>
 
@@ -47,63 +45,22 @@ QString BytesAsCodePageView(ByteView bytes)
 
 QString BytesAsReadableText(ByteView bytes)
 {
-    const auto& table = CodePage();
-    QStringDecoder shiftJis("Shift_JIS", QStringDecoder::Flag::Stateless);
-    QString text;
-    std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2) {
-        const std::uint8_t first = bytes[i];
-        const std::uint8_t second = bytes[i + 1];
-        if (IsCyrillicByte(first)) {
-            text.append(QChar(table[first]));
-            text.append(QChar(table[second]));
-            continue;
-        }
-        const char pair[2] = {static_cast<char>(first), static_cast<char>(second)};
-        text.append(shiftJis.decode(QByteArrayView(pair, 2)));
-    }
-    if (i < bytes.size()) text.append(QChar(table[bytes[i]]));
-    return text;
+    return QString::fromStdString(ReadableText(bytes));
 }
 
-TypedTextBytes TypedTextAsBytes(const QString& text)
+Bytes TypedTextAsBytes(const QString& text, const std::string& source)
 {
-    const auto& table = CodePage();
-    QStringEncoder shiftJis("Shift_JIS", QStringEncoder::Flag::Stateless);
-    TypedTextBytes result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        bool found = false;
-        for (int byte = 0; byte < 256; ++byte) {
-            if (table[static_cast<std::size_t>(byte)] == unit) {
-                result.bytes.push_back(static_cast<std::uint8_t>(byte));
-                found = true;
-                break;
-            }
-        }
-        if (found) continue;
-        // A character outside the Basic Multilingual Plane takes two units.
-        const qsizetype length = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString character = text.mid(i, length);
-        const QByteArray encoded = shiftJis.encode(character);
-        if (shiftJis.hasError() || encoded.isEmpty() || encoded.contains('?') || encoded.contains('\x1a')) {
-            result.bytes.clear();
-            result.refused = character;
-            return result;
-        }
-        for (char byte : encoded) result.bytes.push_back(static_cast<std::uint8_t>(byte));
-        i += length - 1;
+    Bytes stored;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype standIn = text.indexOf(QChar(kStandInFor0x98), start);
+        if (standIn < 0) standIn = text.size();
+        const Bytes piece = EncodeTypedText(text.mid(start, standIn - start).toStdString(), source);
+        stored.insert(stored.end(), piece.begin(), piece.end());
+        if (standIn < text.size()) stored.push_back(0x98);
+        start = standIn + 1;
     }
-    return result;
-}
-
-QString RefusedCharacterMessage(const QString& character)
-{
-    const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
-    return QStringLiteral("The character \"%1\" (U+%2) has no code in Windows-1251 or Shift-JIS, so it cannot be "
-                          "stored in a script. Please type another character.")
-        .arg(character)
-        .arg(QString::number(static_cast<unsigned>(code), 16).toUpper().rightJustified(4, u'0'));
+    return stored;
 }
 
 }  // namespace orvane::gui

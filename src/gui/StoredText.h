@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <string>
 
 namespace orvane::gui {
 
@@ -18,23 +18,13 @@ inline constexpr char16_t kStandInFor0x98 = u'\uF098';
 // One character per byte, losslessly.
 QString BytesAsCodePageView(ByteView bytes);
 
-// The page's reading of the same bytes: units (byte pairs) whose first byte
-// is a Cyrillic letter in Windows-1251 read as those two letters, every other
-// unit as one Shift-JIS character (or two single-byte ones). A trailing odd
-// byte reads as Windows-1251.
+// The page's reading of the same bytes (the core's readable form).
 QString BytesAsReadableText(ByteView bytes);
 
-// What a translator typed, as it is stored: each character as its
-// Windows-1251 byte where it has one (the stand-in as 0x98), otherwise as its
-// Shift-JIS code. A character with neither gives no bytes; `refused` then
-// holds it.
-struct TypedTextBytes {
-    Bytes bytes;
-    std::optional<QString> refused;
-};
-TypedTextBytes TypedTextAsBytes(const QString& text);
-
-// The message shown when a typed character cannot be stored.
-QString RefusedCharacterMessage(const QString& character);
+// What a translator typed in a box that shows the code-page view, as it is
+// stored: the stand-in gives back 0x98, every other character is stored by
+// the core's rule (Windows-1251 where it has a code, otherwise Shift-JIS). A
+// character with neither raises the core's InputError naming `source`.
+Bytes TypedTextAsBytes(const QString& text, const std::string& source);
 
 }  // namespace orvane::gui

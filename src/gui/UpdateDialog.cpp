@@ -1,19 +1,149 @@
 #include "gui/UpdateDialog.h"
 
 #include "gui/MainWindow.h"
-#include "gui/PendingCommands.h"
-#include "gui/UserPrompts.h"
+#include "gui/StoredText.h"
+#include "gui/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 namespace orvane::gui {
+namespace {
 
-TForm5::TForm5(TForm1& mainWindow) : QDialog(nullptr), main_(mainWindow)
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
 {
-    setObjectName(QStringLiteral("TForm5"));
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
 }
 
-void TForm5::Open(int)
+QPlainTextEdit* DisplayMemo(const char* name, bool shaded)
 {
-    main_.Prompts().ShowMessage(&main_, CommandNotInThisBuild(windowTitle()));
+    auto* memo = Named(new QPlainTextEdit, name);
+    // What is typed into the memos is never used, so they only display.
+    memo->setReadOnly(true);
+    memo->setFixedHeight(48);
+    if (shaded) memo->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #D8D8D8; }"));
+    return memo;
+}
+
+QLabel* ReadableLabel(const char* name)
+{
+    auto* label = Named(new QLabel, name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #404040;"));
+    return label;
+}
+
+}  // namespace
+
+TForm5::TForm5(TForm1& mainWindow)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      main_(mainWindow),
+      model_(mainWindow.State(), mainWindow.CommandShell(), *this)
+{
+    setObjectName(QStringLiteral("TForm5"));
+    setWindowTitle(QStringLiteral("Update"));
+    setModal(false);
+
+    memo1_ = DisplayMemo("Memo1", true);
+    memo1Readable_ = ReadableLabel("Memo1Readable");
+    memo2_ = DisplayMemo("Memo2", false);
+    memo2Readable_ = ReadableLabel("Memo2Readable");
+    checkBox1_ = Named(new QCheckBox(QStringLiteral("This phrase only")), "CheckBox1");
+    button1_ = Named(new QPushButton(QStringLiteral("OK")), "Button1");
+    button3_ = Named(new QPushButton(QStringLiteral("Skip")), "Button3");
+    button2_ = Named(new QPushButton(QStringLiteral("Exit")), "Button2");
+    filelable_ = Named(new QLabel, "filelable");
+    for (QPushButton* button : {button1_, button3_, button2_}) button->setAutoDefault(false);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("OLD")), 0, 0, Qt::AlignTop);
+    layout->addWidget(memo1_, 0, 1, 1, 4);
+    layout->addWidget(memo1Readable_, 1, 1, 1, 4);
+    layout->addWidget(new QLabel(QStringLiteral("NEW")), 2, 0, Qt::AlignTop);
+    layout->addWidget(memo2_, 2, 1, 1, 4);
+    layout->addWidget(memo2Readable_, 3, 1, 1, 4);
+    layout->addWidget(checkBox1_, 4, 1);
+    layout->addWidget(button1_, 4, 2);
+    layout->addWidget(button3_, 4, 3);
+    layout->addWidget(button2_, 4, 4);
+    layout->addWidget(filelable_, 5, 1, 1, 4);
+    setFixedSize(520, 260);
+
+    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.CheckBox1Click(checked); });
+    connect(button1_, &QPushButton::clicked, this, [this] {
+        model_.Button1Click();
+        Refresh();
+    });
+    connect(button3_, &QPushButton::clicked, this, [this] {
+        model_.Button3Click();
+        Refresh();
+    });
+    connect(button2_, &QPushButton::clicked, this, [this] {
+        model_.Button2Click();
+        Refresh();
+    });
+    Refresh();
+}
+
+void TForm5::Start(const std::filesystem::path& chosenLog)
+{
+    if (!model_.Update1Click(chosenLog)) {
+        Refresh();
+        return;
+    }
+    Refresh();
+    if (!model_.fields().visible) return;
+    CentreOn(this, &main_);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm5::Refresh()
+{
+    const UpdateDialogFields& fields = model_.fields();
+    memo1_->setPlainText(BytesAsCodePageView(fields.oldText));
+    memo1Readable_->setText(BytesAsReadableText(fields.oldText));
+    memo2_->setPlainText(BytesAsCodePageView(fields.newText));
+    memo2Readable_->setText(BytesAsReadableText(fields.newText));
+    {
+        const QSignalBlocker blocker(checkBox1_);
+        checkBox1_->setChecked(fields.thisPhraseOnly);
+    }
+    button1_->setEnabled(fields.okEnabled);
+    button3_->setEnabled(fields.skipEnabled);
+    filelable_->setText(QString::fromStdString(fields.fileLabel));
+    if (!fields.visible && isVisible()) hide();
+}
+
+void TForm5::FileLabelChanged(const std::string& text)
+{
+    filelable_->setText(QString::fromStdString(text));
+    filelable_->repaint();
+}
+
+void TForm5::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog is left only by its Exit button.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TForm5::closeEvent(QCloseEvent* event)
+{
+    // A close from outside (the window manager) leaves the replay as Exit does.
+    if (model_.fields().visible) model_.Button2Click();
+    Refresh();
+    event->accept();
 }
 
 }  // namespace orvane::gui
