@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Bytes.h"
+#include "app/Shell.h"
+
+namespace orvane {
+
+enum class ScriptHealth { Sound, Damaged };
+
+// Walks the script and judges its structure. It is damaged when the walk
+// meets an opcode the format does not define where it expects an
+// instruction, when the number of 0x13 instructions and the number of
+// address tables reached differ at the end, or when a terminator search runs
+// to the end of the script (an instruction cut off before its 0xFF or
+// 0xFF 0xFF). Bytes the walk passes over as text, names, operands or table
+// entries are never judged, and an instruction or table that merely reaches
+// past the script's end is not damage by itself.
+ScriptHealth CheckScript(ByteView script);
+
+// "Check scripts" (Html1Click): checks every compiled script of the working
+// directory in listing order, shows "Error in file <name>" for each damaged
+// one and then a summary, and reads the main window's script back into the
+// buffer. Nothing is shown when there is no script. Returns whether damage
+// was found.
+bool Html1Click(AppState& state, Shell& shell);
+
+}  // namespace orvane

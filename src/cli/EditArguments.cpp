@@ -1,0 +1,103 @@
+#include "cli/EditArguments.h"
+
+#include "app/Errors.h"
+#include "app/FileIo.h"
+#include "app/ScriptView.h"
+#include "app/Settings.h"
+#include "edit/TypedText.h"
+
+#include <algorithm>
+
+namespace orvane::cli {
+
+namespace {
+bool Contains(const std::vector<std::string>& words, const std::string& word)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+}  // namespace
+
+std::optional<std::string> EditArguments::Value(const std::string& option) const
+{
+    for (const auto& [name, value] : options) {
+        if (name == option) return value;
+    }
+    return std::nullopt;
+}
+
+bool EditArguments::Has(const std::string& option) const
+{
+    return Value(option).has_value();
+}
+
+EditArguments SplitEditArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
+                                 const std::vector<std::string>& flags)
+{
+    EditArguments split;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (word.rfind("--", 0) != 0) {
+            split.positional.push_back(word);
+            continue;
+        }
+        if (split.Has(word)) throw UsageError(word + " is given twice");
+        if (Contains(flags, word)) {
+            split.options.emplace_back(word, "");
+        } else if (Contains(valueOptions, word)) {
+            if (i + 1 >= args.size()) throw UsageError(word + " needs a value");
+            split.options.emplace_back(word, args[++i]);
+        } else {
+            throw UsageError("unknown option '" + word + "'");
+        }
+    }
+    return split;
+}
+
+std::string ScriptName(const std::string& word)
+{
+    if (!IsBareFileName(word)) throw UsageError("'" + word + "' is not a file name of the working directory");
+    return word;
+}
+
+std::size_t LineNumber(const std::string& word)
+{
+    const bool digits = !word.empty() && word.size() <= 9 &&
+                        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoul(word) == 0) throw UsageError("LINE must be a phrase-list line from 1 on, not '" + word + "'");
+    return std::stoul(word);
+}
+
+std::filesystem::path InWorkDirOrAbsolute(const CommandContext& context, const std::string& word)
+{
+    return context.state.workDir / word;
+}
+
+Bytes TextArgument(const CommandContext& context, const EditArguments& arguments, const std::string& textOption,
+                   const std::string& fileOption)
+{
+    const std::optional<std::string> text = arguments.Value(textOption);
+    const std::optional<std::string> file = arguments.Value(fileOption);
+    if (text.has_value() == file.has_value()) throw UsageError("give exactly one of " + textOption + " and " + fileOption);
+    if (text) return EncodeTypedText(*text, textOption);
+    return ReadWholeFile(InWorkDirOrAbsolute(context, *file), kBufferCapacity);
+}
+
+void LoadPageOptions(CommandContext& context)
+{
+    const SettingsReadResult settings = ReadSettings(context.state.InWorkDir(kSettingsFileName));
+    if (settings.status == SettingsStatus::Read) context.state.pageOptions = settings.settings.pageOptions;
+}
+
+std::optional<std::size_t> OpenScriptOnLine(CommandContext& context, const std::string& name, std::size_t line)
+{
+    ChooseScript(context.state, context.shell, name);
+    if (context.shell.errorReported()) return std::nullopt;
+    const std::size_t lines = context.state.phrases.lines.size();
+    if (line > lines) {
+        throw InputError(context.state.selectedScriptName, "the phrase list has " + std::to_string(lines) +
+                                                               " line(s); there is no line " + std::to_string(line));
+    }
+    return line - 1;
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Bytes.h"
+#include "cli/Command.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane::cli {
+
+// The words of an edit command: positional words in order, and the value of
+// each option given.
+struct EditArguments {
+    std::vector<std::string> positional;
+    std::vector<std::pair<std::string, std::string>> options;  // option, value ("" for flags)
+
+    std::optional<std::string> Value(const std::string& option) const;
+    bool Has(const std::string& option) const;
+};
+
+// Splits `args`: `valueOptions` take the next word as their value, `flags`
+// take none; any other word beginning with "--" is a usage error, and so is
+// an option given twice.
+EditArguments SplitEditArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
+                                 const std::vector<std::string>& flags);
+
+// A script name of the working directory (a bare file name), else a usage error.
+std::string ScriptName(const std::string& word);
+
+// A phrase-list line counted from 1, else a usage error.
+std::size_t LineNumber(const std::string& word);
+
+// A path given on the command line names a file relative to the working
+// directory chosen with -C, as every other name does.
+std::filesystem::path InWorkDirOrAbsolute(const CommandContext& context, const std::string& word);
+
+// The text of exactly one of `textOption` (UTF-8, stored as a translator's
+// typing is stored) and `fileOption` (raw bytes of a file).
+Bytes TextArgument(const CommandContext& context, const EditArguments& arguments, const std::string& textOption,
+                   const std::string& fileOption);
+
+// The page options in force: those of "rv.ini" in the working directory when
+// it can be read, else the defaults.
+void LoadPageOptions(CommandContext& context);
+
+// Chooses NAME as a click in the file list does and checks that the phrase
+// list has line LINE; the index of that line (from 0), or nothing when an
+// error has been reported.
+std::optional<std::size_t> OpenScriptOnLine(CommandContext& context, const std::string& name, std::size_t line);
+
+}  // namespace orvane::cli

@@ -1,0 +1,103 @@
+// replay: the update dialog on the terminal. Each record's file, OLD and NEW
+// are shown on stderr, and the user answers OK, Skip or Exit (or switches
+// "This phrase only") on stdin; --yes answers OK to every record, with the
+// record's own scope. The tool's messages go to stdout as for every command.
+#include "cli/Command.h"
+
+#include "app/Errors.h"
+#include "cli/EditArguments.h"
+#include "cli/EditProgress.h"
+#include "edit/TypedText.h"
+#include "edit/UpdateDialog.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace orvane::cli {
+
+namespace {
+
+enum class Answer { Ok, Skip, Exit, Toggle };
+
+void ShowRecord(const UpdateDialogFields& fields)
+{
+    std::fprintf(stderr, "File: %s\nOLD: %s\nNEW: %s\nThis phrase only: %s\n", fields.recordFile.c_str(),
+                 ReadableText(fields.oldText).c_str(), ReadableText(fields.newText).c_str(),
+                 fields.thisPhraseOnly ? "yes" : "no");
+}
+
+Answer Ask(const UpdateDialogFields& fields)
+{
+    for (;;) {
+        std::fputs(fields.okEnabled ? "[o]k, [s]kip, [e]xit, [t]his phrase only on/off? " : "[s]kip, [e]xit? ", stderr);
+        std::fflush(stderr);
+        std::string line;
+        if (!std::getline(std::cin, line)) return Answer::Exit;
+        const char first = line.empty() ? '\0' : static_cast<char>(line[0] | 0x20);
+        if (first == 'o' && fields.okEnabled) return Answer::Ok;
+        if (first == 't' && fields.okEnabled) return Answer::Toggle;
+        if (first == 's') return Answer::Skip;
+        if (first == 'e') return Answer::Exit;
+    }
+}
+
+Answer Choose(const UpdateDialogFields& fields, bool yes)
+{
+    if (fields.okEnabled) ShowRecord(fields);
+    if (!yes) return Ask(fields);
+    return fields.okEnabled ? Answer::Ok : Answer::Skip;
+}
+
+// Leaves the replay at a record that "OK" could not apply.
+void StopAtRecord(CommandContext& context, UpdateDialog& dialog)
+{
+    const std::size_t record = dialog.recordNumber();
+    dialog.Button2Click();
+    if (!context.shell.errorReported()) {
+        context.shell.ReportError(InputError(context.state.workDir, "record " + std::to_string(record) +
+                                                                        " was not applied: there is no *.scr file here"));
+    }
+}
+
+}  // namespace
+
+int RunReplay(CommandContext& context)
+{
+    const EditArguments arguments = SplitEditArguments(context.args, {}, {"--yes"});
+    if (arguments.positional.size() != 1) throw UsageError("replay needs one LOG");
+    const std::filesystem::path log = InWorkDirOrAbsolute(context, arguments.positional[0]);
+
+    // The log's folder becomes the working directory; its settings give the
+    // page options that "Exit" writes the pages with.
+    context.state.workDir = std::filesystem::absolute(log).parent_path();
+    LoadPageOptions(context);
+    EditProgress progress;
+    UpdateDialog dialog(context.state, context.shell, progress);
+    if (!dialog.Update1Click(log)) return ExitStatus(context);
+    while (dialog.fields().visible) {
+        const UpdateDialogFields& fields = dialog.fields();
+        if (!fields.okEnabled && !fields.skipEnabled) {
+            dialog.Button2Click();
+            break;
+        }
+        switch (Choose(fields, arguments.Has("--yes"))) {
+        case Answer::Ok: {
+            const std::size_t record = dialog.recordNumber();
+            dialog.Button1Click();
+            // "OK" stays on its record after an error, or when there is no
+            // script to apply it to; answering OK again would change nothing.
+            if (arguments.Has("--yes") && dialog.fields().visible && dialog.fields().okEnabled &&
+                dialog.recordNumber() == record) {
+                StopAtRecord(context, dialog);
+            }
+            break;
+        }
+        case Answer::Skip: dialog.Button3Click(); break;
+        case Answer::Toggle: dialog.CheckBox1Click(!fields.thisPhraseOnly); break;
+        case Answer::Exit: dialog.Button2Click(); break;
+        }
+    }
+    return dialog.stoppedOnMissingScript() ? kExitError : ExitStatus(context);
+}
+
+}  // namespace orvane::cli
