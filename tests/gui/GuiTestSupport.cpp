@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include "DemoGame.h"
+#include "edit/TypedText.h"
 #include "app/FileIo.h"
 #include "gui/FileListBox.h"
 #include "gui/PreviewBrowser.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 
 namespace orvane::gui::test {
@@ -92,6 +94,61 @@ QString GuiFixture::PageText()
     });
     if (!QTest::qWaitFor([&] { return done; }, 20000)) qWarning("the page text did not arrive");
     return text;
+}
+
+void GuiFixture::DoubleClickPhrase(int index)
+{
+    auto* list = Find<QTreeWidget>(Main(), "ListBox");
+    QTreeWidgetItem* item = list->topLevelItem(index);
+    QVERIFY(item != nullptr);
+    const QPoint point = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+void GuiFixture::PressEnterOnPhrase(int index)
+{
+    auto* list = Find<QTreeWidget>(Main(), "ListBox");
+    QTreeWidgetItem* item = list->topLevelItem(index);
+    QVERIFY(item != nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+void GuiFixture::RightClickPhrase(int index)
+{
+    auto* list = Find<QTreeWidget>(Main(), "ListBox");
+    QTreeWidgetItem* item = list->topLevelItem(index);
+    QVERIFY(item != nullptr);
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->visualItemRect(item).center());
+}
+
+Bytes TextRunScript(const std::vector<Bytes>& phrases)
+{
+    Bytes script;
+    for (const Bytes& phrase : phrases) {
+        script.push_back(0x00);
+        script.insert(script.end(), phrase.begin(), phrase.end());
+        script.push_back(0xFF);
+    }
+    return script;
+}
+
+Bytes Russian(std::string_view utf8)
+{
+    return EncodeTypedText(utf8, "test text");
+}
+
+Bytes Japanese(std::string_view utf8)
+{
+    return EncodeTypedText(utf8, "test text");
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
 
 int RunGuiTests(int argc, char* argv[], QObject& tests)

@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+#include <initializer_list>
 
 namespace orvane::gui::test {
 
@@ -36,6 +39,13 @@ public:
     void WriteDemoGame() const;
     void WriteFile(const std::string& name, ByteView bytes) const;
 
+    // Looks up a control of a window by its object name.
+    template <typename Widget>
+    Widget* Find(QObject& window, const char* name)
+    {
+        return window.findChild<Widget*>(QString::fromLatin1(name));
+    }
+
     // Creates the windows (reading "rv.ini" from the directory) and shows the main window.
     void Open();
     void Close();
@@ -43,6 +53,10 @@ public:
     TForm1& Main() { return windows->form1; }
     AppState& State() { return windows->state; }
 
+    // The phrase list's line `index`: a double click, Enter, or a right click.
+    void DoubleClickPhrase(int index);
+    void PressEnterOnPhrase(int index);
+    void RightClickPhrase(int index);
     // Chooses a script by a click on its file-list line.
     void ClickFile(const std::string& name);
     // Waits until the preview has loaded a page whose location ends with
@@ -56,6 +70,13 @@ public:
     std::unique_ptr<OrvaneWindows> windows;
     QUrl lastLoaded;
 };
+
+// A compiled script made only of text runs, one per phrase.
+Bytes TextRunScript(const std::vector<Bytes>& phrases);
+// Stored text from readable text: Russian in Windows-1251, the rest Shift-JIS.
+Bytes Russian(std::string_view utf8);
+Bytes Japanese(std::string_view utf8);
+Bytes Concat(std::initializer_list<Bytes> parts);
 
 // Runs a Qt Test object with the browser engine prepared.
 int RunGuiTests(int argc, char* argv[], QObject& tests);

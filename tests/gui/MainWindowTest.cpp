@@ -1,14 +1,23 @@
-// The main window on the demo game: choosing scripts, the phrase list, the
-// preview, the menus of pages and help, and the progress window.
+// The main window: choosing scripts, the phrase list, the preview and its
+// page scheme, the menus of pages, checking and help, the progress window
+// and the settings file.
 #include "GuiTestSupport.h"
 
-#include "DemoGame.h"
+#include "app/FileIo.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/StoredText.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWebEnginePage>
 
 using namespace orvane;
 using namespace orvane::gui;
@@ -17,21 +26,265 @@ using namespace orvane::gui::test;
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void StartsWithTheScriptsListedAndNothingChosen();
     void ChoosingAScriptListsItAndShowsItsPage();
+    void PageOfATranslatedScriptReadsJapaneseAndRussian();
+    void PreviewRunsNoScriptAndStaysOffline();
+    void HtmlItemByShortcutWritesAllPagesInTheProgressWindow();
+    void ProgressWindowClosesWithOkAndWithEscape();
+    void CheckScriptsReportsTheCount();
+    void HelpItemsShowTheirPagesAndTheInstalledCopy();
+    void SettingsAreReadAtStartAndWrittenAtClose();
+    void IncompleteSettingsEndTheProgram();
 };
+
+void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("b.scr", TextRunScript({Japanese("こんにちは")}));
+    fixture.WriteFile("a.scr", TextRunScript({}));
+    fixture.WriteFile("notes.txt", AsBytes("not a script"));
+    fixture.Open();
+    TForm1& main = fixture.Main();
+    QCOMPARE(main.windowTitle(), QStringLiteral("Orlisk by Vemko (v1.2)"));
+    auto* files = fixture.Find<QListWidget>(main, "FileListBox1");
+    QCOMPARE(files->count(), 2);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("a.scr"));
+    QCOMPARE(files->item(1)->text(), QStringLiteral("b.scr"));
+    QVERIFY(!fixture.Find<QTreeWidget>(main, "ListBox")->isEnabled());
+    QVERIFY(fixture.Find<QLabel>(main, "countlabel")->text().isEmpty());
+    QVERIFY(fixture.Find<QLabel>(main, "filenameLabel")->text().isEmpty());
+    QVERIFY(main.minimumSize() == QSize(400, 360));
+    for (const char* name : {"TForm2", "TForm3", "TForm4", "TForm5"}) {
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name)) window = top;
+        QVERIFY2(window != nullptr, name);
+        QVERIFY2(!window->isVisible(), name);
+    }
+}
 
 void MainWindowTest::ChoosingAScriptListsItAndShowsItsPage()
 {
     GuiFixture fixture;
     fixture.WriteDemoGame();
     fixture.Open();
+    TForm1& main = fixture.Main();
+    auto* list = fixture.Find<QTreeWidget>(main, "ListBox");
+
     fixture.ClickFile("a01.scr");
-    auto* list = fixture.Main().findChild<QTreeWidget*>(QStringLiteral("ListBox"));
     QVERIFY(list->isEnabled());
-    QCOMPARE(static_cast<std::size_t>(list->topLevelItemCount()), fixture.State().phrases.lines.size());
+    const int lines = list->topLevelItemCount();
+    QVERIFY(lines > 0);
+    QCOMPARE(static_cast<std::size_t>(lines), fixture.State().phrases.lines.size());
+    QCOMPARE(fixture.Find<QLabel>(main, "countlabel")->text(), QStringLiteral("%1 phrases").arg(lines));
+    QCOMPARE(fixture.Find<QLabel>(main, "filenameLabel")->text(),
+             QString::fromStdString(fixture.File("a01.scr").string()));
+    // The first column is the stored line, byte for byte.
+    QCOMPARE(TypedTextAsBytes(list->topLevelItem(0)->text(0), "test"),
+             ToBytes(fixture.State().phrases.lines.front()));
     QVERIFY(fixture.WaitForPage(QStringLiteral("/a01.htm")));
-    const QString text = fixture.PageText();
-    qInfo() << text.left(400);
+    QVERIFY(fixture.Main().Browser()->IsOffline());
+    QVERIFY(std::filesystem::exists(fixture.File("a01.htm")));
+
+    // Choosing the same script again lists it afresh, never twice.
+    fixture.ClickFile("a01.scr");
+    QCOMPARE(list->topLevelItemCount(), lines);
+
+    fixture.ClickFile("a02.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/a02.htm")));
+    QCOMPARE(static_cast<std::size_t>(list->topLevelItemCount()), fixture.State().phrases.lines.size());
+    QCOMPARE(fixture.State().script, ReadWholeFile(fixture.File("a02.scr")));
+}
+
+void MainWindowTest::PageOfATranslatedScriptReadsJapaneseAndRussian()
+{
+    GuiFixture fixture;
+    const Bytes russian = Russian("Привет");
+    const Bytes japanese = Japanese("こんにちは、世界");
+    fixture.WriteFile("t01.scr", TextRunScript({Concat({ToBytes("[ Mei ] : "), russian}),
+                                                japanese}));
+    fixture.Open();
+    fixture.ClickFile("t01.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/t01.htm")));
+    const QString page = fixture.PageText();
+    QVERIFY2(page.contains(QStringLiteral("[ Mei ] : Привет")), qPrintable(page));
+    QVERIFY2(page.contains(QStringLiteral("こんにちは、世界")), qPrintable(page));
+
+    // The second column of the phrase list reads the lines as the page does.
+    auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    QVERIFY(list->topLevelItem(0)->text(1).endsWith(QStringLiteral("[ Mei ] : Привет")));
+    QVERIFY(list->topLevelItem(1)->text(1).endsWith(QStringLiteral("こんにちは、世界")));
+}
+
+void MainWindowTest::PreviewRunsNoScriptAndStaysOffline()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+
+    GuiFixture fixture;
+    const std::string page = "<html><head><title>still</title><script>document.title='ran';</script></head><body>"
+                             "<img src=\"" + address.toStdString() + "picture.png\">offline page</body></html>";
+    fixture.WriteFile("s.scr", TextRunScript({}));
+    fixture.WriteFile("s.htm", AsBytes(page));
+    fixture.Open();
+    fixture.ClickFile("s.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/s.htm")));
+    QCOMPARE(fixture.Main().Browser()->title(), QStringLiteral("still"));
+    // The page has finished loading, pictures included: nothing went out.
+    QVERIFY(!server.hasPendingConnections());
+
+    // "Support page" switches offline mode off and goes to the address.
+    fixture.windows->form1.Browser()->SetOffline(true);
+    fixture.Main().findChild<QAction*>(QStringLiteral("Supportpage1"))->trigger();
+    QVERIFY(!fixture.Main().Browser()->IsOffline());
+    QCOMPARE(fixture.Main().Browser()->url().toString(), QStringLiteral("https://support.invalid/orlisk"));
+    fixture.Main().Browser()->ShowWebAddress(address);
+    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+}
+
+void MainWindowTest::HtmlItemByShortcutWritesAllPagesInTheProgressWindow()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一")}));
+    fixture.WriteFile("b.scr", TextRunScript({Japanese("二")}));
+    fixture.Open();
+    TForm1& main = fixture.Main();
+    TForm3& progress = fixture.windows->form3;
+    QVERIFY(!fixture.Find<QPushButton>(progress, "Button1")->isVisible());
+
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(fixture.State().pageOptions.imageExtension, 2);
+    QCOMPARE(fixture.State().pageOptions.anchorMode, 4);
+    QVERIFY(progress.isVisible());
+    QVERIFY(!main.isEnabled());
+    QCOMPARE(fixture.Find<QLabel>(progress, "Label2")->text(), QStringLiteral("Done!"));
+    QVERIFY(fixture.Find<QLabel>(progress, "Label1")->text().isEmpty());
+    QVERIFY(fixture.Find<QPushButton>(progress, "Button1")->isVisible());
+    QVERIFY(std::filesystem::exists(fixture.File("a.htm")));
+    QVERIFY(std::filesystem::exists(fixture.File("b.htm")));
+    QVERIFY(fixture.prompts.messages.isEmpty());
+
+    // "No <img>" keeps the image extension.
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    QTest::keyClick(&main, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(fixture.State().pageOptions.imageExtension, 2);
+    QCOMPARE(fixture.State().pageOptions.anchorMode, 3);
+}
+
+void MainWindowTest::ProgressWindowClosesWithOkAndWithEscape()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一")}));
+    fixture.Open();
+    TForm1& main = fixture.Main();
+    TForm3& progress = fixture.windows->form3;
+
+    main.findChild<QAction*>(QStringLiteral("Allfeaturesjpg1"))->trigger();
+    QVERIFY(progress.isVisible());
+    QTest::mouseClick(fixture.Find<QPushButton>(progress, "Button1"), Qt::LeftButton);
+    QVERIFY(!progress.isVisible());
+    QVERIFY(main.isEnabled());
+
+    main.Action("Action3")->trigger();
+    QVERIFY(progress.isVisible());
+    QVERIFY(fixture.Find<QPushButton>(progress, "Button1")->isVisible());
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    QVERIFY(!progress.isVisible());
+    QVERIFY(main.isEnabled());
+
+    // With no script at all the batch only says so.
+    std::filesystem::remove(fixture.File("a.scr"));
+    main.Action("Action3")->trigger();
+    QVERIFY(!progress.isVisible());
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("*.scr not found! Can not ctreate HTM!")});
+}
+
+void MainWindowTest::CheckScriptsReportsTheCount()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一")}));
+    fixture.WriteFile("b.scr", Bytes{0x08});
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    QTest::keyClick(&fixture.Main(), Qt::Key_F9);
+    QCOMPARE(fixture.prompts.messages,
+             (QStringList{QStringLiteral("Error in file b.scr"), QStringLiteral("Error was found during the check!")}));
+    QCOMPARE(fixture.State().script, ReadWholeFile(fixture.File("a.scr")));
+
+    std::filesystem::remove(fixture.File("b.scr"));
+    fixture.prompts.messages.clear();
+    QTest::keyClick(&fixture.Main(), Qt::Key_F9);
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("1 files checked. No errors!")});
+}
+
+void MainWindowTest::HelpItemsShowTheirPagesAndTheInstalledCopy()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一")}));
+    fixture.Open();
+    TForm1& main = fixture.Main();
+    fixture.ClickFile("a.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/a.htm")));
+    const auto lines = fixture.State().phrases.lines;
+
+    // Missing from the working directory: the installed copy is shown.
+    QTest::keyClick(&main, Qt::Key_F1);
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/qhelp.htm")));
+    QCOMPARE(fixture.lastLoaded.path(), QStringLiteral(ORVANE_HELP_SOURCE_DIR "/qhelp.htm"));
+    QVERIFY(fixture.PageText().contains(QStringLiteral("Unpack all mes")));
+    QCOMPARE(fixture.State().phrases.lines, lines);
+
+    // A page in the working directory comes first.
+    fixture.WriteFile("qabout.htm", AsBytes("<html><body>our own about page</body></html>"));
+    main.findChild<QAction*>(QStringLiteral("About1"))->trigger();
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/qabout.htm")));
+    QCOMPARE(fixture.lastLoaded.path(), QString::fromStdString(fixture.File("qabout.htm").string()));
+    QVERIFY(fixture.PageText().contains(QStringLiteral("our own about page")));
+
+    main.findChild<QAction*>(QStringLiteral("OpenDir1"))->trigger();
+    QVERIFY(fixture.WaitForPage(QString::fromStdString(fixture.Dir().filename().string())));
+    QVERIFY(fixture.PageText().contains(QStringLiteral("a.scr")));
+}
+
+void MainWindowTest::SettingsAreReadAtStartAndWrittenAtClose()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("rv.ini", AsBytes("300\r\n200\r\n150\r\n2\r\n3\r\n 480 \r\n"));
+    fixture.Open();
+    TForm1& main = fixture.Main();
+    QCOMPARE(main.width(), 400);
+    QCOMPARE(main.height(), 360);
+    QCOMPARE(fixture.State().pageOptions.anchorMode, 2);
+    QCOMPARE(fixture.State().pageOptions.imageExtension, 3);
+    QCOMPARE(fixture.State().pageOptions.heightLimit, std::string(" 480 "));
+
+    main.resize(700, 500);
+    auto* splitter = fixture.Find<QSplitter>(main, "Splitter1");
+    splitter->setSizes({260, splitter->height() - 260 - splitter->handleWidth()});
+    const int browserHeight = fixture.Find<QWidget>(main, "Panel1")->height();
+    QTest::keyClick(&main, Qt::Key_F10);
+    QVERIFY(!main.isVisible());
+    const std::string written = ToString(ReadWholeFile(fixture.File("rv.ini")));
+    QVERIFY2(written.starts_with(";[Orlisk Ini File]\r\n"), written.c_str());
+    QVERIFY2(written.find(";[Main Form Width]\r\n700\r\n;[Main Form Height]\r\n500\r\n;[Browser Height]\r\n" +
+                          std::to_string(browserHeight) + "\r\n") != std::string::npos,
+             written.c_str());
+    QVERIFY(written.ends_with(";[Img Max Height (0=no max)]\r\n 480 \r\n"));
+    QCOMPARE(browserHeight, 260);
+}
+
+void MainWindowTest::IncompleteSettingsEndTheProgram()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("rv.ini", AsBytes("640\r\n480\r\n"));
+    fixture.Open();
+    QVERIFY(fixture.Main().EndsAtStart());
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Error in Ini file! Restart the program!")});
+    fixture.Main().close();
+    const std::string written = ToString(ReadWholeFile(fixture.File("rv.ini")));
+    QVERIFY2(written.find(";[Main Form Width]\r\n640\r\n") != std::string::npos, written.c_str());
 }
 
 int main(int argc, char* argv[])
