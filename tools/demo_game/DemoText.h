@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Random.h"
+#include "app/Bytes.h"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace orvane::demo {
+
+// The dialogue of the demo game. Every maker here returns run text as the
+// scripts hold it: whole 2-byte units, never 0xFF as the first byte of a unit
+// (the walk would end the run there), never CR, LF or 0x1A, and never longer
+// than the length asked for.
+
+// A speaker tag at the start of a run: "[ Haruto] : " in ASCII, or the
+// Shift-JIS full-width brackets and colon around the name in katakana.
+enum class PrefixForm { Ascii, FullWidth };
+
+struct Speaker {
+    std::string_view roman;     // the ASCII tag's name
+    std::string_view katakana;  // UTF-8; encoded to Shift-JIS for the full-width tag
+    std::string_view voiceTag;  // two letters in the names of the speaker's voice clips
+};
+
+// The cast; the first is the main speaker, who leads most lines of the game.
+std::span<const Speaker> Cast();
+
+// Always an even number of bytes, so that the text behind it stays in units.
+Bytes SpeakerPrefix(const Speaker& speaker, PrefixForm form);
+
+// Untranslated Shift-JIS dialogue of about `length` bytes (at most that).
+// `quoted` wraps it in the corner brackets of spoken lines.
+Bytes JapaneseLine(Random& random, std::size_t length, bool quoted);
+
+// Translated text: Russian in Windows-1251, two bytes per unit. The letter
+// 0xFF (small ya) only ever stands second in a unit: a blank is put before it
+// where it would come first, as the phrase editor does.
+Bytes RussianLine(Random& random, std::size_t length);
+
+// A short line that recurs throughout the game ("……", "Да."), so that
+// replacing a phrase everywhere finds it in many scripts.
+Bytes StockLine(Random& random, bool translated);
+
+// Shift-JIS for the kana, punctuation and full-width signs the demo uses;
+// anything else is a programming error (std::logic_error).
+Bytes ShiftJis(std::string_view utf8);
+
+// Windows-1251 for Russian letters, ASCII and a few signs of Russian text.
+Bytes Windows1251(std::string_view utf8);
+
+}  // namespace orvane::demo
