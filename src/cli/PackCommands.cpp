@@ -1,11 +1,122 @@
-// extract, unpack, pack and generate.
+// extract, unpack, pack and generate: the "File" menu's archive and unpack
+// commands and the "ARC" menu's pack runs.
 #include "cli/Command.h"
+#include "cli/PackProgress.h"
+
+#include "app/Errors.h"
+#include "app/FileIo.h"
+#include "app/ScriptView.h"
+#include "pack/PackCommands.h"
+
+#include <cerrno>
+#include <functional>
 
 namespace orvane::cli {
 
+namespace {
+
+// Runs a batch command with the progress shell; `batchPatterns` name the
+// files of each of its batches, for the progress bar.
+int RunBatch(CommandContext& context, std::vector<std::string> batchPatterns,
+             const std::function<void(AppState&, Shell&)>& command)
+{
+    PackProgressShell shell(context.shell, context.state.workDir, std::move(batchPatterns),
+                            PackProgressShell::StderrIsTerminal());
+    command(context.state, shell);
+    return ExitStatus(context);
+}
+
+void ExpectNoArguments(const CommandContext& context, const std::string& name)
+{
+    if (!context.args.empty()) throw UsageError(name + " takes no arguments");
+}
+
+int RunExtract(CommandContext& context)
+{
+    ExpectNoArguments(context, "extract");
+    UnpackARCdirect1Click(context.state, context.shell);
+    return ExitStatus(context);
+}
+
+int RunUnpack(CommandContext& context)
+{
+    if (context.args.size() > 1) throw UsageError("unpack takes at most one file name");
+    if (context.args.empty()) return RunBatch(context, {"*.mes", "*.scr"}, Unpackmes1Click);
+    // A relative name is taken in the working directory.
+    const std::filesystem::path chosen = context.state.workDir / context.args[0];
+    Unpackmes2Click(context.state, context.shell, chosen);
+    return ExitStatus(context);
+}
+
+struct PackArguments {
+    bool small = false;
+    bool mes = false;
+    bool arc = false;
+    std::string name;
+};
+
+PackArguments ParsePackArguments(const std::vector<std::string>& args)
+{
+    PackArguments parsed;
+    bool modeGiven = false;
+    for (const std::string& word : args) {
+        if (word == "--fast" || word == "--small") {
+            if (modeGiven) throw UsageError("give one of --fast and --small");
+            modeGiven = true;
+            parsed.small = word == "--small";
+        } else if (word == "--mes") {
+            parsed.mes = true;
+        } else if (word == "--arc") {
+            parsed.arc = true;
+        } else if (word.rfind("--", 0) == 0) {
+            throw UsageError("unknown option " + word);
+        } else if (!parsed.name.empty()) {
+            throw UsageError("pack takes at most one script name");
+        } else {
+            parsed.name = word;
+        }
+    }
+    if (!modeGiven) throw UsageError("pack needs --fast or --small");
+    if (parsed.name.empty() && !parsed.arc) throw UsageError("pack needs --arc or a script name");
+    return parsed;
+}
+
+// "Pack This" on the named script, which becomes the selected script.
+int RunPackThis(CommandContext& context, const PackArguments& parsed)
+{
+    if (!IsBareFileName(parsed.name)) {
+        throw UsageError("'" + parsed.name + "' is not a file name of the working directory");
+    }
+    const std::filesystem::path script = context.state.InWorkDir(parsed.name);
+    if (!CanOpenForReading(script)) throw IoError(script, ENOENT);
+    context.state.selectedScriptName = FullName(context.state, parsed.name);
+    return RunBatch(context, {parsed.name}, parsed.small ? Packsmall1Click : Pack1Click);
+}
+
+int RunPack(CommandContext& context)
+{
+    const PackArguments parsed = ParsePackArguments(context.args);
+    if (!parsed.name.empty()) return RunPackThis(context, parsed);
+    if (parsed.small) return RunBatch(context, {"*.scr"}, parsed.mes ? AllPackedsmalldirect1Click : Packed1Click);
+    return RunBatch(context, {"*.scr"}, parsed.mes ? AllUnpackedfastdirect1Click : Unpackedlarge1Click);
+}
+
+int RunGenerate(CommandContext& context)
+{
+    ExpectNoArguments(context, "generate");
+    return RunBatch(context, {"*.mes"}, Generate1Click);
+}
+
+}  // namespace
+
 std::vector<Command> PackCommands()
 {
-    return {};
+    return {
+        {"extract", "extract", RunExtract},
+        {"unpack", "unpack [NAME.mes]", RunUnpack},
+        {"pack", "pack (--fast|--small) [--mes] [--arc] [NAME.scr]", RunPack},
+        {"generate", "generate", RunGenerate},
+    };
 }
 
 }  // namespace orvane::cli

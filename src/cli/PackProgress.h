@@ -1,0 +1,57 @@
+#pragma once
+
+#include "cli/CliShell.h"
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvane::cli {
+
+// The progress window of the pack and unpack commands on the command line.
+// On a terminal it is one line redrawn in place: a bar, the count of files
+// done out of those of the batch, the elapsed time and the current step.
+// Elsewhere every step is a line of its own, as the plain shell prints it.
+//
+// Each batch (each "Please Wait!") counts the files matching the next of
+// `batchPatterns` to know its length: the unpack-all command has two batches,
+// the ".mes" files and then the pages of the ".scr" files.
+class PackProgressShell : public Shell {
+public:
+    PackProgressShell(CliShell& inner, std::filesystem::path workDir, std::vector<std::string> batchPatterns,
+                      bool terminal);
+
+    void ShowMessage(const std::string& text) override;
+    void ReportError(const Error& error) override;
+    void ShowProgressWindow() override { inner_.ShowProgressWindow(); }
+    void SetStatusLine(const std::string& text) override;
+    void SetStepLine(const std::string& text) override;
+    void ShowProgressOk() override { inner_.ShowProgressOk(); }
+    void SetMainWindowEnabled(bool enabled) override { inner_.SetMainWindowEnabled(enabled); }
+    void ShowPage(const std::string& pageFile) override { inner_.ShowPage(pageFile); }
+    void ReloadPage() override { inner_.ReloadPage(); }
+    void PhraseListChanged() override { inner_.PhraseListChanged(); }
+    void FileListChanged() override { inner_.FileListChanged(); }
+
+    // Whether stderr is a terminal.
+    static bool StderrIsTerminal();
+
+private:
+    void StartBatch();
+    void Draw(const std::string& step);
+    void EndLine();
+
+    CliShell& inner_;
+    std::filesystem::path workDir_;
+    std::vector<std::string> batchPatterns_;
+    bool terminal_;
+    std::size_t batch_ = 0;
+    std::size_t total_ = 0;
+    std::size_t done_ = 0;
+    bool lineOpen_ = false;
+    std::chrono::steady_clock::time_point start_;
+};
+
+}  // namespace orvane::cli
