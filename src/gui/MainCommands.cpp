@@ -2,7 +2,9 @@
 #include "gui/MainWindow.h"
 
 #include "app/Checker.h"
-#include "gui/PendingCommands.h"
+#include "app/Errors.h"
+#include "app/FileIo.h"
+#include "pack/PackCommands.h"
 #include "gui/UpdateDialog.h"
 #include "gui/UserPrompts.h"
 
@@ -10,23 +12,37 @@
 
 namespace orvane::gui {
 
+void TForm1::SetPackRun(const PackOptions& options, const std::string& pattern)
+{
+    packOptions_ = options;
+    packPattern_ = pattern;
+}
+
 void TForm1::Action2Execute()
 {
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QStringLiteral("Action2")));
+    orvane::Action2Execute(state_, shell_, packOptions_, packPattern_);
+}
+
+void TForm1::SetUnpackStep(const std::filesystem::path& mesFile)
+{
+    unpackFile_ = mesFile;
 }
 
 void TForm1::Action4Execute()
 {
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QStringLiteral("Action4")));
+    // The unpack step decodes the compressed script in the buffer; the
+    // caller writes the decoded script.
+    try {
+        const std::string scriptName = orvane::Action4Execute(state_, unpackFile_);
+        WriteWholeFile(state_.InWorkDir(scriptName), state_.output);
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+    }
 }
 
 void TForm1::RunPackItem(std::size_t index)
 {
-    static constexpr const char* kCaptions[] = {"All Unpacked (fast direct)", "All Unpacked (fast)",
-                                                "All Packed (small direct)",  "All Packed (small)",
-                                                "Pack This (fast)",           "Pack This (small)",
-                                                "Generate"};
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QString::fromLatin1(kCaptions[index % std::size(kCaptions)])));
+    ArcMenuItems().at(index).run(state_, shell_);
 }
 
 void TForm1::Update1Click()
@@ -39,17 +55,20 @@ void TForm1::Update1Click()
 
 void TForm1::UnpackARCdirect1Click()
 {
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QStringLiteral("Extract")));
+    orvane::UnpackARCdirect1Click(state_, shell_);
 }
 
 void TForm1::Unpackmes2Click()
 {
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QStringLiteral("Unpack mes")));
+    const QString chosen = prompts_.ChooseFile(this, QStringLiteral("Scripts packed|*.mes"),
+                                               QString::fromStdString(state_.workDir.string()));
+    if (chosen.isEmpty()) return;
+    orvane::Unpackmes2Click(state_, shell_, chosen.toStdString());
 }
 
 void TForm1::Unpackmes1Click()
 {
-    prompts_.ShowMessage(this, CommandNotInThisBuild(QStringLiteral("Unpack all mes")));
+    orvane::Unpackmes1Click(state_, shell_);
 }
 
 void TForm1::Html1Click()

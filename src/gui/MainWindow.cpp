@@ -4,7 +4,6 @@
 #include "app/ScriptView.h"
 #include "gui/FileListBox.h"
 #include "gui/NameEditor.h"
-#include "gui/PendingCommands.h"
 #include "gui/PhraseEditor.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/ProgressWindow.h"
@@ -209,25 +208,13 @@ void TForm1::BuildArcMenu()
 {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("ARC"));
     menu->setObjectName(QStringLiteral("ARC1"));
-    struct ArcItem {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        bool separatorBefore;
-    };
-    static constexpr ArcItem kItems[] = {
-        {"Unpackedlarge1", "All Unpacked (fast direct)", "F5", false},
-        {"AllUnpackedfastdirect1", "All Unpacked (fast)", "F6", false},
-        {"Packed1", "All Packed (small direct)", "F7", false},
-        {"AllPackedsmalldirect1", "All Packed (small)", "F8", false},
-        {"Pack1", "Pack This (fast)", "F2", true},
-        {"Packsmall1", "Pack This (small)", "F3", false},
-        {"Generate1", "Generate", "F4", true},
-    };
-    for (std::size_t i = 0; i < std::size(kItems); ++i) {
-        if (kItems[i].separatorBefore) menu->addSeparator();
-        connect(AddItem(menu, kItems[i].name, kItems[i].caption, kItems[i].shortcut), &QAction::triggered, this,
-                [this, i] { RunPackItem(i); });
+    const auto& items = ArcMenuItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ArcMenuItem& item = items[i];
+        if (item.separatorBefore) menu->addSeparator();
+        connect(AddItem(menu, std::string(item.name).c_str(), std::string(item.caption).c_str(),
+                        std::string(item.shortcut).c_str()),
+                &QAction::triggered, this, [this, i] { RunPackItem(i); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "gui/GuiConfig.h"
 #include "gui/WindowShell.h"
+#include "pack/PackCommands.h"
 
 #include <QMainWindow>
 
@@ -61,6 +62,10 @@ public:
     void ListBoxKeyPress(int key);
     void ListBoxMouseUp(Qt::MouseButton button, const QPoint& position);
     void Action1Execute();
+    // Action2 runs the pack run last set; Action4 unpacks the compressed
+    // script in the buffer, read from the file last set.
+    void SetPackRun(const PackOptions& options, const std::string& pattern);
+    void SetUnpackStep(const std::filesystem::path& mesFile);
     void Action2Execute();
     void Action3Execute();
     void Action4Execute();
@@ -101,6 +106,9 @@ private:
     std::filesystem::path settingsFile_;
     WindowShell shell_;
     bool endsAtStart_ = false;
+    PackOptions packOptions_;
+    std::string packPattern_ = "*.scr";
+    std::filesystem::path unpackFile_;
 
     QLabel* countlabel_ = nullptr;
     FileListBox* fileListBox1_ = nullptr;

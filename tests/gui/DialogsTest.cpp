@@ -1,0 +1,305 @@
+// The dialogs on the real widgets: the phrase editor, the name editor and the
+// update dialog, and the file choosers of "Update" and "Unpack mes".
+#include "GuiTestSupport.h"
+
+#include "app/FileIo.h"
+#include "gui/StoredText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace orvane;
+using namespace orvane::gui;
+using namespace orvane::gui::test;
+
+namespace {
+
+const Bytes kNamed = Concat({ToBytes("[ Mei ] : "), Japanese("こんにちは")});
+const Bytes kShared = Japanese("さようなら");
+
+// a.scr holds a named phrase and a phrase that b.scr holds too.
+void WriteTwoScripts(const GuiFixture& fixture)
+{
+    fixture.WriteFile("a.scr", TextRunScript({kNamed, kShared}));
+    fixture.WriteFile("b.scr", TextRunScript({kShared, Japanese("はい")}));
+}
+
+QString View(const Bytes& bytes)
+{
+    return BytesAsCodePageView(bytes);
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void PhraseEditorOpensOnTheLineWithTheNameApart();
+    void TypingShowsLengthColourAndPreviewAndApplyRewritesTheScript();
+    void ApplyToAllScriptsReplacesEveryEqualPhrase();
+    void EscapeCancelsAndAnUnstorableCharacterIsRefused();
+    void NameEditorRenamesTheSpeakerEverywhere();
+    void RightClickOnAPhraseWithoutANameSaysSo();
+    void UpdateDialogReplaysTheLogWithOkSkipAndExit();
+    void PackAndUnpackCommandsRunFromTheirMenus();
+};
+
+void DialogsTest::PhraseEditorOpensOnTheLineWithTheNameApart()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm2& editor = fixture.windows->form2;
+
+    fixture.DoubleClickPhrase(0);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Edit Phrase"));
+    QVERIFY(!fixture.Main().isEnabled());
+    QCOMPARE(fixture.Find<QLabel>(editor, "addrlabel")->text(), QStringLiteral("[00000000]"));
+    QCOMPARE(fixture.Find<QLabel>(editor, "Label4")->text(), QStringLiteral("[ Mei ] : "));
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), View(Japanese("こんにちは")));
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Mei ] : こんにちは"));
+    QCOMPARE(fixture.Find<QLabel>(editor, "Label2")->text(), QStringLiteral("20"));
+    QVERIFY(!fixture.Find<QPushButton>(editor, "Button1")->isEnabled());
+    QVERIFY(fixture.Find<QLabel>(editor, "Label3")->isHidden());
+    QCOMPARE(editor.focusWidget(), fixture.Find<QLineEdit>(editor, "Edit"));
+    QTest::mouseClick(fixture.Find<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
+    QVERIFY(!editor.isVisible());
+    QVERIFY(fixture.Main().isEnabled());
+
+    // Enter in the phrase list opens the editor as a double click does.
+    fixture.PressEnterOnPhrase(1);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), View(kShared));
+    QCOMPARE(fixture.Find<QLabel>(editor, "Label4")->text(), QString());
+}
+
+void DialogsTest::TypingShowsLengthColourAndPreviewAndApplyRewritesTheScript()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm2& editor = fixture.windows->form2;
+    fixture.DoubleClickPhrase(0);
+    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* length = fixture.Find<QLabel>(editor, "Label2");
+
+    edit->clear();
+    QCOMPARE(length->text(), QStringLiteral("10"));
+    QVERIFY(length->styleSheet().contains(QStringLiteral("black")));
+    QVERIFY(!fixture.Find<QPushButton>(editor, "Button1")->isEnabled());
+    QTest::keyClicks(edit, QStringLiteral("Hello there!"));
+    QCOMPARE(length->text(), QStringLiteral("22"));
+    QVERIFY(length->styleSheet().contains(QStringLiteral("red")));
+    edit->setText(QStringLiteral("Привет"));
+    QCOMPARE(length->text(), QStringLiteral("16"));
+    QVERIFY(length->styleSheet().contains(QStringLiteral("blue")));
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Mei ] : Привет"));
+    QVERIFY(fixture.Find<QLabel>(editor, "PreviewText")->text().startsWith(QStringLiteral("[ Mei ] : ")));
+    QVERIFY(fixture.Find<QPushButton>(editor, "Button1")->isEnabled());
+
+    fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("1 phrase(s) have changed in 1 file(s).")});
+    QVERIFY(!editor.isVisible());
+    QVERIFY(fixture.Main().isEnabled());
+    const Bytes renamed = Concat({ToBytes("[ Mei ] : "), Russian("Привет")});
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({renamed, kShared}));
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({kShared, Japanese("はい")}));
+    const std::string log = ToString(ReadWholeFile(fixture.File("update.log")));
+    QCOMPARE(log, "a.scr\r\n" + ToString(renamed) + "\r\n1\r\n1\r\n");
+    // The list shows the script as it now stands, and its page was written anew.
+    auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    QVERIFY(list->topLevelItem(0)->text(1).endsWith(QStringLiteral("[ Mei ] : Привет")));
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/a.htm")));
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.PageText().contains(QStringLiteral("[ Mei ] : Привет")), 20000);
+    // The box keeps its state for the next opening.
+    fixture.DoubleClickPhrase(1);
+    QVERIFY(fixture.Find<QCheckBox>(editor, "CheckBox1")->isChecked());
+}
+
+void DialogsTest::ApplyToAllScriptsReplacesEveryEqualPhrase()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm2& editor = fixture.windows->form2;
+    fixture.DoubleClickPhrase(1);
+    QVERIFY(!fixture.Find<QCheckBox>(editor, "CheckBox1")->isChecked());
+    fixture.Find<QLineEdit>(editor, "Edit")->setText(QStringLiteral("Пока"));
+    QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 phrase(s) have changed in 2 file(s).")});
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({kNamed, Russian("Пока")}));
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({Russian("Пока"), Japanese("はい")}));
+    QVERIFY(std::filesystem::exists(fixture.File("b.htm")));
+}
+
+void DialogsTest::EscapeCancelsAndAnUnstorableCharacterIsRefused()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm2& editor = fixture.windows->form2;
+    fixture.DoubleClickPhrase(1);
+    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+
+    edit->setText(QStringLiteral("ok ✓"));
+    QCOMPARE(fixture.prompts.messages.size(), 1);
+    QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("✓")), qPrintable(fixture.prompts.messages.front()));
+    QCOMPARE(edit->text(), View(kShared));
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(!editor.isVisible());
+    QVERIFY(fixture.Main().isEnabled());
+    QVERIFY(!std::filesystem::exists(fixture.File("update.log")));
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({kNamed, kShared}));
+}
+
+void DialogsTest::NameEditorRenamesTheSpeakerEverywhere()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.WriteFile("c.scr", TextRunScript({Concat({ToBytes("[ Mei ] : "), Japanese("はい")})}));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm4& editor = fixture.windows->form4;
+
+    fixture.RightClickPhrase(0);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Edit Name"));
+    QVERIFY(!fixture.Main().isEnabled());
+    auto* name = fixture.Find<QLineEdit>(editor, "Edit1");
+    QCOMPARE(name->text(), QStringLiteral("Mei "));
+    QCOMPARE(editor.focusWidget(), name);
+    QVERIFY(!fixture.Find<QPushButton>(editor, "oButton")->isEnabled());
+
+    name->setText(QStringLiteral("Мэй"));
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Мэй ] : "));
+    QVERIFY(fixture.Find<QPushButton>(editor, "oButton")->isEnabled());
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 names have changed in 2 file(s).")});
+    QVERIFY(!editor.isVisible());
+    QVERIFY(fixture.Main().isEnabled());
+    const Bytes renamed = Concat({ToBytes("[ "), Russian("Мэй"), ToBytes(" ] : ")});
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({Concat({renamed, Japanese("こんにちは")}), kShared}));
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({kShared, Japanese("はい")}));
+    QCOMPARE(ReadWholeFile(fixture.File("c.scr")), TextRunScript({Concat({renamed, Japanese("はい")})}));
+    auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    QVERIFY(list->topLevelItem(0)->text(1).contains(QStringLiteral("[ Мэй ] : こんにちは")));
+}
+
+void DialogsTest::RightClickOnAPhraseWithoutANameSaysSo()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    fixture.RightClickPhrase(1);
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Phrase contains not any name!")});
+    QVERIFY(!fixture.windows->form4.isVisible());
+    QVERIFY(fixture.Main().isEnabled());
+    // A left click only selects.
+    auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    QVERIFY(!fixture.windows->form2.isVisible());
+    QVERIFY(!fixture.windows->form4.isVisible());
+}
+
+void DialogsTest::UpdateDialogReplaysTheLogWithOkSkipAndExit()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    // Two records: the shared phrase everywhere, then the named one alone.
+    const Bytes farewell = Russian("Пока");
+    const Bytes greeting = Concat({ToBytes("[ Mei ] : "), Russian("Привет")});
+    const std::string log = "a.scr\r\n" + ToString(farewell) + "\r\n2\r\n0\r\n" + "a.scr\r\n" + ToString(greeting) +
+                            "\r\n1\r\n1\r\n";
+    std::filesystem::create_directory(fixture.File("team"));
+    WriteWholeFile(fixture.File("team") / "a.scr", TextRunScript({kNamed, kShared}));
+    WriteWholeFile(fixture.File("team") / "b.scr", TextRunScript({kShared}));
+    WriteWholeFile(fixture.File("team") / "update.log", AsBytes(log));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm5& dialog = fixture.windows->form5;
+
+    // Cancelling the chooser does nothing.
+    fixture.Main().findChild<QAction*>(QStringLiteral("Update1"))->trigger();
+    QCOMPARE(fixture.prompts.filters, QStringList{QStringLiteral("Updates|*.log")});
+    QVERIFY(!dialog.isVisible());
+
+    fixture.prompts.filesToChoose << QString::fromStdString((fixture.File("team") / "update.log").string());
+    fixture.Main().findChild<QAction*>(QStringLiteral("Update1"))->trigger();
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!fixture.Main().isEnabled());
+    QCOMPARE(fixture.State().workDir, fixture.File("team"));
+    QCOMPARE(fixture.Find<QPlainTextEdit>(dialog, "Memo1")->toPlainText(), View(kShared));
+    QCOMPARE(fixture.Find<QPlainTextEdit>(dialog, "Memo2")->toPlainText(), View(farewell));
+    QCOMPARE(fixture.Find<QLabel>(dialog, "Memo2Readable")->text(), QStringLiteral("Пока"));
+    QVERIFY(!fixture.Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+
+    QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 phrase(s) have changed in 2 file(s).")});
+    QCOMPARE(ReadWholeFile(fixture.File("team") / "b.scr"), TextRunScript({farewell}));
+    QCOMPARE(fixture.Find<QPlainTextEdit>(dialog, "Memo2")->toPlainText(), View(greeting));
+    QVERIFY(fixture.Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+
+    QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button3"), Qt::LeftButton);
+    QCOMPARE(fixture.prompts.messages.last(), QStringLiteral("Updates accepted!"));
+    QVERIFY(!fixture.Find<QPushButton>(dialog, "Button1")->isEnabled());
+    QVERIFY(!fixture.Find<QPushButton>(dialog, "Button3")->isEnabled());
+    QVERIFY(fixture.Find<QPlainTextEdit>(dialog, "Memo1")->toPlainText().isEmpty());
+
+    QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    // Leaving after changes writes the pages of the log's folder.
+    QVERIFY(std::filesystem::exists(fixture.File("team") / "b.htm"));
+    QTest::keyClick(&fixture.windows->form3, Qt::Key_Escape);
+    QVERIFY(fixture.Main().isEnabled());
+    QCOMPARE(ReadWholeFile(fixture.File("team") / "a.scr"), TextRunScript({kNamed, farewell}));
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({kNamed, kShared}));
+}
+
+void DialogsTest::PackAndUnpackCommandsRunFromTheirMenus()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.Open();
+    fixture.ClickFile("b.scr");
+    TForm1& main = fixture.Main();
+
+    QTest::keyClick(&main, Qt::Key_F8);
+    QVERIFY(fixture.windows->form3.isVisible());
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("WARNING! Number of files does not match!")});
+    QVERIFY(std::filesystem::exists(fixture.File("message.arc")));
+    QVERIFY(std::filesystem::exists(fixture.File("a.mes")));
+    QTest::keyClick(&fixture.windows->form3, Qt::Key_Escape);
+
+    std::filesystem::remove(fixture.File("a.scr"));
+    fixture.prompts.messages.clear();
+    fixture.prompts.filesToChoose << QString::fromStdString(fixture.File("a.mes").string());
+    main.findChild<QAction*>(QStringLiteral("Unpackmes2"))->trigger();
+    QCOMPARE(fixture.prompts.filters, QStringList{QStringLiteral("Scripts packed|*.mes")});
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Done!")});
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({kNamed, kShared}));
+    QCOMPARE(fixture.Find<QListWidget>(main, "FileListBox1")->count(), 2);
+}
+
+int main(int argc, char* argv[])
+{
+    DialogsTest tests;
+    return RunGuiTests(argc, argv, tests);
+}
+
+#include "DialogsTest.moc"
