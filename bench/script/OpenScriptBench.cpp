@@ -8,6 +8,7 @@
 #include "app/Shell.h"
 #include "render/PageWriter.h"
 #include "script/PhraseList.h"
+#include "script/Walk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +95,25 @@ void BM_PageWriter(benchmark::State& state)
 }
 BENCHMARK(BM_PageWriter)->Unit(benchmark::kMicrosecond);
 
+// The page writer on the game's largest scene, mostly dialogue.
+void BM_PageWriterOnDialogue(benchmark::State& state)
+{
+    static const Bytes script = [] {
+        Bytes largest;
+        for (const demo::DemoScript& scene : demo::GenerateDemoScripts()) {
+            if (scene.bytes.size() > largest.size()) largest = scene.bytes;
+        }
+        return largest;
+    }();
+    Bytes page;
+    for (auto _ : state) {
+        RenderPage(script, PageOptions{}, page);
+        benchmark::DoNotOptimize(page.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
+}
+BENCHMARK(BM_PageWriterOnDialogue)->Unit(benchmark::kMicrosecond);
+
 void BM_Listing(benchmark::State& state)
 {
     const Bytes& script = LargeScript();
@@ -105,6 +125,17 @@ void BM_Listing(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
 }
 BENCHMARK(BM_Listing)->Unit(benchmark::kMicrosecond);
+
+// The walk alone, acting on nothing: what every user of it pays.
+void BM_Walk(benchmark::State& state)
+{
+    const Bytes& script = LargeScript();
+    struct Nothing : WalkVisitor {
+    } nothing;
+    for (auto _ : state) Walk(script, nothing);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * script.size()));
+}
+BENCHMARK(BM_Walk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

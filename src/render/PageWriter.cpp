@@ -13,49 +13,49 @@ namespace {
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr char kExtensionLetters[] = "jpgpnggifbmp";
 
-// Appends to a buffer whose capacity is reserved ahead, one fragment at a time.
+// Assembles the page in a buffer that grows in large steps; bytes are written
+// through a cursor and the buffer is cut to the bytes written at the end.
 class PageBuilder {
 public:
-    explicit PageBuilder(Bytes& page) : page_(page) {}
+    explicit PageBuilder(Bytes& page) : page_(page) { page_.clear(); }
+    ~PageBuilder() { page_.resize(used_); }
+    PageBuilder(const PageBuilder&) = delete;
+    PageBuilder& operator=(const PageBuilder&) = delete;
 
-    void Reserve(std::size_t extra)
+    // Room for at least `count` more bytes at the cursor.
+    std::uint8_t* Room(std::size_t count)
     {
-        if (page_.capacity() - page_.size() < extra) page_.reserve(std::max(page_.capacity() * 2, page_.size() + extra));
+        if (page_.size() - used_ < count) page_.resize(std::max(page_.size() * 2, used_ + count + 4096));
+        return page_.data() + used_;
     }
-    // Room for `count` more bytes, written through the pointer; Trim gives
-    // back what was not used.
-    std::uint8_t* Extend(std::size_t count)
-    {
-        const std::size_t used = page_.size();
-        Reserve(count);
-        page_.resize(used + count);
-        return page_.data() + used;
-    }
-    void Trim(const std::uint8_t* end) { page_.resize(static_cast<std::size_t>(end - page_.data())); }
+    void Commit(const std::uint8_t* end) { used_ = static_cast<std::size_t>(end - page_.data()); }
 
-    void Append(std::string_view text) { page_.insert(page_.end(), text.begin(), text.end()); }
-    void Append(const std::uint8_t* from, const std::uint8_t* to) { page_.insert(page_.end(), from, to); }
-    void Append(std::uint8_t byte) { page_.push_back(byte); }
+    void Append(std::string_view text) { Append(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()); }
+    void Append(const std::uint8_t* bytes, std::size_t count)
+    {
+        std::uint8_t* to = Room(count);
+        std::memcpy(to, bytes, count);
+        Commit(to + count);
+    }
 
     // "<br>" + the address in 8 lowercase hex digits + ": ".
-    void AddressPrefix(std::uint32_t address)
+    static std::uint8_t* AddressPrefix(std::uint8_t* to, std::uint32_t address)
     {
-        char prefix[14] = {'<', 'b', 'r', '>'};
-        for (int digit = 0; digit < 8; ++digit) prefix[4 + digit] = kHexDigits[(address >> (28 - 4 * digit)) & 0xF];
-        prefix[12] = ':';
-        prefix[13] = ' ';
-        Append(std::string_view(prefix, sizeof prefix));
+        std::memcpy(to, "<br>", 4);
+        for (int digit = 0; digit < 8; ++digit) to[4 + digit] = kHexDigits[(address >> (28 - 4 * digit)) & 0xF];
+        to[12] = ':';
+        to[13] = ' ';
+        return to + 14;
     }
+    void AddressPrefix(std::uint32_t address) { Commit(AddressPrefix(Room(14), address)); }
 
     // The writer puts the three letters over the last three bytes written:
     // the name's own extension, or whatever stands there for a shorter name.
-    void OverwriteLastThree(std::string_view letters)
-    {
-        std::memcpy(page_.data() + page_.size() - 3, letters.data(), 3);
-    }
+    void OverwriteLastThree(std::string_view letters) { std::memcpy(page_.data() + used_ - 3, letters.data(), 3); }
 
 private:
     Bytes& page_;
+    std::size_t used_ = 0;
 };
 
 class PageVisitor : public WalkVisitor {
@@ -73,9 +73,7 @@ public:
     bool OnTextRun(std::uint32_t address, std::uint32_t textBegin, std::uint32_t terminator)
     {
         const CyrillicMap& cyrillic = GetCyrillicMap();
-        out_.AddressPrefix(address);
-        std::uint8_t* const start = out_.Extend(2 * static_cast<std::size_t>(terminator - textBegin));
-        std::uint8_t* to = start;
+        std::uint8_t* to = PageBuilder::AddressPrefix(out_.Room(14 + 2 * std::size_t{terminator - textBegin}), address);
         for (std::uint32_t at = textBegin; at < terminator; at += 2) {
             const std::uint8_t first = data_[at];
             const std::uint8_t second = data_[at + 1];
@@ -93,7 +91,7 @@ public:
                 to += 2;
             }
         }
-        out_.Trim(to);
+        out_.Commit(to);
         return true;
     }
 
@@ -102,14 +100,13 @@ public:
         if (options_.anchorMode <= 2) return;
         const std::uint8_t* name = data_ + nameBegin;
         const std::uint8_t* nameEnd = data_ + std::max(nameBegin, terminator);
-        out_.Reserve(64 + 2 * static_cast<std::size_t>(nameEnd - name));
         out_.AddressPrefix(address);
         out_.Append(opcode == 0x03 ? "Goto " : "Call ");
         out_.Append("<a href=");
-        out_.Append(name, nameEnd);
+        out_.Append(name, static_cast<std::size_t>(nameEnd - name));
         out_.OverwriteLastThree("htm");
         out_.Append(">");
-        out_.Append(name, nameEnd);
+        out_.Append(name, static_cast<std::size_t>(nameEnd - name));
         out_.Append("</a>");
     }
 
@@ -118,10 +115,9 @@ public:
         if (options_.anchorMode % 2 != 0) return;
         const std::uint8_t* name = data_ + nameBegin;
         const std::uint8_t* nameEnd = data_ + std::max(nameBegin, terminator);
-        out_.Reserve(64 + options_.heightLimit.size() + static_cast<std::size_t>(nameEnd - name));
         out_.AddressPrefix(address);
         out_.Append("<img src=");
-        out_.Append(name, nameEnd);
+        out_.Append(name, static_cast<std::size_t>(nameEnd - name));
         out_.OverwriteLastThree(ExtensionLetters());
         if ((nameEnd - name) % 2 != 0) out_.Append(" ");
         if (options_.heightLimit != "0") {
@@ -150,8 +146,6 @@ private:
 
 void RenderPage(ByteView script, const PageOptions& options, Bytes& page)
 {
-    page.clear();
-    page.reserve(script.size() + script.size() / 2 + 64);
     PageVisitor visitor(script, options, page);
     Walk(script, visitor);
 }

@@ -1,44 +1,43 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace orvane {
 
 // The addresses of the address tables named so far in one walk by 0x13
-// instructions. Only membership counts: the walk asks, for every
-// instruction, whether it stands at one of these addresses. The table grows
-// with the script instead of stopping at a fixed count, so a script with many
-// tables is still read as it is written; a hash set takes over from the plain
-// list once it is long enough for the scan to cost.
+// instructions. Only membership counts: for every instruction the walk asks
+// whether it stands at one of these addresses. The table grows with the
+// script instead of stopping at a fixed count, so a script with many tables is
+// still read as it is written. It is a bit per script byte, made on the first
+// entry, so the question costs the same however many tables there are; an
+// address at or past the script's end can never be asked for and is not kept.
 class LabelTable {
 public:
-    bool empty() const { return list_.empty(); }
-    std::size_t size() const { return list_.size(); }
+    explicit LabelTable(std::size_t scriptSize) : scriptSize_(scriptSize) {}
+
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
 
     void Add(std::uint32_t address)
     {
-        if (Contains(address)) return;
-        list_.push_back(address);
-        if (!set_.empty()) {
-            set_.insert(address);
-        } else if (list_.size() > kListLimit) {
-            set_.insert(list_.begin(), list_.end());
-        }
+        if (address >= scriptSize_) return;
+        if (bits_.empty()) bits_.assign((scriptSize_ + 63) / 64, 0);
+        std::uint64_t& word = bits_[address / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (address % 64);
+        if ((word & bit) == 0) ++count_;
+        word |= bit;
     }
 
     bool Contains(std::uint32_t address) const
     {
-        if (!set_.empty()) return set_.count(address) != 0;
-        return std::find(list_.begin(), list_.end(), address) != list_.end();
+        return address < scriptSize_ && !bits_.empty() && (bits_[address / 64] >> (address % 64) & 1) != 0;
     }
 
 private:
-    static constexpr std::size_t kListLimit = 32;
-    std::vector<std::uint32_t> list_;
-    std::unordered_set<std::uint32_t> set_;
+    std::size_t scriptSize_;
+    std::size_t count_ = 0;
+    std::vector<std::uint64_t> bits_;
 };
 
 }  // namespace orvane

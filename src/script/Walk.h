@@ -103,7 +103,7 @@ void Walk(ByteView script, Visitor& visitor)
     const std::uint8_t* const data = script.data();
     const std::size_t size = script.size();
     const OpcodeTable& table = GetOpcodeTable();
-    LabelTable labels;
+    LabelTable labels(size);
 
     auto addressField = [&](std::size_t at) {
         if (at + 4 <= size) visitor.OnAddressField(static_cast<std::uint32_t>(at));
