@@ -104,7 +104,7 @@ TEST(DemoGame, WritesEveryScriptIntoANewDirectory)
     }
 
     WriteDemoGame(dir);  // over an existing game: the same files again
-    EXPECT_EQ(SearchDirectory(dir, "*").size(), kDemoScriptCount);
+    EXPECT_EQ(SearchDirectory(dir, "*").size(), 2 * kDemoScriptCount + 1);  // with the ".mes" files and the archive
 }
 
 TEST(DemoGame, WritingWhereNoDirectoryCanBeMadeFails)

@@ -5,6 +5,8 @@
 #include "Random.h"
 #include "app/Errors.h"
 #include "app/FileIo.h"
+#include "pack/Archive.h"
+#include "pack/Coder.h"
 
 #include <algorithm>
 #include <system_error>
@@ -95,6 +97,25 @@ void WriteCompiledScripts(const std::filesystem::path& dir, const std::vector<De
     for (const DemoScript& script : scripts) WriteWholeFile(dir / script.name, script.bytes);
 }
 
+// What a game directory holds after extraction and unpacking: every script's
+// compressed script in small mode, and "message.arc" built from them as the
+// pack run of a fresh start builds it, in the order of the directory search.
+void WriteCompressedScripts(const std::filesystem::path& dir, const std::vector<DemoScript>& scripts)
+{
+    std::vector<const DemoScript*> byName;
+    for (const DemoScript& script : scripts) byName.push_back(&script);
+    std::sort(byName.begin(), byName.end(), [](const DemoScript* a, const DemoScript* b) { return a->name < b->name; });
+    ArchiveWriter archive(ArchiveTable{});
+    std::size_t slot = 0;
+    for (const DemoScript* script : byName) {
+        const std::string mesName = WithExtension(script->name, "mes");
+        const Bytes packed = Pack(script->bytes, PackMode::Small);
+        WriteWholeFile(dir / mesName, packed);
+        archive.AddEntry(++slot, mesName, packed);
+    }
+    WriteWholeFile(dir / kArchiveFileName, std::move(archive).Finish());
+}
+
 }  // namespace
 
 Bytes MainSpeakerFullWidthPrefix()
@@ -135,6 +156,7 @@ void WriteDemoGame(const std::filesystem::path& dir)
     if (error) throw IoError(dir, error.message());
     const std::vector<DemoScript> scripts = GenerateDemoScripts();
     WriteCompiledScripts(dir, scripts);
+    WriteCompressedScripts(dir, scripts);
 }
 
 AnnotatedScript MakeAnnotatedLargeScript(std::size_t targetSize)

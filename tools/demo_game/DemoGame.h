@@ -49,7 +49,9 @@ std::vector<std::string> DemoScriptNames();
 std::vector<DemoScript> GenerateDemoScripts();
 std::vector<AnnotatedScript> GenerateAnnotatedDemoScripts();
 
-// Creates `dir` if needed and writes every script into it under its name.
+// Creates `dir` if needed and writes every script into it under its name,
+// with its compressed script (".mes", small mode) and "message.arc" built
+// from those, as a game directory looks after extraction and unpacking.
 // Failures raise IoError.
 void WriteDemoGame(const std::filesystem::path& dir);
 

@@ -1,4 +1,4 @@
-// orvane-demo-game DIR: writes the demo game's compiled scripts into DIR.
+// orvane-demo-game DIR: writes the demo game's compiled and compressed scripts and its archive into DIR.
 
 #include "DemoGame.h"
 #include "app/Errors.h"
@@ -13,7 +13,7 @@ int Usage()
 {
     std::fputs("usage: orvane-demo-game DIR\n"
                "Writes the demo game's 221 compiled scripts (a01.scr ... m17.scr) into DIR,\n"
-               "creating DIR if needed.\n",
+               "with their compressed scripts (.mes) and message.arc, creating DIR if needed.\n",
                stderr);
     return 2;
 }
