@@ -22,6 +22,9 @@ class PackProgressShell : public Shell {
 public:
     PackProgressShell(CliShell& inner, std::filesystem::path workDir, std::vector<std::string> batchPatterns,
                       bool terminal);
+    ~PackProgressShell() override { EndLine(); }
+    PackProgressShell(const PackProgressShell&) = delete;
+    PackProgressShell& operator=(const PackProgressShell&) = delete;
 
     void ShowMessage(const std::string& text) override;
     void ReportError(const Error& error) override;
