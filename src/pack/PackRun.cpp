@@ -63,7 +63,8 @@ void PackScriptBuffer(AppState& state, const DirEntry& file, const PackOptions& 
     if (options.writeMesFiles) WriteWholeFile(state.InWorkDir(WithExtension(file.name, "mes")), state.output);
 }
 
-// Steps 4 to 6 of the run: returns the number of files counted.
+// Packs (or, for the archive from ".mes" files, reads) every file and builds
+// the archive; returns the number of files counted.
 std::size_t PackFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& files, const PackOptions& options)
 {
     std::optional<ArchiveWriter> archive;
