@@ -67,9 +67,9 @@ int RunReplay(CommandContext& context)
     if (arguments.positional.size() != 1) throw UsageError("replay needs one LOG");
     const std::filesystem::path log = InWorkDirOrAbsolute(context, arguments.positional[0]);
 
-    // The log's folder becomes the working directory; its settings give the
-    // page options that "Exit" writes the pages with.
-    context.state.workDir = std::filesystem::absolute(log).parent_path();
+    // The page options are those the tool started with (the settings of the
+    // directory given with -C); the log's folder then becomes the working
+    // directory.
     LoadPageOptions(context);
     EditProgress progress;
     UpdateDialog dialog(context.state, context.shell, progress);
