@@ -3,6 +3,8 @@
 #include "pack/WindowScan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace orvane {
@@ -36,6 +38,19 @@ PairListScan::PairListScan(ByteView script)
 std::uint32_t PairListScan::CommonLength(std::size_t from, std::size_t pos, std::size_t limit) const
 {
     std::size_t length = kMinMatch;  // the pair is known to match
+    // Eight bytes at a time while they lie inside the script.
+    while (length + 8 <= limit) {
+        std::uint64_t a;
+        std::uint64_t b;
+        std::memcpy(&a, script_.data() + from + length, 8);
+        std::memcpy(&b, script_.data() + pos + length, 8);
+        if (const std::uint64_t differ = a ^ b) {
+            const int firstDiffering = std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                                  : std::countl_zero(differ);
+            return static_cast<std::uint32_t>(length + firstDiffering / 8);
+        }
+        length += 8;
+    }
     while (length < limit && script_[from + length] == script_[pos + length]) ++length;
     return static_cast<std::uint32_t>(length);
 }
