@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvane::test {
 
@@ -17,7 +18,8 @@ struct CliResult {
 inline CliResult RunCli(const std::string& arguments)
 {
     static int serial = 0;
-    const std::string errFile = std::string(::testing::TempDir()) + "orvane-cli-err-" + std::to_string(++serial);
+    const std::string errFile = std::string(::testing::TempDir()) + "orvane-cli-err-" + std::to_string(::getpid()) + "-" +
+                                std::to_string(++serial);
     const std::string command = std::string(ORVANE_CLI) + " " + arguments + " 2>" + errFile + " </dev/null";
     CliResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
