@@ -50,7 +50,7 @@ run: demo
 	$(BUILD_DIR)/src/cli/orvane-cli -C $(DEMO_DIR) page a01.scr
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/orvane-bench-*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD_DIR)/bench/*/orvane-bench-*; do [ -x "$$b" ] && "$$b"; done
 
 # Every libFuzzer target for FUZZ_SECONDS each, from a copy of its seed corpus;
 # any finding (crash, sanitizer report, leak, time-out) fails the run.

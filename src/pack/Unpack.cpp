@@ -100,7 +100,9 @@ void Unpackmes1Click(AppState& state, Shell& shell)
     }
     shell.SetStepLine("");
     shell.SetStatusLine("Done!");
-    Action3Execute(state, shell);
+    // A page that cannot be written ends the command there, as any failed
+    // file operation does; the batch has already reported it.
+    if (!Action3Execute(state, shell)) return;
     shell.ShowProgressOk();
     ReloadFileList(state, shell);
 }

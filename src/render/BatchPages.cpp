@@ -7,18 +7,18 @@
 
 namespace orvane {
 
-void Action3Execute(AppState& state, Shell& shell)
+bool Action3Execute(AppState& state, Shell& shell)
 {
     std::vector<DirEntry> scripts;
     try {
         scripts = SearchDirectory(state.workDir, "*.scr");
     } catch (const Error& error) {
         shell.ReportError(error);
-        return;
+        return false;
     }
     if (scripts.empty()) {
         shell.ShowMessage("*.scr not found! Can not ctreate HTM!");
-        return;
+        return false;
     }
     shell.SetStatusLine("Please Wait!");
     shell.SetMainWindowEnabled(false);
@@ -34,12 +34,13 @@ void Action3Execute(AppState& state, Shell& shell)
         // The run stops at this script; the progress window stays as it is.
         shell.ReportError(error);
         ReadBackSelectedScript(state, shell);
-        return;
+        return false;
     }
     shell.SetStepLine("");
     shell.SetStatusLine("Done!");
     shell.ShowProgressOk();
     ReadBackSelectedScript(state, shell);
+    return true;
 }
 
 const std::array<HtmlMenuItem, 10>& HtmlMenuItems()

@@ -11,8 +11,10 @@
 namespace orvane {
 
 // Writes the page of every compiled script of the working directory with the
-// page options in force (Action3Execute), in the progress window.
-void Action3Execute(AppState& state, Shell& shell);
+// page options in force (Action3Execute), in the progress window. Returns
+// false when no script was found or a file operation failed (already shown),
+// so that a command that runs it as one of its steps can end there.
+bool Action3Execute(AppState& state, Shell& shell);
 
 // The items of the "Html" menu: each sets the options shown (no image
 // extension: it stays as it is) and then writes all pages.
