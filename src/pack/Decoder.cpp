@@ -51,7 +51,7 @@ void CopyMatch(std::uint8_t* data, std::size_t length, std::uint32_t position, s
         // Each 8-byte step reads only bytes written before it.
         for (std::uint32_t j = 0; j < count; j += 8) std::memcpy(to + j, to + j - distance, 8);
     } else {
-        for (std::uint32_t j = 0; j < count; ++j) to[j] = to[j - distance];
+        for (std::size_t j = 0; j < count; ++j) to[j] = data[length + j - distance];
     }
 }
 

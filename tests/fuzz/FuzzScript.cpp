@@ -3,6 +3,8 @@
 // accepts, after which the script must still hold the new text where the
 // change put it.
 #include "app/AppState.h"
+#include "app/Checker.h"
+#include "edit/FastReplace.h"
 #include "render/PageWriter.h"
 #include "script/PhraseList.h"
 #include "script/Rewrite.h"
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     PhraseList list;
     AppendPhrases(script, list);
+    CheckScript(script);
     // The page writer reads pictures by a rule of its own, so its walk may
     // see runs that the listing's does not; it only has to stay in bounds.
     for (std::uint8_t anchors = 0; anchors <= 5; ++anchors) {
@@ -69,9 +72,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::equal(text.begin(), text.end(), changed.begin() + entry.address + 1)) std::abort();
     if (changed[entry.address + 1 + text.size()] != 0xFF) std::abort();
 
+    // Replacing every copy of the old text, in both kinds, gives the same
+    // bytes through the one-walk replacement as through the literal loop.
+    const SizeChange back = SizeChangeBetween(oldText.size(), text.size());
+    const ByteView match = (control & 1) ? oldText : oldText.first(oldText.size() & ~std::size_t{1});
+    const MatchKind kind = (control & 1) ? MatchKind::Exact : MatchKind::Prefix;
+    Bytes literal(script.begin(), script.end());
+    Bytes fast = literal;
+    bool literalRefused = false;
+    bool fastRefused = false;
+    std::size_t literalCount = 0;
+    std::size_t fastCount = 0;
+    const SizeChange sizes = kind == MatchKind::Exact ? back : SizeChangeBetween(match.size(), text.size());
     try {
-        ReplaceEverywhere(changed, text, oldText, change.delta, !change.grow, MatchKind::Exact);
+        literalCount = ReplaceEverywhere(literal, match, text, sizes.delta, sizes.grow, kind);
     } catch (const ScriptChangeRefused&) {
+        literalRefused = true;
     }
+    try {
+        fastCount = ReplaceEverywhereFast(fast, match, text, sizes.delta, sizes.grow, kind);
+    } catch (const ScriptChangeRefused&) {
+        fastRefused = true;
+    }
+    if (literalRefused != fastRefused || literalCount != fastCount || literal != fast) std::abort();
     return 0;
 }
