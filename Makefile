@@ -9,7 +9,8 @@ DEMO_DIR ?= demo
 APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
-	xvfb xauth
+	xvfb xauth \
+	fonts-ipafont-gothic x11-apps netpbm xdotool
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -18,7 +19,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_DIR ?= build-asan
 
-.PHONY: all deps configure build test run demo bench fuzz test-asan clean
+.PHONY: all deps configure build test run screenshot demo bench fuzz test-asan clean
 
 all: build
 
@@ -46,8 +47,15 @@ demo: build
 	$(BUILD_DIR)/tools/demo_game/orvane-demo-game $(DEMO_DIR)
 
 run: demo
-	$(BUILD_DIR)/src/cli/orvane-cli -C $(DEMO_DIR) list a01.scr
-	$(BUILD_DIR)/src/cli/orvane-cli -C $(DEMO_DIR) page a01.scr
+	cp help/*.htm $(DEMO_DIR)/
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display to open the tool on; 'make screenshot' shows it headless."; exit 1; \
+	fi
+	cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/src/gui/orvane
+
+# A screenshot of the main window on the demo game, taken under Xvfb.
+screenshot: build
+	tools/screenshot.sh $(BUILD_DIR) docs/screenshot.png
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*/orvane-bench-*; do [ -x "$$b" ] && "$$b"; done
@@ -69,7 +77,7 @@ fuzz: deps
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_BENCH=OFF
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) --timeout 1800
 

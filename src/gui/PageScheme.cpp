@@ -59,7 +59,10 @@ QByteArray ContentTypeFor(const QFileInfo& file)
 void RegisterPageScheme()
 {
     QWebEngineUrlScheme scheme(kPageScheme);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    // A host part makes every page of the scheme one origin, so the browser
+    // keeps one page process for all of them instead of starting a new one
+    // for every page.
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     // Local: web pages cannot reach it, and it may show local pictures.
     scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
@@ -69,6 +72,7 @@ QUrl PageUrl(const QString& localPath)
 {
     QUrl url;
     url.setScheme(QString::fromLatin1(kPageScheme));
+    url.setHost(QString::fromLatin1(kPageHost));
     url.setPath(QDir::cleanPath(QFileInfo(localPath).absoluteFilePath()));
     return url;
 }

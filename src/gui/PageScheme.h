@@ -15,9 +15,11 @@ namespace orvane::gui {
 // Script pages carry no charset declaration, and a browser left to guess
 // reads a mostly-Cyrillic page in some Western code page. The preview
 // therefore loads local files through a scheme of the tool's own, "orvane:",
-// whose replies declare Shift_JIS for pages. The scheme has path syntax like
-// file:, so relative links to other pages and picture names keep working.
+// whose replies declare Shift_JIS for pages. A location is
+// "orvane://local" + the file's absolute path, so relative links to other
+// pages and picture names resolve beside the page as they do with file:.
 inline constexpr const char* kPageScheme = "orvane";
+inline constexpr const char* kPageHost = "local";
 
 // Registers the scheme; must run before the QApplication is created.
 void RegisterPageScheme();
