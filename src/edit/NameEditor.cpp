@@ -74,6 +74,7 @@ void NameEditor::oButtonClick()
     fields_.cancelEnabled = false;
     const SizeChange size = SizeChangeBetween(oldPrefix_.size(), newPrefix_.size());
     counts_ = {};
+    bool failed = false;
     try {
         if (newPrefix_ != oldPrefix_) {
             RunReplaceInAllScripts(state_, shell_, [this](const std::string& name) { ShowFileLabel(name); },
@@ -81,13 +82,15 @@ void NameEditor::oButtonClick()
         }
     } catch (const Error& error) {
         // The renaming stops at this file; what was written stays written,
-        // and the dialog closes so that the main window is usable again.
+        // and the dialog closes so that the main window is usable again. OK
+        // ends there: the closing count is not shown.
         shell_.ReportError(error);
+        failed = true;
     }
     Close();
     RefreshLoadedScript(state_, shell_);
     shell_.ReloadPage();
-    shell_.ShowMessage(NamesChangedMessage(counts_));
+    if (!failed) shell_.ShowMessage(NamesChangedMessage(counts_));
 }
 
 void NameEditor::ShowFileLabel(const std::string& text)

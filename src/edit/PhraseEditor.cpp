@@ -103,6 +103,7 @@ void PhraseEditor::Button1Click()
     fields_.editEnabled = false;
     fields_.progressVisible = true;
     counts_ = {};
+    bool failed = false;
     try {
         if (newPhrase_ != oldPhrase_) {
             if (fields_.onlyThisPhrase) {
@@ -113,12 +114,14 @@ void PhraseEditor::Button1Click()
         }
     } catch (const Error& error) {
         // The change stops at this file; what was written stays written, and
-        // the dialog closes so that the main window is usable again.
+        // the dialog closes so that the main window is usable again. Apply
+        // ends there: the closing count is not shown.
         shell_.ReportError(error);
+        failed = true;
     }
     Close();
     RefreshLoadedScript(state_, shell_);
-    shell_.ShowMessage(PhrasesChangedMessage(counts_));
+    if (!failed) shell_.ShowMessage(PhrasesChangedMessage(counts_));
 }
 
 // The change log gets its record before any script changes. A phrase holding

@@ -275,8 +275,7 @@ TEST_F(PhraseEditorTest, AnInputErrorEndsApplyKeepsWhatWasWrittenAndClosesTheDia
     EXPECT_EQ(shell.calls,
               (Calls{"file: a.scr", "file: b.scr",
                      "error: " + Path("b.scr") + ": the file is 300005 bytes long; at most 300004 bytes fit the buffer",
-                     "file: ", "main: enabled", "phrases: changed", "page: " + Path("a.htm"),
-                     "message: 2 phrase(s) have changed in 1 file(s)."}));
+                     "file: ", "main: enabled", "phrases: changed", "page: " + Path("a.htm")}));
     EXPECT_FALSE(editor.fields().visible);
 }
 
