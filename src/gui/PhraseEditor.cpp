@@ -82,6 +82,7 @@ TForm2::TForm2(TForm1& mainWindow)
     edit_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label5_);
     layout->addWidget(panel1_);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(addrlabel_);
@@ -89,7 +90,7 @@ TForm2::TForm2(TForm1& mainWindow)
     nameRow->addWidget(edit_, 3);
     layout->addLayout(nameRow);
     auto* readableRow = new QHBoxLayout;
-    readableRow->addWidget(label5_);
+    readableRow->addWidget(new QLabel(QStringLiteral("Page reads:")));
     readableRow->addWidget(readable_, 1);
     layout->addLayout(readableRow);
     auto* buttonRow = new QHBoxLayout;
