@@ -32,6 +32,11 @@ void WriteTwoScripts(const GuiFixture& fixture)
     fixture.WriteFile("b.scr", TextRunScript({kShared, Japanese("はい")}));
 }
 
+QWidget* ListViewport(GuiFixture& fixture)
+{
+    return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox")->viewport();
+}
+
 QString View(const Bytes& bytes)
 {
     return BytesAsCodePageView(bytes);
@@ -210,6 +215,11 @@ void DialogsTest::RightClickOnAPhraseWithoutANameSaysSo()
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Phrase contains not any name!")});
     QVERIFY(!fixture.windows->form4.isVisible());
     QVERIFY(fixture.Main().isEnabled());
+    // Where no line lies under the pointer nothing opens.
+    QTest::mouseClick(ListViewport(fixture), Qt::RightButton, {}, QPoint(5, ListViewport(fixture)->height() - 3));
+    QCOMPARE(fixture.prompts.messages.size(), 1);
+    QVERIFY(!fixture.windows->form4.isVisible());
+    QVERIFY(fixture.Main().isEnabled());
     // A left click only selects.
     auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
@@ -294,6 +304,16 @@ void DialogsTest::PackAndUnpackCommandsRunFromTheirMenus()
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Done!")});
     QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({kNamed, kShared}));
     QCOMPARE(fixture.Find<QListWidget>(main, "FileListBox1")->count(), 2);
+
+    // "Unpack all mes" decodes every compressed script, then writes all pages.
+    std::filesystem::remove(fixture.File("b.scr"));
+    std::filesystem::remove(fixture.File("b.htm"));
+    main.findChild<QAction*>(QStringLiteral("Unpackmes1"))->trigger();
+    QVERIFY(fixture.windows->form3.isVisible());
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({kShared, Japanese("はい")}));
+    QVERIFY(std::filesystem::exists(fixture.File("b.htm")));
+    QTest::keyClick(&fixture.windows->form3, Qt::Key_Escape);
+    QVERIFY(main.isEnabled());
 }
 
 int main(int argc, char* argv[])

@@ -28,6 +28,8 @@ class MainWindowTest : public QObject {
 private slots:
     void StartsWithTheScriptsListedAndNothingChosen();
     void ChoosingAScriptListsItAndShowsItsPage();
+    void AScriptThatCannotBeReadKeepsTheListAndShowsTheNewName();
+    void ArrowKeysInTheFileListChooseTheScriptReached();
     void PageOfATranslatedScriptReadsJapaneseAndRussian();
     void PreviewRunsNoScriptAndStaysOffline();
     void HtmlItemByShortcutWritesAllPagesInTheProgressWindow();
@@ -95,6 +97,36 @@ void MainWindowTest::ChoosingAScriptListsItAndShowsItsPage()
     QVERIFY(fixture.WaitForPage(QStringLiteral("/a02.htm")));
     QCOMPARE(static_cast<std::size_t>(list->topLevelItemCount()), fixture.State().phrases.lines.size());
     QCOMPARE(fixture.State().script, ReadWholeFile(fixture.File("a02.scr")));
+}
+
+void MainWindowTest::AScriptThatCannotBeReadKeepsTheListAndShowsTheNewName()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一"), Japanese("二")}));
+    fixture.WriteFile("b.scr", TextRunScript({Japanese("三")}));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    std::filesystem::remove(fixture.File("b.scr"));
+    fixture.ClickFile("b.scr");
+    QCOMPARE(fixture.prompts.messages.size(), 1);
+    QVERIFY(fixture.prompts.messages.front().contains(QStringLiteral("b.scr")));
+    QCOMPARE(fixture.Find<QLabel>(fixture.Main(), "filenameLabel")->text(),
+             QString::fromStdString(fixture.File("b.scr").string()));
+    QCOMPARE(fixture.Find<QTreeWidget>(fixture.Main(), "ListBox")->topLevelItemCount(), 2);
+    QVERIFY(fixture.Main().isEnabled());
+}
+
+void MainWindowTest::ArrowKeysInTheFileListChooseTheScriptReached()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一")}));
+    fixture.WriteFile("b.scr", TextRunScript({Japanese("二"), Japanese("三")}));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    QTest::keyClick(fixture.Find<QListWidget>(fixture.Main(), "FileListBox1"), Qt::Key_Down);
+    QCOMPARE(fixture.State().selectedScriptName, fixture.File("b.scr").string());
+    QCOMPARE(fixture.Find<QTreeWidget>(fixture.Main(), "ListBox")->topLevelItemCount(), 2);
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/b.htm")));
 }
 
 void MainWindowTest::PageOfATranslatedScriptReadsJapaneseAndRussian()
