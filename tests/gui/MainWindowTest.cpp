@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -27,6 +29,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void StartsWithTheScriptsListedAndNothingChosen();
+    void MenusHoldEveryItemInOrder();
     void ChoosingAScriptListsItAndShowsItsPage();
     void AScriptThatCannotBeReadKeepsTheListAndShowsTheNewName();
     void ArrowKeysInTheFileListChooseTheScriptReached();
@@ -64,6 +67,38 @@ void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
         QVERIFY2(window != nullptr, name);
         QVERIFY2(!window->isVisible(), name);
     }
+}
+
+void MainWindowTest::MenusHoldEveryItemInOrder()
+{
+    GuiFixture fixture;
+    fixture.Open();
+    // Each menu as "name caption shortcut" lines, "-" for a separator.
+    const QStringList expected = {
+        "File", "Update1 Update ", "-", "UnpackARCdirect1 Extract ", "Unpackmes2 Unpack mes ",
+        "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "Exit1 Exit F10",
+        "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
+        "Allfeaturesgif1 All (features gif) Ctrl+G", "Allfeaturesbmp1 All (features bmp) Ctrl+B", "-",
+        "Noa1 No <a> (features jpg) Ctrl+Alt+J", "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
+        "Noafeaturesgif1 No <a> (features gif) Ctrl+Alt+G", "Noafeaturesbmp1 No <a> (features bmp) Ctrl+Alt+B", "-",
+        "Noimg1 No <img> Ctrl+Alt+I", "-", "Nothing1 Nothing Ctrl+Alt+A",
+        "ARC", "Unpackedlarge1 All Unpacked (fast direct) F5", "AllUnpackedfastdirect1 All Unpacked (fast) F6",
+        "Packed1 All Packed (small direct) F7", "AllPackedsmalldirect1 All Packed (small) F8", "-",
+        "Pack1 Pack This (fast) F2", "Packsmall1 Pack This (small) F3", "-", "Generate1 Generate F4",
+        "Help", "Help2 Help F1", "Shortcuts1 Shortcuts ", "About1 About ", "Troubles1 Troubles ",
+        "Changes1 Changes ", "-", "OpenDir1 Open Dir ", "Contact1 Contacts ", "Supportpage1 Support page ",
+    };
+    QStringList actual;
+    for (QAction* menu : fixture.Main().menuBar()->actions()) {
+        actual << menu->text();
+        for (QAction* item : menu->menu()->actions()) {
+            actual << (item->isSeparator() ? QStringLiteral("-")
+                                           : item->objectName() + u' ' + item->text() + u' ' +
+                                                 item->shortcut().toString(QKeySequence::PortableText));
+        }
+    }
+    QCOMPARE(actual, expected);
+    for (const char* action : {"Action1", "Action2", "Action3", "Action4"}) QVERIFY(fixture.Main().Action(action));
 }
 
 void MainWindowTest::ChoosingAScriptListsItAndShowsItsPage()
