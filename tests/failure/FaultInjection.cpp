@@ -96,6 +96,14 @@ TmpfsMount::~TmpfsMount()
     if (mounted_ && ::umount2(mount_.path().c_str(), 0) != 0) ::umount2(mount_.path().c_str(), MNT_DETACH);
 }
 
+std::string TmpfsMount::RemountReadOnly()
+{
+    if (::mount(nullptr, mount_.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
+        return std::string("mount -o remount,ro failed: ") + std::strerror(errno);
+    }
+    return "";
+}
+
 void TmpfsMount::FillLeaving(std::size_t budget)
 {
     struct statvfs info {};

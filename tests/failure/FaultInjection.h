@@ -63,6 +63,9 @@ public:
     const std::string& failure() const { return failure_; }
     const std::filesystem::path& path() const { return mount_.path(); }
 
+    // Makes the whole file system read-only; returns why it could not.
+    std::string RemountReadOnly();
+
     // Fills the file system with a file outside `work` until at most
     // `budget` bytes (whole pages) are left for anything else.
     void FillLeaving(std::size_t budget);

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 namespace orvane::test {
 namespace {
 
@@ -136,6 +140,30 @@ TEST_P(PackWriteFailure, ExtractEndsAtTheEntryThatFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Injected, PackWriteFailure, ::testing::ValuesIn(WriteFaults()), FaultParamName);
+
+// A working directory on a read-only file system: Extract cannot create even
+// its first entry, and says so for that file.
+TEST(ReadOnlyDirectory, ExtractCannotCreateItsFirstEntry)
+{
+    TmpfsMount mount(1u << 20);
+    if (!mount.failure().empty()) GTEST_SKIP() << "a read-only directory needs a tmpfs of its own: " << mount.failure();
+    AppState state;
+    state.workDir = mount.path();
+    RecordingShell shell;
+    ArchiveWriter writer(ArchiveTable{});
+    writer.AddEntry(1, "a.mes", Small(41));
+    writer.AddEntry(2, "b.mes", Small(42));
+    const Bytes archive = std::move(writer).Finish();
+    {
+        std::ofstream out(mount.path() / "message.arc", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+    }
+    ASSERT_EQ(mount.RemountReadOnly(), "");
+    UnpackARCdirect1Click(state, shell);
+
+    EXPECT_EQ(shell.calls, Calls{"error: " + (mount.path() / "a.mes").string() + ": " + std::strerror(EROFS)});
+    EXPECT_EQ(Snapshot(mount.path()), (std::map<std::string, Bytes>{{"message.arc", archive}}));
+}
 
 // "Unpack all mes": a.mes is decoded into a.scr; decoding b.mes into b.scr
 // (or reading b.mes) fails. c.scr is untouched, the status line never says
