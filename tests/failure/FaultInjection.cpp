@@ -2,6 +2,7 @@
 
 #include "app/Errors.h"
 
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -75,6 +76,24 @@ FileSizeLimit::~FileSizeLimit()
     ::sigaction(SIGXFSZ, &oldAction_, nullptr);
 }
 
+// --- mounts ----------------------------------------------------------------
+
+namespace {
+
+// The test's mounts go into a mount namespace of this process alone, so that
+// even a test that dies before its teardown leaves no mount on the machine.
+// Where that is not possible the objects still unmount what they mounted.
+void UsePrivateMounts()
+{
+    static const bool done = [] {
+        if (::unshare(CLONE_NEWNS) != 0) return false;
+        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 // --- TmpfsMount ------------------------------------------------------------
 
 TmpfsMount::TmpfsMount(std::size_t bytes)
@@ -83,6 +102,7 @@ TmpfsMount::TmpfsMount(std::size_t bytes)
         failure_ = "mounting a tmpfs needs root";
         return;
     }
+    UsePrivateMounts();
     const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
     if (::mount("tmpfs", mount_.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
         failure_ = std::string("mount -t tmpfs failed: ") + std::strerror(errno);
@@ -123,6 +143,7 @@ void TmpfsMount::FillLeaving(std::size_t budget)
 
 ReadOnlyFile::ReadOnlyFile(const fs::path& file) : file_(file)
 {
+    UsePrivateMounts();
     if (::mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0) {
         failure_ = std::string("bind mount failed: ") + std::strerror(errno);
         return;
