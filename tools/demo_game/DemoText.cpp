@@ -1,5 +1,7 @@
 #include "DemoText.h"
 
+#include "render/CyrillicMap.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -200,22 +202,36 @@ const RussianWords& Russian()
     return words;
 }
 
-// Appends Windows-1251 bytes to run text that starts on a unit boundary,
-// keeping 0xFF off the first place of a unit.
+// Appends Windows-1251 bytes to run text that starts on a unit boundary, as
+// a careful translator lays them out: 0xFF (the letter ya) never first in a
+// unit, and otherwise the two bytes of a unit of one kind, both letters or
+// neither, since the page shows a unit as Cyrillic only when its first byte
+// is a letter. A blank fills the unit where the kinds would meet.
+bool NeedsBlankBefore(std::size_t size, std::uint8_t last, std::uint8_t byte)
+{
+    const bool secondOfUnit = size % 2 == 1;
+    if (byte == 0xFF) return !secondOfUnit;
+    return secondOfUnit && IsCyrillicByte(byte) != IsCyrillicByte(last);
+}
+
 void AppendRussianBytes(Bytes& out, ByteView bytes)
 {
     for (const std::uint8_t byte : bytes) {
-        if (byte == 0xFF && out.size() % 2 == 0) out.push_back(' ');
+        if (NeedsBlankBefore(out.size(), out.empty() ? 0 : out.back(), byte)) out.push_back(' ');
         out.push_back(byte);
     }
 }
 
-// The length `bytes` would add behind `size` bytes of run text.
-std::size_t RussianCost(std::size_t size, ByteView bytes)
+// The length `bytes` would add behind the run text `line`.
+std::size_t RussianCost(const Bytes& line, ByteView bytes)
 {
-    std::size_t end = size;
-    for (const std::uint8_t byte : bytes) end += (byte == 0xFF && end % 2 == 0) ? 2 : 1;
-    return end - size;
+    std::size_t end = line.size();
+    std::uint8_t last = line.empty() ? 0 : line.back();
+    for (const std::uint8_t byte : bytes) {
+        end += NeedsBlankBefore(end, last, byte) ? 2 : 1;
+        last = byte;
+    }
+    return end - line.size();
 }
 
 // The capital of a Windows-1251 small letter; other bytes stay.
@@ -335,7 +351,7 @@ Bytes RussianLine(Random& random, std::size_t length)
         AppendBytes(piece, word);
         if (first) piece.front() = Capital(piece.front());
         if (!first && random.Percent(12)) piece.push_back(',');
-        if (line.size() + RussianCost(line.size(), piece) + reserve > length) {
+        if (line.size() + RussianCost(line, piece) + reserve > length) {
             ++misses;
             continue;
         }
