@@ -2,6 +2,7 @@
 
 #include "app/Errors.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -38,6 +39,9 @@ int ExitStatus(const CommandContext& context, int status)
 
 int main(int argc, char** argv)
 {
+    // A write past the file size limit then fails and is reported like any
+    // other failed write, instead of ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<Command> commands = AllCommands();
     std::vector<std::string> words(argv + 1, argv + argc);
     std::filesystem::path dir = ".";

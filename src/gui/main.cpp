@@ -4,8 +4,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include <csignal>
+
 int main(int argc, char* argv[])
 {
+    // A write past the file size limit then fails and is reported like any
+    // other failed write, instead of ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     orvane::gui::PrepareBrowserEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane"));

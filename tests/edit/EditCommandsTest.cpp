@@ -1,4 +1,4 @@
-#include "EditCliRunner.h"
+#include "CliRunner.h"
 #include "Hex.h"
 #include "TempDir.h"
 
@@ -8,7 +8,7 @@ namespace orvane {
 namespace {
 
 using test::Hex;
-using test::ShellQuoted;
+using test::Quoted;
 using test::ToHex;
 
 class EditCommands : public ::testing::Test {
@@ -19,9 +19,9 @@ protected:
         dir.Write("b.scr", Hex("00 '[ Ab] : hi' ff"));
     }
 
-    test::EditCliResult Run(const std::string& arguments, const std::string& input = "")
+    test::CliResult Run(const std::string& arguments, const std::string& input = "")
     {
-        return test::RunEditCli("-C " + ShellQuoted(dir.path().string()) + " " + arguments, input);
+        return test::RunCli("-C " + Quoted(dir.path().string()) + " " + arguments, input);
     }
     std::string Read(const std::string& name) const { return ToHex(dir.Read(name)); }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(EditCommands, CheckExitsWith1WhenItFindsDamage)
 {
-    test::EditCliResult result = Run("check");
+    test::CliResult result = Run("check");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "2 files checked. No errors!\n");
     dir.Write("c.scr", Hex("08"));
@@ -43,7 +43,7 @@ TEST_F(EditCommands, CheckExitsWith1WhenItFindsDamage)
 
 TEST_F(EditCommands, ReplaceStoresTypedTextAsTheEditorDoesInEveryScript)
 {
-    const test::EditCliResult result = Run("replace a.scr 1 --text " + ShellQuoted("Привет"));
+    const test::CliResult result = Run("replace a.scr 1 --text " + Quoted("Привет"));
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "3 phrase(s) have changed in 2 file(s).\n");
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : ' cf f0 e8 e2 e5 f2 ff")));
@@ -56,7 +56,7 @@ TEST_F(EditCommands, ReplaceStoresTypedTextAsTheEditorDoesInEveryScript)
 TEST_F(EditCommands, ReplaceTakesRawBytesFromAFileAndMayChangeThisPhraseOnly)
 {
     dir.Write("new.txt", Hex("82 a0 ff"));  // raw bytes, not UTF-8
-    const test::EditCliResult result = Run("replace a.scr 3 --only-this --text-file new.txt");
+    const test::CliResult result = Run("replace a.scr 3 --only-this --text-file new.txt");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "1 phrase(s) have changed in 1 file(s).\n");
     // The 0xFF would begin a unit: it gets a blank before it.
@@ -75,7 +75,7 @@ class EditCommandFailures : public EditCommands, public ::testing::WithParamInte
 
 TEST_P(EditCommandFailures, ExitWithAClearMessageAndChangeNothing)
 {
-    const test::EditCliResult result = Run(GetParam().arguments);
+    const test::CliResult result = Run(GetParam().arguments);
     EXPECT_EQ(result.status, GetParam().status);
     std::string expected = GetParam().err;
     if (expected.find("DIR/") != std::string::npos) expected.replace(expected.find("DIR/"), 4, dir.path().string() + "/");
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditCommands, RenameRenamesTheSpeakerEverywhere)
 {
-    test::EditCliResult result = Run("rename b.scr 1 --name " + ShellQuoted("Аня"));
+    test::CliResult result = Run("rename b.scr 1 --name " + Quoted("Аня"));
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "3 names have changed in 2 file(s).\n");
     // "я" (0xFF) would begin a unit of the name: a blank goes before it.
@@ -120,7 +120,7 @@ TEST_F(EditCommands, RenameRenamesTheSpeakerEverywhere)
 TEST_F(EditCommands, ReplayWithYesAcceptsEveryRecordInItsOwnScopeAndWritesThePages)
 {
     dir.Write("up.log", std::string("a.scr\r\nXXXX\r\n3\r\n1\r\nb.scr\r\nYY\r\n1\r\n0\r\n"));
-    const test::EditCliResult result = Run("replay up.log --yes");
+    const test::CliResult result = Run("replay up.log --yes");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "1 phrase(s) have changed in 1 file(s).\n2 phrase(s) have changed in 2 file(s).\n"
                           "Updates accepted!\n");
@@ -134,7 +134,7 @@ TEST_F(EditCommands, ReplayWithYesAcceptsEveryRecordInItsOwnScopeAndWritesThePag
 TEST_F(EditCommands, ReplayAsksForEachRecord)
 {
     dir.Write("up.log", std::string("a.scr\r\nXXXX\r\n3\r\n1\r\nb.scr\r\nYY\r\n1\r\n1\r\na.scr\r\nZZ\r\n2\r\n1\r\n"));
-    const test::EditCliResult result = Run("replay up.log", "s\nt\no\ne\n");
+    const test::CliResult result = Run("replay up.log", "s\nt\no\ne\n");
     EXPECT_EQ(result.status, 0) << result.err;
     // Skip the first record, switch the second to all scripts and accept it,
     // leave at the third.
@@ -146,7 +146,7 @@ TEST_F(EditCommands, ReplayAsksForEachRecord)
 TEST_F(EditCommands, ReplayEndsWithStatus3AtAMissingScript)
 {
     dir.Write("up.log", std::string("zz.scr\r\nXXXX\r\n1\r\n1\r\n"));
-    const test::EditCliResult result = Run("replay up.log --yes");
+    const test::CliResult result = Run("replay up.log --yes");
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out, "File zz.scr does not exist! Can not proceed!\n");
 }
@@ -157,7 +157,7 @@ TEST_F(EditCommands, ReplayWithYesStopsAtARecordItCannotApply)
     std::filesystem::remove(dir / "a.scr");
     std::filesystem::remove(dir / "b.scr");
     dir.Write("up.log", std::string("notes.txt\r\nXX\r\n1\r\n0\r\n"));
-    const test::EditCliResult result = Run("replay up.log --yes");
+    const test::CliResult result = Run("replay up.log --yes");
     EXPECT_EQ(result.status, 3);
     EXPECT_NE(result.err.find("record 1 was not applied: there is no *.scr file here"), std::string::npos) << result.err;
 }

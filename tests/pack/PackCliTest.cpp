@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/CliRunner.h"
+#include "CliRunner.h"
 
 #include "pack/Coder.h"
 #include "pack/Decoder.h"

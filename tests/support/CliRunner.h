@@ -9,28 +9,30 @@
 
 namespace orvane::test {
 
-struct EditCliResult {
+// What orvane-cli did: its exit status and both outputs, byte for byte.
+struct CliResult {
     int status = -1;
-    std::string out;  // stdout, byte for byte
-    std::string err;  // stderr
+    std::string out;
+    std::string err;
 };
 
-inline std::string ShellQuoted(const std::string& text)
+inline std::string Quoted(const std::string& text)
 {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
 
-// Runs orvane-cli with `arguments` (already quoted for the shell), feeding
-// `input` to its stdin.
-inline EditCliResult RunEditCli(const std::string& arguments, const std::string& input = "")
+// Runs orvane-cli (its path is the test's ORVANE_CLI definition) with
+// `arguments`, already quoted for the shell, feeding `input` to its stdin.
+// Each run keeps its stderr in a folder of its own, so tests may run side by side.
+inline CliResult RunCli(const std::string& arguments, const std::string& input = "")
 {
     TempDir scratch;
     scratch.Write("in", input);
-    const std::string command = std::string(ORVANE_CLI) + " " + arguments + " <" +
-                                ShellQuoted((scratch / "in").string()) + " 2>" + ShellQuoted((scratch / "err").string());
-    EditCliResult result;
+    const std::string command = std::string(ORVANE_CLI) + " " + arguments + " <" + Quoted((scratch / "in").string()) +
+                                " 2>" + Quoted((scratch / "err").string());
+    CliResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 4096> chunk{};
