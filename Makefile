@@ -49,9 +49,11 @@ demo: build
 run: demo
 	cp help/*.htm $(DEMO_DIR)/
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display to open the tool on; 'make screenshot' shows it headless."; exit 1; \
+	  echo "The demo game is ready in $(DEMO_DIR)/, but there is no display to open the tool on;"; \
+	  echo "run 'make run' from a desktop session, or 'make screenshot' to see it headless."; \
+	else \
+	  cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/src/gui/orvane; \
 	fi
-	cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/src/gui/orvane
 
 # A screenshot of the main window on the demo game, taken under Xvfb.
 screenshot: build
