@@ -79,9 +79,25 @@ void GuiFixture::ClickFile(const std::string& name)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
 }
 
+// Waits in an event loop of its own, which wakes at once for every event the
+// browser's threads post; a polling wait that sleeps between rounds would add
+// its sleeps to every step of a page load.
 bool GuiFixture::WaitForPage(const QString& suffix)
 {
-    return QTest::qWaitFor([&] { return lastLoaded.path().endsWith(suffix); }, 30000);
+    const auto arrived = [&] { return lastLoaded.path().endsWith(suffix); };
+    if (arrived()) return true;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection loaded =
+        QObject::connect(Main().Browser(), &QWebEngineView::loadFinished, &loop, [&] {
+            if (arrived()) loop.quit();
+        });
+    deadline.start(30000);
+    loop.exec();
+    QObject::disconnect(loaded);
+    return arrived();
 }
 
 QString GuiFixture::PageText()
