@@ -176,3 +176,41 @@ TEST(Walk, StopsWhenAUserSaysSo)
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(OpcodeTable, HoldsTheFortyFourDefinedRowsAndTheDefaultForTheRest)
+{
+    struct Row {
+        int opcode;
+        int count;
+        int kind;
+    };
+    const Row defined[] = {
+        {0x00, 0, 0}, {0x01, 0, 0}, {0x02, 0, 2}, {0x03, 0, 0}, {0x04, 0, 0}, {0x05, 2, 2}, {0x06, 0, 2},
+        {0x07, 1, 0}, {0x0A, 2, 2}, {0x0B, 0, 2}, {0x0C, 2, 0}, {0x0E, 0, 2}, {0x0F, 0, 2}, {0x10, 0, 0},
+        {0x11, 0, 1}, {0x12, 0, 2}, {0x13, 0, 1}, {0x14, 0, 2}, {0x15, 0, 2}, {0x16, 0, 2}, {0x20, 0, 2},
+        {0x21, 0, 2}, {0x22, 0, 0}, {0x23, 0, 2}, {0x24, 0, 2}, {0x25, 0, 2}, {0x27, 0, 2}, {0x29, 0, 2},
+        {0x2A, 0, 1}, {0x2B, 0, 0}, {0x2C, 0, 2}, {0x2E, 0, 2}, {0x2F, 0, 2}, {0x30, 0, 2}, {0x31, 0, 2},
+        {0x32, 0, 2}, {0x33, 0, 2}, {0x46, 0, 2}, {0x82, 0, 1}, {0x85, 0, 1}, {0x88, 0, 1}, {0xF3, 0, 1},
+        {0xF6, 0, 1}, {0xFF, 0, 0},
+    };
+    ASSERT_EQ(std::size(defined), 44u);
+    OpcodeTable expected;
+    for (OpcodeRow& row : expected) row = {9, 0};
+    for (const Row& row : defined) {
+        expected[row.opcode] = {static_cast<std::uint8_t>(row.count), static_cast<std::uint8_t>(row.kind)};
+    }
+    const OpcodeTable& table = GetOpcodeTable();
+    int undefined = 0;
+    for (int opcode = 0; opcode < 256; ++opcode) {
+        EXPECT_EQ(table[opcode].operandCount, expected[opcode].operandCount) << opcode;
+        EXPECT_EQ(table[opcode].terminatorKind, expected[opcode].terminatorKind) << opcode;
+        if (!IsDefinedOpcode(static_cast<std::uint8_t>(opcode))) ++undefined;
+    }
+    EXPECT_EQ(undefined, 212);
+}
+
+}  // namespace
+}  // namespace orvane
