@@ -1,6 +1,7 @@
 // Renaming the main speaker, who leads most lines, across the whole demo
 // game: the literal search-from-the-start loop, the one-walk equivalent, and
 // the name editor's whole "OK" with its reads, writes and pages.
+#include "BenchSupport.h"
 #include "DemoGame.h"
 
 #include "app/AppState.h"
@@ -69,27 +70,8 @@ void BM_RenameSpeakerOneWalk(benchmark::State& state)
 }
 BENCHMARK(BM_RenameSpeakerOneWalk)->Unit(benchmark::kMillisecond);
 
-class SilentShell : public Shell {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ReportError(const Error&) override { std::abort(); }
-    void ShowProgressWindow() override {}
-    void SetStatusLine(const std::string&) override {}
-    void SetStepLine(const std::string&) override {}
-    void ShowProgressOk() override {}
-    void SetMainWindowEnabled(bool) override {}
-    void ShowPage(const std::string&) override {}
-};
-
-struct ScratchDir {
-    ScratchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "orvane-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~ScratchDir() { fs::remove_all(path); }
-    fs::path path;
-};
+using bench::ScratchDir;
+using bench::SilentShell;
 
 // The name editor opened on the first line of a01.scr (led by the main
 // speaker) and its "OK": every script read, renamed, written and paged.

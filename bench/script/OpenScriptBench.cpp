@@ -1,5 +1,6 @@
 // Opening a script as choosing it in the file list does: read it, walk it,
 // list its phrases, render its page; and the page writer alone.
+#include "BenchSupport.h"
 #include "DemoGame.h"
 
 #include "app/AppState.h"
@@ -28,27 +29,8 @@ const Bytes& LargeScript()
     return script;
 }
 
-class SilentShell : public Shell {
-public:
-    void ShowMessage(const std::string&) override {}
-    void ReportError(const Error&) override { std::abort(); }
-    void ShowProgressWindow() override {}
-    void SetStatusLine(const std::string&) override {}
-    void SetStepLine(const std::string&) override {}
-    void ShowProgressOk() override {}
-    void SetMainWindowEnabled(bool) override {}
-    void ShowPage(const std::string&) override {}
-};
-
-struct ScratchDir {
-    ScratchDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "orvane-bench-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~ScratchDir() { fs::remove_all(path); }
-    fs::path path;
-};
+using bench::ScratchDir;
+using bench::SilentShell;
 
 void BM_OpenScriptInMemory(benchmark::State& state)
 {
