@@ -13,13 +13,6 @@
 
 namespace orvane::test {
 
-// The recording shell of the tests, which also records the dialogs' file
-// label as "file: <name>", in order with everything else.
-class RecordingDialogShell : public RecordingShell, public DialogView {
-public:
-    void FileLabelChanged(const std::string& text) override { calls.push_back("file: " + text); }
-};
-
 // A working directory of scripts and the state of a main window working in it.
 class EditFixture : public ::testing::Test {
 protected:
@@ -39,7 +32,7 @@ protected:
 
     TempDir dir;
     AppState state;
-    RecordingDialogShell shell;
+    RecordingShell shell;
 };
 
 // A byte string written as a literal, zero bytes included.

@@ -169,32 +169,12 @@ void VanishingShell::RemoveOn(const std::string& line, const fs::path& file)
     victim_ = file;
 }
 
-void VanishingShell::Recorded()
+void VanishingShell::OnRecorded(const std::string& line)
 {
-    if (trigger_.empty() || calls.back() != trigger_) return;
+    if (trigger_.empty() || line != trigger_) return;
     std::error_code ignored;
     fs::remove(victim_, ignored);
     trigger_.clear();
-}
-
-void VanishingShell::ShowMessage(const std::string& text) { RecordingShell::ShowMessage(text), Recorded(); }
-void VanishingShell::ReportError(const Error& error) { RecordingShell::ReportError(error), Recorded(); }
-void VanishingShell::ShowProgressWindow() { RecordingShell::ShowProgressWindow(), Recorded(); }
-void VanishingShell::SetStatusLine(const std::string& text) { RecordingShell::SetStatusLine(text), Recorded(); }
-void VanishingShell::SetStepLine(const std::string& text) { RecordingShell::SetStepLine(text), Recorded(); }
-void VanishingShell::ShowProgressOk() { RecordingShell::ShowProgressOk(), Recorded(); }
-void VanishingShell::SetMainWindowEnabled(bool enabled)
-{
-    RecordingShell::SetMainWindowEnabled(enabled), Recorded();
-}
-void VanishingShell::ShowPage(const std::string& pageFile) { RecordingShell::ShowPage(pageFile), Recorded(); }
-void VanishingShell::ReloadPage() { RecordingShell::ReloadPage(), Recorded(); }
-void VanishingShell::PhraseListChanged() { RecordingShell::PhraseListChanged(), Recorded(); }
-void VanishingShell::FileListChanged() { RecordingShell::FileListChanged(), Recorded(); }
-void VanishingShell::FileLabelChanged(const std::string& text)
-{
-    calls.push_back("file: " + text);
-    Recorded();
 }
 
 // --- helpers ---------------------------------------------------------------

@@ -94,31 +94,18 @@ private:
     std::string failure_;
 };
 
-// A recording shell (with the dialogs' file label recorded as "file: <name>")
-// that deletes a file the moment it records a given line, the way another
-// program may remove a script while a batch command works through the
-// directory.
-class VanishingShell : public RecordingShell, public DialogView {
+// A recording shell that deletes a file the moment it records a given line,
+// the way another program may remove a script while a batch command works
+// through the directory.
+class VanishingShell : public RecordingShell {
 public:
-    void ShowMessage(const std::string& text) override;
-    void ReportError(const Error& error) override;
-    void ShowProgressWindow() override;
-    void SetStatusLine(const std::string& text) override;
-    void SetStepLine(const std::string& text) override;
-    void ShowProgressOk() override;
-    void SetMainWindowEnabled(bool enabled) override;
-    void ShowPage(const std::string& pageFile) override;
-    void ReloadPage() override;
-    void PhraseListChanged() override;
-    void FileListChanged() override;
-    void FileLabelChanged(const std::string& text) override;
-
     // When `line` is recorded, `file` is deleted.
     void RemoveOn(const std::string& line, const std::filesystem::path& file);
 
-private:
-    void Recorded();
+protected:
+    void OnRecorded(const std::string& line) override;
 
+private:
     std::string trigger_;
     std::filesystem::path victim_;
 };

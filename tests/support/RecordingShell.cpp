@@ -4,24 +4,28 @@
 
 namespace orvane::test {
 
-void RecordingShell::ShowMessage(const std::string& text) { calls.push_back("message: " + text); }
+void RecordingShell::Record(std::string line)
+{
+    calls.push_back(std::move(line));
+    OnRecorded(calls.back());
+}
+
+void RecordingShell::ShowMessage(const std::string& text) { Record("message: " + text); }
 void RecordingShell::ReportError(const Error& error)
 {
     ++errorCount;
-    calls.push_back(std::string("error: ") + error.what());
+    Record(std::string("error: ") + error.what());
 }
-void RecordingShell::ShowProgressWindow() { calls.push_back("progress: shown"); }
-void RecordingShell::SetStatusLine(const std::string& text) { calls.push_back("status: " + text); }
-void RecordingShell::SetStepLine(const std::string& text) { calls.push_back("step: " + text); }
-void RecordingShell::ShowProgressOk() { calls.push_back("progress: ok"); }
-void RecordingShell::SetMainWindowEnabled(bool enabled)
-{
-    calls.push_back(enabled ? "main: enabled" : "main: disabled");
-}
-void RecordingShell::ShowPage(const std::string& pageFile) { calls.push_back("page: " + pageFile); }
-void RecordingShell::ReloadPage() { calls.push_back("page: reload"); }
-void RecordingShell::PhraseListChanged() { calls.push_back("phrases: changed"); }
-void RecordingShell::FileListChanged() { calls.push_back("files: changed"); }
+void RecordingShell::ShowProgressWindow() { Record("progress: shown"); }
+void RecordingShell::SetStatusLine(const std::string& text) { Record("status: " + text); }
+void RecordingShell::SetStepLine(const std::string& text) { Record("step: " + text); }
+void RecordingShell::ShowProgressOk() { Record("progress: ok"); }
+void RecordingShell::SetMainWindowEnabled(bool enabled) { Record(enabled ? "main: enabled" : "main: disabled"); }
+void RecordingShell::ShowPage(const std::string& pageFile) { Record("page: " + pageFile); }
+void RecordingShell::ReloadPage() { Record("page: reload"); }
+void RecordingShell::PhraseListChanged() { Record("phrases: changed"); }
+void RecordingShell::FileListChanged() { Record("files: changed"); }
+void RecordingShell::FileLabelChanged(const std::string& text) { Record("file: " + text); }
 
 std::vector<std::string> RecordingShell::Only(const std::vector<std::string>& kinds) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Shell.h"
+#include "edit/DialogView.h"
 
 #include <string>
 #include <vector>
@@ -11,8 +12,9 @@ namespace orvane::test {
 // the exact sequence a command shows:
 //   "message: <text>", "error: <what>", "progress: shown", "status: <text>",
 //   "step: <text>", "progress: ok", "main: enabled", "main: disabled",
-//   "page: <file>", "page: reload", "phrases: changed", "files: changed".
-class RecordingShell : public Shell {
+//   "page: <file>", "page: reload", "phrases: changed", "files: changed",
+// and, as the view of a dialog, "file: <name>" for its file label.
+class RecordingShell : public Shell, public DialogView {
 public:
     void ShowMessage(const std::string& text) override;
     void ReportError(const Error& error) override;
@@ -25,6 +27,7 @@ public:
     void ReloadPage() override;
     void PhraseListChanged() override;
     void FileListChanged() override;
+    void FileLabelChanged(const std::string& text) override;
 
     // Only the lines that start with one of the given kinds ("message", "step", ...).
     std::vector<std::string> Only(const std::vector<std::string>& kinds) const;
@@ -33,6 +36,13 @@ public:
 
     std::vector<std::string> calls;
     int errorCount = 0;
+
+protected:
+    // Called with every line once it is recorded, for shells that act on it.
+    virtual void OnRecorded(const std::string& /*line*/) {}
+
+private:
+    void Record(std::string line);
 };
 
 }  // namespace orvane::test
