@@ -4,13 +4,13 @@
 #include "BenchSupport.h"
 #include "DemoGame.h"
 
-#include "app/AppState.h"
-#include "app/Errors.h"
-#include "app/ScriptView.h"
-#include "app/Shell.h"
-#include "edit/FastReplace.h"
-#include "edit/NameEditor.h"
-#include "edit/NamePrefix.h"
+#include "shell/AppState.h"
+#include "base/Errors.h"
+#include "shell/ScriptView.h"
+#include "shell/Shell.h"
+#include "script/FastReplace.h"
+#include "shell/NameEditor.h"
+#include "text/NamePrefix.h"
 #include "script/Rewrite.h"
 
 #include <benchmark/benchmark.h>

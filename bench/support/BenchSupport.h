@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Shell.h"
+#include "shell/Shell.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "cli/CliShell.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 
 namespace orvane::cli {
 

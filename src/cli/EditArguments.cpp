@@ -1,10 +1,10 @@
 #include "cli/EditArguments.h"
 
-#include "app/Errors.h"
-#include "app/FileIo.h"
-#include "app/ScriptView.h"
-#include "app/Settings.h"
-#include "edit/TypedText.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/ScriptView.h"
+#include "shell/Settings.h"
+#include "text/TypedText.h"
 
 #include <algorithm>
 

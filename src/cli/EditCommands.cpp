@@ -3,12 +3,12 @@
 // EditReplay.cpp.
 #include "cli/Command.h"
 
-#include "app/Checker.h"
-#include "app/Errors.h"
+#include "shell/CheckAllScripts.h"
+#include "base/Errors.h"
 #include "cli/EditArguments.h"
 #include "cli/EditProgress.h"
-#include "edit/NameEditor.h"
-#include "edit/PhraseEditor.h"
+#include "shell/NameEditor.h"
+#include "shell/PhraseEditor.h"
 
 namespace orvane::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/EditProgress.h"
 
-#include "edit/PhraseEditor.h"
+#include "shell/PhraseEditor.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/DialogView.h"
+#include "shell/DialogView.h"
 
 #include <string>
 

@@ -4,11 +4,11 @@
 // record's own scope. The tool's messages go to stdout as for every command.
 #include "cli/Command.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 #include "cli/EditArguments.h"
 #include "cli/EditProgress.h"
-#include "edit/TypedText.h"
-#include "edit/UpdateDialog.h"
+#include "text/TypedText.h"
+#include "shell/UpdateDialog.h"
 
 #include <cstdio>
 #include <iostream>

@@ -3,10 +3,10 @@
 #include "cli/Command.h"
 #include "cli/PackProgress.h"
 
-#include "app/Errors.h"
-#include "app/FileIo.h"
-#include "app/ScriptView.h"
-#include "pack/PackCommands.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/ScriptView.h"
+#include "shell/PackCommands.h"
 
 #include <cerrno>
 #include <functional>

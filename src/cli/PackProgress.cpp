@@ -1,7 +1,7 @@
 #include "cli/PackProgress.h"
 
-#include "app/Errors.h"
-#include "app/FileIo.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
 
 #include <algorithm>
 #include <cstdio>

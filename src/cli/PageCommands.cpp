@@ -2,11 +2,11 @@
 // page, writing all pages.
 #include "cli/Command.h"
 
-#include "app/Errors.h"
-#include "app/FileIo.h"
-#include "app/ScriptView.h"
-#include "app/Settings.h"
-#include "render/BatchPages.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/ScriptView.h"
+#include "shell/Settings.h"
+#include "shell/Pages.h"
 #include "render/PageWriter.h"
 
 #include <cstdio>

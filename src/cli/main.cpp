@@ -1,6 +1,6 @@
 #include "cli/Command.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // The main window's commands of packing, unpacking, checking and replaying.
 #include "gui/MainWindow.h"
 
-#include "app/Checker.h"
-#include "app/Errors.h"
-#include "app/FileIo.h"
-#include "pack/PackCommands.h"
+#include "shell/CheckAllScripts.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/PackCommands.h"
 #include "gui/UpdateDialog.h"
 #include "gui/UserPrompts.h"
 

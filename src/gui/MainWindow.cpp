@@ -1,7 +1,7 @@
 #include "gui/MainWindow.h"
 
-#include "app/Errors.h"
-#include "app/ScriptView.h"
+#include "base/Errors.h"
+#include "shell/ScriptView.h"
 #include "gui/FileListBox.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
@@ -9,7 +9,7 @@
 #include "gui/ProgressWindow.h"
 #include "gui/StoredText.h"
 #include "gui/UserPrompts.h"
-#include "render/BatchPages.h"
+#include "shell/Pages.h"
 #include "script/PhraseList.h"
 
 #include <QAction>

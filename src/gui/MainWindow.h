@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/Settings.h"
+#include "shell/AppState.h"
+#include "shell/Settings.h"
 #include "gui/GuiConfig.h"
 #include "gui/WindowShell.h"
-#include "pack/PackCommands.h"
+#include "shell/PackCommands.h"
 
 #include <QMainWindow>
 

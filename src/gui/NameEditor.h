@@ -1,7 +1,7 @@
 #pragma once
 
-#include "edit/DialogView.h"
-#include "edit/NameEditor.h"
+#include "shell/DialogView.h"
+#include "shell/NameEditor.h"
 
 #include <QDialog>
 

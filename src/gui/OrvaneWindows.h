@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "shell/AppState.h"
 #include "gui/GuiConfig.h"
 #include "gui/MainWindow.h"
 #include "gui/NameEditor.h"

@@ -1,6 +1,6 @@
 #include "gui/PhraseEditor.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
 #include "gui/WindowPlacement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "edit/DialogView.h"
-#include "edit/PhraseEditor.h"
+#include "shell/DialogView.h"
+#include "shell/PhraseEditor.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "gui/StoredText.h"
 
-#include "edit/TypedText.h"
+#include "text/TypedText.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "edit/DialogView.h"
-#include "edit/UpdateDialog.h"
+#include "shell/DialogView.h"
+#include "shell/UpdateDialog.h"
 
 #include <QDialog>
 

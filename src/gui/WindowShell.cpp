@@ -1,6 +1,6 @@
 #include "gui/WindowShell.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/ProgressWindow.h"
 #include "gui/UserPrompts.h"

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/Bytes.h"
+#include "base/Bytes.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace orvane {
+
+// The archive table: the first 5308 bytes of "message.arc" (count, two bytes
+// the tool never interprets, 221 slots of 24 bytes), kept for the whole run so
+// that what a build does not set carries over from the last extract or build.
+inline constexpr std::size_t kArchiveTableSize = 5308;
+using ArchiveTable = std::array<std::uint8_t, kArchiveTableSize>;
 
 // The message archive "message.arc": a 5308-byte table, then the entries'
 // bytes one after another in slot order, with no gaps. The table holds the

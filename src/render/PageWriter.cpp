@@ -1,6 +1,6 @@
 #include "render/PageWriter.h"
 
-#include "app/FileIo.h"
+#include "base/FileNames.h"
 #include "render/CyrillicMap.h"
 #include "script/Walk.h"
 
@@ -160,12 +160,6 @@ Bytes RenderPage(ByteView script, const PageOptions& options)
 std::string PageFileName(std::string_view scriptName)
 {
     return WithExtension(scriptName, "htm");
-}
-
-void WritePage(ByteView script, const PageOptions& options, const std::filesystem::path& pageFile)
-{
-    const Bytes page = RenderPage(script, options);
-    WriteWholeFile(pageFile, page);
 }
 
 }  // namespace orvane

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/Bytes.h"
+#include "base/Bytes.h"
 #include "render/PageOptions.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,8 +22,5 @@ Bytes RenderPage(ByteView script, const PageOptions& options);
 
 // "a01.scr" -> "a01.htm": the page of a script lies beside it.
 std::string PageFileName(std::string_view scriptName);
-
-// Renders the script and replaces the page file with it in one write.
-void WritePage(ByteView script, const PageOptions& options, const std::filesystem::path& pageFile);
 
 }  // namespace orvane

@@ -1,12 +1,32 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/Bytes.h"
+#include "base/Bytes.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orvane {
+
+// One line of the phrase list: where the text run lies and how long its text
+// is (the 0xFF terminator not counted; always even).
+struct PhraseEntry {
+    std::uint32_t address = 0;
+    std::uint32_t length = 0;
+};
+
+struct PhraseList {
+    std::vector<PhraseEntry> entries;
+    std::vector<std::string> lines;  // "[" + 8 hex digits + "]  " + run text bytes
+    std::string countLabel;          // "<n> phrases"; empty at start
+    bool enabled = false;            // disabled until the first listing
+
+    void Clear()
+    {
+        entries.clear();
+        lines.clear();
+    }
+};
 
 // "[" + the address in 8 lowercase hex digits + "]" + two blanks; the run's
 // text follows unchanged, so the phrase text is a list line from its 13th

@@ -4,8 +4,8 @@
 
 #include "DemoWalk.h"
 
-#include "app/Errors.h"
-#include "app/FileIo.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

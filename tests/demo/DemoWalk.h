@@ -5,7 +5,7 @@
 
 #include "DemoGame.h"
 
-#include "app/Bytes.h"
+#include "base/Bytes.h"
 #include "script/Walk.h"
 
 #include <cstdint>

@@ -2,16 +2,17 @@
 // full-size scripts, a script of 100,000 empty runs and a change log of
 // 100,000 records. Each either works or is refused with a message that says
 // which file and why.
+#include "shell/ChangeLogFile.h"
 #include "FaultInjection.h"
 
 #include "Hex.h"
-#include "app/ScriptView.h"
-#include "edit/ChangeLog.h"
-#include "edit/UpdateDialog.h"
+#include "shell/ScriptView.h"
+#include "text/ChangeLog.h"
+#include "shell/UpdateDialog.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 #include "pack/Decoder.h"
-#include "pack/PackCommands.h"
+#include "shell/PackCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "FaultInjection.h"
 
 #include "Hex.h"
-#include "app/ScriptView.h"
-#include "edit/NameEditor.h"
-#include "edit/PhraseEditor.h"
-#include "edit/UpdateDialog.h"
+#include "shell/ScriptView.h"
+#include "shell/NameEditor.h"
+#include "shell/PhraseEditor.h"
+#include "shell/UpdateDialog.h"
 #include "render/PageWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "FaultInjection.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 
 #include <sched.h>
 #include <sys/mount.h>

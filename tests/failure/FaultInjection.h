@@ -2,9 +2,9 @@
 
 #include "RecordingShell.h"
 #include "TempDir.h"
-#include "app/AppState.h"
-#include "app/Bytes.h"
-#include "edit/DialogView.h"
+#include "shell/AppState.h"
+#include "base/Bytes.h"
+#include "shell/DialogView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The pack run, Extract and Unpack all mes, each made to fail in the middle.
 #include "FaultInjection.h"
 
-#include "app/ScriptView.h"
+#include "shell/ScriptView.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
-#include "pack/PackCommands.h"
+#include "shell/PackCommands.h"
 
 #include <gtest/gtest.h>
 

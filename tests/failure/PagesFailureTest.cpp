@@ -3,12 +3,12 @@
 #include "FaultInjection.h"
 
 #include "Hex.h"
-#include "app/Errors.h"
-#include "app/ScriptView.h"
-#include "app/Settings.h"
+#include "base/Errors.h"
+#include "shell/ScriptView.h"
+#include "shell/Settings.h"
 #include "pack/Coder.h"
-#include "pack/PackCommands.h"
-#include "render/BatchPages.h"
+#include "shell/PackCommands.h"
+#include "shell/Pages.h"
 #include "render/PageWriter.h"
 
 #include <gtest/gtest.h>

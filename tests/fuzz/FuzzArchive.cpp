@@ -1,11 +1,11 @@
 // Extract over any archive bytes: it must end, write only bare file names in
 // the working directory, and report what it refuses instead of crashing.
-#include "app/AppState.h"
-#include "app/Errors.h"
-#include "app/FileIo.h"
-#include "app/Shell.h"
+#include "shell/AppState.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/Shell.h"
 #include "pack/Archive.h"
-#include "pack/PackCommands.h"
+#include "shell/PackCommands.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // A change log from another translator: reading it must end, report records
 // it cannot read, and give back every record it reads as the writer would
 // write it again.
-#include "app/Errors.h"
-#include "edit/ChangeLog.h"
+#include "base/Errors.h"
+#include "text/ChangeLog.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // writer in every option, the searches, and one replacement that the engine
 // accepts, after which the script must still hold the new text where the
 // change put it.
-#include "app/AppState.h"
-#include "app/Checker.h"
-#include "edit/FastReplace.h"
+#include "shell/AppState.h"
+#include "shell/CheckAllScripts.h"
+#include "script/FastReplace.h"
 #include "render/PageWriter.h"
 #include "script/PhraseList.h"
 #include "script/Rewrite.h"

@@ -1,6 +1,6 @@
 // The settings reader takes a hand-edited file: any bytes must give a status
 // and, when read, values that the writer can write back and read again.
-#include "app/Settings.h"
+#include "shell/Settings.h"
 
 #include <cstdlib>
 

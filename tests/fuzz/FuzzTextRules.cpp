@@ -1,8 +1,8 @@
 // The rules the editors apply to typed and stored text: the speaker's name
 // prefix, the name between its brackets, the new prefix, the lead-byte rule
 // and the byte-pair preview.
-#include "edit/NamePrefix.h"
-#include "edit/RunText.h"
+#include "text/NamePrefix.h"
+#include "text/RunText.h"
 
 #include <algorithm>
 #include <cstdlib>

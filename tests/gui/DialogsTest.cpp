@@ -2,7 +2,7 @@
 // update dialog, and the file choosers of "Update" and "Unpack mes".
 #include "GuiTestSupport.h"
 
-#include "app/FileIo.h"
+#include "base/FileIo.h"
 #include "gui/StoredText.h"
 
 #include <QAction>

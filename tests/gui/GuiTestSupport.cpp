@@ -1,8 +1,8 @@
 #include "GuiTestSupport.h"
 
 #include "DemoGame.h"
-#include "edit/TypedText.h"
-#include "app/FileIo.h"
+#include "text/TypedText.h"
+#include "base/FileIo.h"
 #include "gui/FileListBox.h"
 #include "gui/PreviewBrowser.h"
 

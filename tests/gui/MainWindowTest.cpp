@@ -3,7 +3,7 @@
 // and the settings file.
 #include "GuiTestSupport.h"
 
-#include "app/FileIo.h"
+#include "base/FileIo.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/StoredText.h"
 

@@ -3,7 +3,7 @@
 #include "gui/PageScheme.h"
 #include "gui/StoredText.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 
 #include <QCoreApplication>
 #include <QDir>

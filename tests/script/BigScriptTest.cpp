@@ -1,4 +1,4 @@
-#include "app/ScriptView.h"
+#include "shell/ScriptView.h"
 #include "render/PageWriter.h"
 #include "script/PhraseList.h"
 #include "script/Rewrite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Bytes.h"
+#include "base/Bytes.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "RecordingShell.h"
 
-#include "app/Errors.h"
+#include "base/Errors.h"
 
 namespace orvane::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Shell.h"
-#include "edit/DialogView.h"
+#include "shell/Shell.h"
+#include "shell/DialogView.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "DemoScene.h"
 #include "DemoText.h"
 #include "Random.h"
-#include "app/Errors.h"
-#include "app/FileIo.h"
+#include "base/Errors.h"
+#include "base/FileIo.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 

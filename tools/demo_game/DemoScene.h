@@ -2,7 +2,7 @@
 
 #include "DemoText.h"
 #include "ScriptBuilder.h"
-#include "app/Bytes.h"
+#include "base/Bytes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Random.h"
-#include "app/Bytes.h"
+#include "base/Bytes.h"
 
 #include <cstddef>
 #include <span>

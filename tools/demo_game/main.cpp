@@ -1,7 +1,7 @@
 // orvane-demo-game DIR: writes the demo game's compiled and compressed scripts and its archive into DIR.
 
 #include "DemoGame.h"
-#include "app/Errors.h"
+#include "base/Errors.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "pack/Archive.h"
+#include "render/PageOptions.h"
+#include "script/PhraseList.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// The scripts of the working directory as the main window's file list shows
+// them, and which of them is chosen (-1: none).
+struct FileList {
+    std::vector<std::string> names;
+    int index = -1;
+};
+
+// The main window's size and the preview panel's height, as "rv.ini" keeps them.
+struct WindowSizes {
+    int width = 635;
+    int height = 460;
+    int browserHeight = 210;
+};
+
+// The state every window and command shares for the whole run. Commands reset
+// what they use before they use it.
+struct AppState {
+    std::filesystem::path workDir = ".";
+
+    Bytes script;  // the script buffer: at most kBufferCapacity bytes
+    Bytes output;  // the output buffer
+
+    PhraseList phrases;
+    PageOptions pageOptions;
+    WindowSizes windowSizes;
+
+    FileList fileList;
+    // The full name of the file chosen in the file list (empty: none); the
+    // file-name label shows it.
+    std::string selectedScriptName;
+    // The same name cut after its last dot once listed; "scr" or "htm" is
+    // appended to name the script or its page.
+    std::string currentScriptName;
+
+    ArchiveTable archiveTable{};
+
+    std::filesystem::path InWorkDir(const std::string& name) const { return workDir / name; }
+};
+
+}  // namespace orvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "shell/AppState.h"
+#include "shell/Shell.h"
+#include "shell/DialogView.h"
+#include "shell/ScriptBatch.h"
+#include "script/Rewrite.h"
+
+#include <cstddef>
+#include <string>
+
+namespace orvane {
+
+inline constexpr const char* kNoNameMessage = "Phrase contains not any name!";
+
+// What the "Edit Name" dialog shows, field by field.
+struct NameEditorFields {
+    bool visible = false;
+    Bytes panelText;             // Panel1: the old prefix, then the byte pairs of the new one
+    Bytes name;                  // Edit1, between the "[" and "]:" captions
+    bool okEnabled = false;      // oButton "OK"
+    bool cancelEnabled = false;  // cButton "Cancel"
+    bool editEnabled = false;    // Edit1
+    std::string fileLabel;       // Label3: the script being processed
+};
+
+// The logic of the name editor (TForm4): it takes the speaker tag of a
+// phrase and, on "OK", puts a new tag in its place in every phrase of every
+// script of the working directory that begins with it. It writes no change
+// record.
+class NameEditor {
+public:
+    NameEditor(AppState& state, Shell& shell);
+    NameEditor(AppState& state, Shell& shell, DialogView& view);
+
+    const NameEditorFields& fields() const { return fields_; }
+
+    // Opens on line `index` of the phrase list (the right mouse button
+    // released over it, ListBoxMouseUp). Without such a line nothing
+    // happens; a phrase without a name prefix shows kNoNameMessage. Returns
+    // whether the dialog opened.
+    bool Open(std::size_t index);
+
+    // The name changed (Edit1Change).
+    void Edit1Change(ByteView name);
+    // "OK" (oButtonClick); does nothing while OK is disabled.
+    void oButtonClick();
+    // "Cancel" (cButtonClick): closes, nothing is written.
+    void cButtonClick();
+    // Enter (13) is OK when OK is enabled; Escape (27) cancels.
+    void Edit1KeyPress(char key);
+    // Escape (27) on the dialog or its buttons cancels.
+    void FormKeyPress(char key);
+
+    const Bytes& oldPrefix() const { return oldPrefix_; }
+    const Bytes& newPrefix() const { return newPrefix_; }
+    const ChangeCounts& counts() const { return counts_; }
+
+private:
+    void ShowFileLabel(const std::string& text);
+    void Close();
+
+    AppState& state_;
+    Shell& shell_;
+    SilentDialogView silent_;
+    DialogView& view_;
+
+    NameEditorFields fields_;
+    Bytes oldPrefix_;
+    Bytes newPrefix_;
+    ChangeCounts counts_;
+};
+
+// "<names> names have changed in <files> file(s)."
+std::string NamesChangedMessage(const ChangeCounts& counts);
+
+}  // namespace orvane

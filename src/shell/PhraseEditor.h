@@ -1,0 +1,91 @@
+#pragma once
+
+#include "shell/AppState.h"
+#include "shell/Shell.h"
+#include "shell/DialogView.h"
+#include "shell/ScriptBatch.h"
+#include "script/Rewrite.h"
+
+#include <cstddef>
+#include <string>
+
+namespace orvane {
+
+// The colour of the length label: the new phrase as long as the old (green),
+// longer (red), shorter (blue), or no text typed (black).
+enum class LengthColour { Green, Red, Blue, Black };
+
+inline constexpr const char* kUpdatingCaption = "Please Wait! Updaiting:";
+
+// What the "Edit Phrase" dialog shows, field by field.
+struct PhraseEditorFields {
+    bool visible = false;
+    std::string addressLabel;   // addrlabel: "[" + 8 hex digits + "]"
+    Bytes nameLabel;            // Label4: the name prefix, not edited
+    Bytes previewText;          // Panel1: the old phrase, then the byte-pair preview
+    Bytes editText;             // Edit
+    std::size_t length = 0;     // Label2: byte count of the new phrase
+    LengthColour lengthColour = LengthColour::Green;
+    bool applyEnabled = false;    // Button1 "Apply"
+    bool cancelEnabled = false;   // cancelButton "Cancel"
+    bool editEnabled = false;     // Edit
+    bool onlyThisPhrase = false;  // CheckBox1 "Only this phrase"; kept from one opening to the next
+    bool progressVisible = false; // Label3, caption kUpdatingCaption
+    std::string fileLabel;        // filelable: the script being processed
+};
+
+// The logic of the phrase editor (TForm2): it opens on a line of the phrase
+// list, rebuilds the new phrase as the translator types, and on "Apply"
+// records the change in the change log and replaces the phrase in the loaded
+// script alone or in every script of the working directory.
+class PhraseEditor {
+public:
+    PhraseEditor(AppState& state, Shell& shell);
+    PhraseEditor(AppState& state, Shell& shell, DialogView& view);
+
+    const PhraseEditorFields& fields() const { return fields_; }
+
+    // Opens on line `index` of the phrase list (ListBoxDblClick, or Enter in
+    // the list). Without such a line nothing happens and false is returned.
+    bool Open(std::size_t index);
+
+    // The edit text changed (EditChange).
+    void EditChange(ByteView text);
+    void CheckBox1Click(bool checked);
+    // "Apply" (Button1Click); does nothing while Apply is disabled.
+    void Button1Click();
+    // "Cancel" (cancelButtonClick): closes, nothing is written.
+    void cancelButtonClick();
+    // Enter (13) applies when Apply is enabled; Escape (27) cancels.
+    void EditKeyPress(char key);
+    // Escape (27) on the dialog, its buttons or its check box cancels.
+    void FormKeyPress(char key);
+
+    const Bytes& oldPhrase() const { return oldPhrase_; }
+    const Bytes& newPhrase() const { return newPhrase_; }
+    SizeChange sizeChange() const { return size_; }
+    const ChangeCounts& counts() const { return counts_; }
+
+private:
+    void Rebuild();
+    bool RecordChange();
+    void ApplyToThisPhrase();
+    void ApplyToAllScripts();
+    void ShowFileLabel(const std::string& text);
+    void Close();
+
+    AppState& state_;
+    Shell& shell_;
+    SilentDialogView silent_;
+    DialogView& view_;
+
+    PhraseEditorFields fields_;
+    std::size_t lineIndex_ = 0;
+    PhraseEntry selected_;
+    Bytes oldPhrase_;
+    Bytes newPhrase_;
+    SizeChange size_;
+    ChangeCounts counts_;
+};
+
+}  // namespace orvane

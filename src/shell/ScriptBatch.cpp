@@ -1,0 +1,49 @@
+#include "shell/ScriptBatch.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/ScriptView.h"
+#include "script/FastReplace.h"
+#include "render/PageWriter.h"
+#include "shell/Pages.h"
+
+namespace orvane {
+
+void ReportRefusedChange(Shell& shell, const std::filesystem::path& file, const ScriptChangeRefused& refused)
+{
+    shell.ReportError(InputError(file, std::string(refused.what()) + "; this script was left unchanged"));
+}
+
+void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& showFileLabel,
+                            const ReplaceInAllScripts& job, ChangeCounts& counts)
+{
+    for (const DirEntry& entry : SearchDirectory(state.workDir, "*.scr")) {
+        showFileLabel(entry.name);
+        const std::filesystem::path file = state.InWorkDir(entry.name);
+        state.script = ReadScriptFile(file);
+        std::size_t replaced = 0;
+        try {
+            replaced = ReplaceEverywhereFast(state.script, job.match, job.newText, job.size.delta, job.size.grow,
+                                             job.kind);
+        } catch (const ScriptChangeRefused& refused) {
+            ReportRefusedChange(shell, file, refused);
+            continue;
+        }
+        if (replaced == 0) continue;
+        WriteWholeFile(file, state.script);
+        counts.phrases += replaced;
+        ++counts.files;
+        if (job.writePages) WritePage(state.script, state.pageOptions, state.InWorkDir(PageFileName(entry.name)));
+    }
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+std::string PhrasesChangedMessage(const ChangeCounts& counts)
+{
+    return std::to_string(counts.phrases) + " phrase(s) have changed in " + std::to_string(counts.files) + " file(s).";
+}
+
+}  // namespace orvane

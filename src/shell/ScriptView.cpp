@@ -1,0 +1,108 @@
+#include "shell/ScriptView.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "render/PageWriter.h"
+#include "shell/Pages.h"
+#include "script/PhraseList.h"
+
+namespace orvane {
+
+Bytes ReadScriptFile(const std::filesystem::path& file)
+{
+    return ReadWholeFile(file, kBufferCapacity);
+}
+
+std::string FullName(const AppState& state, const std::string& bareName)
+{
+    return (state.workDir / bareName).string();
+}
+
+std::string BareName(const std::string& fullName)
+{
+    const std::size_t slash = fullName.find_last_of('/');
+    return slash == std::string::npos ? fullName : fullName.substr(slash + 1);
+}
+
+void ChooseScript(AppState& state, Shell& shell, const std::string& bareName)
+{
+    state.selectedScriptName = FullName(state, bareName);
+    state.currentScriptName = state.selectedScriptName;
+    try {
+        state.script = ReadScriptFile(state.selectedScriptName);
+    } catch (const Error& error) {
+        shell.ReportError(error);
+        return;
+    }
+    state.phrases.Clear();
+    Action1Execute(state, shell);
+}
+
+void FileListBox1Click(AppState& state, Shell& shell, int index)
+{
+    if (index < 0 || index >= static_cast<int>(state.fileList.names.size())) return;
+    state.fileList.index = index;
+    ChooseScript(state, shell, state.fileList.names[static_cast<std::size_t>(index)]);
+}
+
+void Action1Execute(AppState& state, Shell& shell)
+{
+    AppendPhrases(state.script, state.phrases);
+    state.phrases.countLabel = CountLabelText(state.phrases.lines.size());
+    state.phrases.enabled = true;
+    shell.PhraseListChanged();
+
+    // The page is written only when it is missing: a page that exists is shown
+    // as it stands, even when the script changed since.
+    state.currentScriptName = CutAfterLastDot(state.currentScriptName);
+    const std::string pageFile = state.currentScriptName + "htm";
+    if (!CanOpenForReading(pageFile)) {
+        try {
+            state.script = ReadScriptFile(state.selectedScriptName);
+            WritePage(state.script, state.pageOptions, pageFile);
+        } catch (const Error& error) {
+            shell.ReportError(error);
+            return;
+        }
+    }
+    shell.ShowPage(pageFile);
+}
+
+void RefreshLoadedScript(AppState& state, Shell& shell)
+{
+    state.phrases.Clear();
+    if (state.selectedScriptName.empty()) return;
+    try {
+        state.script = ReadScriptFile(state.selectedScriptName);
+    } catch (const Error& error) {
+        shell.ReportError(error);
+        return;
+    }
+    Action1Execute(state, shell);
+}
+
+void ReadBackSelectedScript(AppState& state, Shell& shell)
+{
+    if (state.selectedScriptName.empty()) return;
+    try {
+        state.script = ReadScriptFile(state.selectedScriptName);
+    } catch (const Error& error) {
+        shell.ReportError(error);
+    }
+}
+
+void ReloadFileList(AppState& state, Shell& shell)
+{
+    const int index = state.fileList.index;
+    state.fileList.names.clear();
+    try {
+        for (const DirEntry& entry : SearchDirectory(state.workDir, "*.scr")) state.fileList.names.push_back(entry.name);
+    } catch (const Error& error) {
+        shell.ReportError(error);
+    }
+    state.fileList.index = -1;
+    shell.FileListChanged();
+    if (index >= 0 && index < static_cast<int>(state.fileList.names.size())) FileListBox1Click(state, shell, index);
+}
+
+}  // namespace orvane

@@ -1,0 +1,110 @@
+// "Unpack mes" and "Unpack all mes": compressed scripts back into compiled
+// scripts, with their pages.
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/ScriptView.h"
+#include "pack/Decoder.h"
+#include "shell/PackCommands.h"
+#include "shell/Pages.h"
+#include "render/PageWriter.h"
+
+#include <cerrno>
+
+namespace orvane {
+
+namespace {
+
+// The chosen file as the directory search of its folder lists it: a regular,
+// visible file.
+std::string LookUpChosenFile(const std::filesystem::path& chosen)
+{
+    const std::string bare = chosen.filename().string();
+    const std::filesystem::path folder = chosen.has_parent_path() ? chosen.parent_path() : ".";
+    for (const DirEntry& entry : SearchDirectory(folder, bare)) {
+        if (entry.name == bare) return bare;
+    }
+    std::error_code ignored;
+    if (!std::filesystem::exists(chosen, ignored)) throw IoError(chosen, ENOENT);
+    throw InputError(chosen, "not a regular file");
+}
+
+// Decodes the chosen file into the working directory's script of the same
+// name and writes its page there.
+void UnpackChosenFile(AppState& state, const std::filesystem::path& chosen)
+{
+    const std::string bare = LookUpChosenFile(chosen);
+    state.script = ReadScriptFile(chosen);
+    const std::string scriptName = Action4Execute(state, chosen);
+    WriteWholeFile(state.InWorkDir(scriptName), state.output);
+    state.script = ReadScriptFile(state.InWorkDir(scriptName));
+    WritePage(state.script, state.pageOptions, state.InWorkDir(PageFileName(bare)));
+}
+
+void UnpackAllFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& files)
+{
+    for (const DirEntry& file : files) {
+        shell.SetStepLine("Making " + file.name);
+        const std::filesystem::path mesFile = state.InWorkDir(file.name);
+        state.script = ReadScriptFile(mesFile);
+        const std::string scriptName = Action4Execute(state, mesFile);
+        WriteWholeFile(state.InWorkDir(scriptName), state.output);
+    }
+}
+
+}  // namespace
+
+std::string Action4Execute(AppState& state, const std::filesystem::path& mesFile)
+{
+    if (!Decode(state.script, state.output)) {
+        throw InputError(mesFile, "decoded, the script would be longer than " + std::to_string(kBufferCapacity) +
+                                      " bytes, more than the buffer holds");
+    }
+    return WithExtension(mesFile.filename().string(), "scr");
+}
+
+void Unpackmes2Click(AppState& state, Shell& shell, const std::filesystem::path& chosen)
+{
+    if (chosen.empty()) return;
+    try {
+        UnpackChosenFile(state, chosen);
+    } catch (const Error& error) {
+        shell.ReportError(error);
+        ReadBackSelectedScript(state, shell);
+        return;
+    }
+    ReloadFileList(state, shell);
+    shell.ShowMessage("Done!");
+    shell.ReloadPage();
+}
+
+void Unpackmes1Click(AppState& state, Shell& shell)
+{
+    std::vector<DirEntry> files;
+    try {
+        files = SearchDirectory(state.workDir, "*.mes");
+    } catch (const Error& error) {
+        shell.ReportError(error);
+        return;
+    }
+    if (files.empty()) return;  // nothing to do, and nothing said
+    shell.SetMainWindowEnabled(false);
+    shell.ShowProgressWindow();
+    shell.SetStatusLine("Please Wait!");
+    try {
+        UnpackAllFiles(state, shell, files);
+    } catch (const Error& error) {
+        // Scripts written before stay; the progress window stays as it is.
+        shell.ReportError(error);
+        ReadBackSelectedScript(state, shell);
+        return;
+    }
+    shell.SetStepLine("");
+    shell.SetStatusLine("Done!");
+    // A page that cannot be written ends the command there, as any failed
+    // file operation does; the batch has already reported it.
+    if (!Action3Execute(state, shell)) return;
+    shell.ShowProgressOk();
+    ReloadFileList(state, shell);
+}
+
+}  // namespace orvane

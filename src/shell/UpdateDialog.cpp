@@ -1,0 +1,228 @@
+#include "shell/UpdateDialog.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/ScriptView.h"
+#include "text/PhraseLookup.h"
+#include "text/RunText.h"
+#include "shell/Pages.h"
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+UpdateDialog::UpdateDialog(AppState& state, Shell& shell) : state_(state), shell_(shell), view_(silent_) {}
+
+UpdateDialog::UpdateDialog(AppState& state, Shell& shell, DialogView& view)
+    : state_(state), shell_(shell), view_(view)
+{
+}
+
+bool UpdateDialog::Update1Click(const fs::path& chosenLog)
+{
+    if (fields_.visible) return false;
+    state_.workDir = fs::absolute(chosenLog).parent_path();
+    Bytes text;
+    try {
+        text = ReadWholeFile(chosenLog, kChangeLogLimit);
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+        return false;
+    }
+    // The whole log is read at once and its file closed, so nothing keeps the
+    // phrase editor from appending to a log of the same name later.
+    log_.emplace(chosenLog, std::move(text));
+    scriptsChanged_ = false;
+    stoppedOnMissingScript_ = false;
+    shell_.SetMainWindowEnabled(false);
+    fields_ = {};
+    fields_.visible = true;
+    fields_.okEnabled = true;
+    fields_.skipEnabled = true;
+    FormShow();
+    return true;
+}
+
+void UpdateDialog::FormShow()
+{
+    if (!fields_.visible || !log_) return;
+    shown_.reset();
+    fields_.oldText.clear();
+    fields_.newText.clear();
+    fields_.recordFile.clear();
+    std::optional<ChangeRecord> record;
+    try {
+        record = log_->ReadChangeRecord();
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+        OfferSkipOnly();
+        return;
+    }
+    if (!record) {
+        fields_.okEnabled = false;
+        fields_.skipEnabled = false;
+        shell_.ShowMessage(kUpdatesAcceptedMessage);
+        return;
+    }
+    fields_.recordFile = record->fileName;
+    if (!CheckRecord(*record) || !ReadRecordScript(*record)) return;
+
+    ShownRecord shown{*record, FindPhraseByNumber(state_.script, record->phraseNumber), {}};
+    fields_.newText = record->newText;
+    if (shown.phrase) fields_.oldText = shown.phrase->runText;
+    fields_.thisPhraseOnly = record->onlyThisPhrase;
+    shown.size = SizeChangeBetween(fields_.oldText.size(), fields_.newText.size());
+    fields_.okEnabled = true;
+    fields_.skipEnabled = true;
+    shown_ = std::move(shown);
+}
+
+// A record that cannot be applied can only be passed over: "OK" is disabled,
+// so nothing of an earlier record can be applied in its name.
+void UpdateDialog::OfferSkipOnly()
+{
+    fields_.okEnabled = false;
+    fields_.skipEnabled = true;
+}
+
+bool UpdateDialog::CheckRecord(const ChangeRecord& record)
+{
+    const std::string where = "record " + std::to_string(log_->recordNumber());
+    std::string problem;
+    if (!IsBareFileName(record.fileName)) {
+        problem = where + " names '" + record.fileName + "', which is not a file name of the working directory";
+    } else if (!IsWholeUnitText(record.newText)) {
+        problem = where + " (" + record.fileName +
+                  "): the new text does not fill whole text units (an odd length, or 0xFF first in a unit)";
+    } else {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(state_.InWorkDir(record.fileName), error);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            problem = where + " names '" + record.fileName + "', which is not a plain file of the working directory";
+        }
+    }
+    if (problem.empty()) return true;
+    shell_.ReportError(InputError(log_->log(), problem + "; the record is not applied"));
+    OfferSkipOnly();
+    return false;
+}
+
+bool UpdateDialog::ReadRecordScript(const ChangeRecord& record)
+{
+    const fs::path file = state_.InWorkDir(record.fileName);
+    try {
+        if (!CanOpenForReading(file)) {
+            shell_.ShowMessage("File " + record.fileName + " does not exist! Can not proceed!");
+        } else {
+            state_.script = ReadScriptFile(file);
+            return true;
+        }
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+    }
+    stoppedOnMissingScript_ = true;
+    Button2Click();
+    return false;
+}
+
+void UpdateDialog::CheckBox1Click(bool checked)
+{
+    fields_.thisPhraseOnly = checked;
+}
+
+void UpdateDialog::Button1Click()
+{
+    if (!fields_.visible || !fields_.okEnabled || !shown_) return;
+    try {
+        if (SearchDirectory(state_.workDir, "*.scr").empty()) return;
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+        return;
+    }
+    counts_ = {};
+    const ShownRecord& shown = *shown_;
+    try {
+        // Without a phrase of that number there is no address and no old
+        // text to replace: nothing is changed in either scope.
+        if (shown.phrase && fields_.newText != fields_.oldText) {
+            if (fields_.thisPhraseOnly) {
+                ApplyToRecordPhrase(shown);
+            } else {
+                ApplyToAllScripts(shown);
+            }
+        }
+    } catch (const Error& error) {
+        // "OK" ends at this file and the dialog stays on the record; files
+        // already written keep their changes.
+        if (counts_.files > 0) scriptsChanged_ = true;
+        ShowFileLabel("");
+        shell_.ReportError(error);
+        return;
+    }
+    if (counts_.files > 0) scriptsChanged_ = true;
+    ShowFileLabel("");
+    shell_.ShowMessage(PhrasesChangedMessage(counts_));
+    FormShow();
+}
+
+void UpdateDialog::ApplyToAllScripts(const ShownRecord& shown)
+{
+    RunReplaceInAllScripts(state_, shell_, [this](const std::string& name) { ShowFileLabel(name); },
+                           {fields_.oldText, fields_.newText, shown.size, MatchKind::Exact, false}, counts_);
+}
+
+// The record's script is read again and must still hold the phrase where it
+// was found when the record was shown, so the change is written only at the
+// address found for this record.
+void UpdateDialog::ApplyToRecordPhrase(const ShownRecord& shown)
+{
+    const fs::path file = state_.InWorkDir(shown.record.fileName);
+    Bytes script = ReadScriptFile(file);
+    const std::optional<FoundPhrase> now = FindPhraseByNumber(script, shown.record.phraseNumber);
+    if (!now || now->address != shown.phrase->address || now->runText != shown.phrase->runText) {
+        throw InputError(file, "phrase " + std::to_string(shown.record.phraseNumber) +
+                                   " is no longer the one shown; nothing was changed");
+    }
+    state_.script = std::move(script);
+    try {
+        ReplacePhrase(state_.script, PhraseChange{shown.phrase->address, fields_.newText, shown.size.delta, shown.size.grow});
+    } catch (const ScriptChangeRefused& refused) {
+        ReportRefusedChange(shell_, file, refused);
+        return;
+    }
+    WriteWholeFile(file, state_.script);
+    counts_ = {1, 1};
+}
+
+void UpdateDialog::Button3Click()
+{
+    if (!fields_.visible || !fields_.skipEnabled) return;
+    FormShow();
+}
+
+void UpdateDialog::Button2Click()
+{
+    if (!fields_.visible) return;
+    log_.reset();
+    shown_.reset();
+    if (scriptsChanged_) {
+        // The main window writes a page only when it is missing, so every
+        // page is written here, and the main window's script listed afresh.
+        Action3Execute(state_, shell_);
+        state_.phrases.Clear();
+        shell_.PhraseListChanged();
+        if (!state_.selectedScriptName.empty()) RefreshLoadedScript(state_, shell_);
+    } else {
+        ReadBackSelectedScript(state_, shell_);
+    }
+    fields_ = {};
+    shell_.SetMainWindowEnabled(true);
+}
+
+void UpdateDialog::ShowFileLabel(const std::string& text)
+{
+    fields_.fileLabel = text;
+    view_.FileLabelChanged(text);
+}
+
+}  // namespace orvane

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "shell/AppState.h"
+#include "shell/Shell.h"
+#include "text/ChangeLog.h"
+#include "shell/DialogView.h"
+#include "shell/ScriptBatch.h"
+#include "script/Rewrite.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace orvane {
+
+inline constexpr const char* kUpdatesAcceptedMessage = "Updates accepted!";
+
+// What the "Update" dialog shows, control by control.
+struct UpdateDialogFields {
+    bool visible = false;
+    Bytes oldText;                // Memo1 "OLD": the phrase as it stands in the record's script
+    Bytes newText;                // Memo2 "NEW": the record's new text
+    bool thisPhraseOnly = false;  // CheckBox1 "This phrase only", preset from the record
+    bool okEnabled = false;       // Button1 "OK"
+    bool skipEnabled = false;     // Button3 "Skip"
+    std::string fileLabel;        // filelable: the script being processed during "OK"
+    std::string recordFile;       // the record's script, as the log names it
+};
+
+// The replay of a change log onto the scripts that lie beside it (TForm5):
+// one record at a time, accepted ("OK"), passed over ("Skip"), or the replay
+// left ("Exit"). A change log comes from other translators, so everything in
+// it is checked before it is used: a record must name a plain file of the
+// working directory, and its new text must be whole text units.
+class UpdateDialog {
+public:
+    UpdateDialog(AppState& state, Shell& shell);
+    UpdateDialog(AppState& state, Shell& shell, DialogView& view);
+
+    const UpdateDialogFields& fields() const { return fields_; }
+
+    // "Update" with the log the user chose: its folder becomes the working
+    // directory, the log is read, and the dialog shows its first record.
+    // Returns whether the dialog opened.
+    bool Update1Click(const std::filesystem::path& chosenLog);
+
+    // Shows the next record (FormShow); "OK" and "Skip" end with it.
+    void FormShow();
+    void CheckBox1Click(bool checked);
+    void Button1Click();  // "OK"
+    void Button3Click();  // "Skip"
+    void Button2Click();  // "Exit"
+
+    bool scriptsChanged() const { return scriptsChanged_; }
+    // The number of the record shown, counted from 1 (0 before the first).
+    std::size_t recordNumber() const { return log_ ? log_->recordNumber() : 0; }
+    const ChangeCounts& counts() const { return counts_; }
+    // True when the replay ended because a record's script could not be read.
+    bool stoppedOnMissingScript() const { return stoppedOnMissingScript_; }
+
+private:
+    struct ShownRecord {
+        ChangeRecord record;
+        std::optional<FoundPhrase> phrase;  // nothing when the number names no run
+        SizeChange size;
+    };
+
+    void OfferSkipOnly();
+    bool CheckRecord(const ChangeRecord& record);
+    bool ReadRecordScript(const ChangeRecord& record);
+    void ApplyToAllScripts(const ShownRecord& shown);
+    void ApplyToRecordPhrase(const ShownRecord& shown);
+    void ShowFileLabel(const std::string& text);
+
+    AppState& state_;
+    Shell& shell_;
+    SilentDialogView silent_;
+    DialogView& view_;
+
+    UpdateDialogFields fields_;
+    std::optional<ChangeLogReader> log_;
+    std::optional<ShownRecord> shown_;
+    bool scriptsChanged_ = false;
+    bool stoppedOnMissingScript_ = false;
+    ChangeCounts counts_;
+};
+
+}  // namespace orvane

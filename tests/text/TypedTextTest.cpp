@@ -1,0 +1,62 @@
+#include "text/TypedText.h"
+
+#include "Hex.h"
+#include "base/Errors.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+using test::Hex;
+using test::ToHex;
+
+struct TypedCase {
+    const char* typed;
+    const char* stored;
+};
+
+class EncodeTyped : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(EncodeTyped, StoresWindows1251WhereItHasACodeElseShiftJis)
+{
+    EXPECT_EQ(ToHex(EncodeTypedText(GetParam().typed, "--text")), ToHex(Hex(GetParam().stored)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedText, EncodeTyped,
+    ::testing::Values(TypedCase{"Привет", "cf f0 e8 e2 e5 f2"}, TypedCase{"Hi, я!", "48 69 2c 20 ff 21"},
+                      TypedCase{"Ёё№", "a8 b8 b9"},
+                      TypedCase{"…", "85"},                    // Windows-1251 has the ellipsis
+                      TypedCase{"「あ」", "81 75 82 a0 81 76"},  // Shift-JIS
+                      TypedCase{"中", "92 86"}, TypedCase{"Аあ", "c0 82 a0"},
+                      TypedCase{"～", "81 60"},  // the Windows code page 932 form of the wave dash
+                      TypedCase{"", ""}));
+
+TEST(EncodeTyped, RefusesWhatNeitherCodePageHasAndTextThatIsNotUtf8)
+{
+    for (const char* bad : {"Привет 😀", "한", "\xff", "\xd0", "\xc0\x80"}) {
+        try {
+            EncodeTypedText(bad, "--text");
+            ADD_FAILURE() << bad;
+        } catch (const InputError& error) {
+            EXPECT_EQ(error.file(), "--text");
+        }
+    }
+    try {
+        EncodeTypedText("ab한", "--name");
+    } catch (const InputError& error) {
+        EXPECT_STREQ(error.what(), "--name: the character '한' has no code in Windows-1251 or Shift-JIS");
+    }
+}
+
+TEST(ReadableText, ReadsCyrillicUnitsAsWindows1251AndTheRestAsShiftJis)
+{
+    EXPECT_EQ(ReadableText(Hex("cf f0 e8 e2 e5 f2")), "Привет");
+    EXPECT_EQ(ReadableText(Hex("c0 ff 82 a0 41 42")), "Аяあ" "AB");
+    EXPECT_EQ(ReadableText(Hex("'[ Ab] : ' c0 20")), "[ Ab] : А ");
+    EXPECT_EQ(ReadableText(Hex("82")), "\\x82");
+}
+
+}  // namespace
+}  // namespace orvane
