@@ -89,9 +89,9 @@ void BM_NameEditorOk(benchmark::State& state)
         std::size_t line = 0;
         while (line < app.phrases.lines.size() && app.phrases.lines[line].find(demo::kMainSpeakerPrefix) != 12) ++line;
         if (!editor.Open(line)) std::abort();
-        editor.Edit1Change(AsBytes("Haruto-kun"));
+        editor.SetName(AsBytes("Haruto-kun"));
         state.ResumeTiming();
-        editor.oButtonClick();
+        editor.Apply();
         state.counters["names"] = static_cast<double>(editor.counts().phrases);
     }
 }

@@ -19,7 +19,7 @@ namespace {
 int RunCheck(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("check takes no arguments");
-    const bool damaged = Html1Click(context.state, context.shell);
+    const bool damaged = CheckAllScripts(context.state, context.shell);
     return ExitStatus(context, damaged ? kExitFound : kExitDone);
 }
 
@@ -37,10 +37,10 @@ int RunReplace(CommandContext& context)
     EditProgress progress;
     PhraseEditor editor(context.state, context.shell, progress);
     editor.Open(*index);
-    editor.CheckBox1Click(arguments.Has("--only-this"));
-    editor.EditChange(text);
+    editor.SetOnlyThisPhrase(arguments.Has("--only-this"));
+    editor.SetText(text);
     if (!editor.fields().applyEnabled) throw InputError("", "the new text is empty, so Apply stays disabled");
-    editor.Button1Click();
+    editor.Apply();
     return ExitStatus(context);
 }
 
@@ -58,9 +58,9 @@ int RunRename(CommandContext& context)
     EditProgress progress;
     NameEditor editor(context.state, context.shell, progress);
     if (!editor.Open(*index)) return kExitError;  // no name prefix, or one that cannot be renamed
-    editor.Edit1Change(newName);
+    editor.SetName(newName);
     if (!editor.fields().okEnabled) throw InputError("", "the new name is empty, so OK stays disabled");
-    editor.oButtonClick();
+    editor.Apply();
     return ExitStatus(context);
 }
 

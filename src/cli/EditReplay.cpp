@@ -52,7 +52,7 @@ Answer Choose(const UpdateDialogFields& fields, bool yes)
 void StopAtRecord(CommandContext& context, UpdateDialog& dialog)
 {
     const std::size_t record = dialog.recordNumber();
-    dialog.Button2Click();
+    dialog.Exit();
     if (!context.shell.errorReported()) {
         context.shell.ReportError(InputError(context.state.workDir, "record " + std::to_string(record) +
                                                                         " was not applied: there is no *.scr file here"));
@@ -73,17 +73,17 @@ int RunReplay(CommandContext& context)
     LoadPageOptions(context);
     EditProgress progress;
     UpdateDialog dialog(context.state, context.shell, progress);
-    if (!dialog.Update1Click(log)) return ExitStatus(context);
+    if (!dialog.Open(log)) return ExitStatus(context);
     while (dialog.fields().visible) {
         const UpdateDialogFields& fields = dialog.fields();
         if (!fields.okEnabled && !fields.skipEnabled) {
-            dialog.Button2Click();
+            dialog.Exit();
             break;
         }
         switch (Choose(fields, arguments.Has("--yes"))) {
         case Answer::Ok: {
             const std::size_t record = dialog.recordNumber();
-            dialog.Button1Click();
+            dialog.Accept();
             // "OK" stays on its record after an error, or when there is no
             // script to apply it to; answering OK again would change nothing.
             if (arguments.Has("--yes") && dialog.fields().visible && dialog.fields().okEnabled &&
@@ -92,9 +92,9 @@ int RunReplay(CommandContext& context)
             }
             break;
         }
-        case Answer::Skip: dialog.Button3Click(); break;
-        case Answer::Toggle: dialog.CheckBox1Click(!fields.thisPhraseOnly); break;
-        case Answer::Exit: dialog.Button2Click(); break;
+        case Answer::Skip: dialog.Skip(); break;
+        case Answer::Toggle: dialog.SetThisPhraseOnly(!fields.thisPhraseOnly); break;
+        case Answer::Exit: dialog.Exit(); break;
         }
     }
     return dialog.stoppedOnMissingScript() ? kExitError : ExitStatus(context);

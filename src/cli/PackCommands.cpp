@@ -6,7 +6,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "shell/ScriptView.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include <cerrno>
 #include <functional>
@@ -34,17 +34,17 @@ void ExpectNoArguments(const CommandContext& context, const std::string& name)
 int RunExtract(CommandContext& context)
 {
     ExpectNoArguments(context, "extract");
-    UnpackARCdirect1Click(context.state, context.shell);
+    ExtractArchive(context.state, context.shell);
     return ExitStatus(context);
 }
 
 int RunUnpack(CommandContext& context)
 {
     if (context.args.size() > 1) throw UsageError("unpack takes at most one file name");
-    if (context.args.empty()) return RunBatch(context, {"*.mes", "*.scr"}, Unpackmes1Click);
+    if (context.args.empty()) return RunBatch(context, {"*.mes", "*.scr"}, UnpackAllMesFiles);
     // A relative name is taken in the working directory.
     const std::filesystem::path chosen = context.state.workDir / context.args[0];
-    Unpackmes2Click(context.state, context.shell, chosen);
+    UnpackMesFile(context.state, context.shell, chosen);
     return ExitStatus(context);
 }
 
@@ -90,21 +90,21 @@ int RunPackThis(CommandContext& context, const PackArguments& parsed)
     const std::filesystem::path script = context.state.InWorkDir(parsed.name);
     if (!CanOpenForReading(script)) throw IoError(script, ENOENT);
     context.state.selectedScriptName = FullName(context.state, parsed.name);
-    return RunBatch(context, {parsed.name}, parsed.small ? Packsmall1Click : Pack1Click);
+    return RunBatch(context, {parsed.name}, parsed.small ? PackThisSmall : PackThisFast);
 }
 
 int RunPack(CommandContext& context)
 {
     const PackArguments parsed = ParsePackArguments(context.args);
     if (!parsed.name.empty()) return RunPackThis(context, parsed);
-    if (parsed.small) return RunBatch(context, {"*.scr"}, parsed.mes ? AllPackedsmalldirect1Click : Packed1Click);
-    return RunBatch(context, {"*.scr"}, parsed.mes ? AllUnpackedfastdirect1Click : Unpackedlarge1Click);
+    if (parsed.small) return RunBatch(context, {"*.scr"}, parsed.mes ? PackAllSmall : PackAllSmallDirect);
+    return RunBatch(context, {"*.scr"}, parsed.mes ? PackAllFast : PackAllFastDirect);
 }
 
 int RunGenerate(CommandContext& context)
 {
     ExpectNoArguments(context, "generate");
-    return RunBatch(context, {"*.mes"}, Generate1Click);
+    return RunBatch(context, {"*.mes"}, GenerateArchive);
 }
 
 }  // namespace

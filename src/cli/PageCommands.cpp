@@ -88,7 +88,7 @@ int RunPages(CommandContext& context)
 {
     context.state.pageOptions = ResolvePageOptions(context);
     if (!context.args.empty()) throw UsageError("pages takes no file name");
-    Action3Execute(context.state, context.shell);
+    WriteAllPages(context.state, context.shell);
     return ExitStatus(context);
 }
 

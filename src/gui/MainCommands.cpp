@@ -4,7 +4,7 @@
 #include "shell/CheckAllScripts.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 #include "gui/UpdateDialog.h"
 #include "gui/UserPrompts.h"
 
@@ -12,38 +12,30 @@
 
 namespace orvane::gui {
 
-void TForm1::SetPackRun(const PackOptions& options, const std::string& pattern)
+void TForm1::Action2Execute(const PackOptions& options, const std::string& pattern)
 {
-    packOptions_ = options;
-    packPattern_ = pattern;
+    RunPackCommand(state_, shell_, options, pattern);
 }
 
-void TForm1::Action2Execute()
-{
-    orvane::Action2Execute(state_, shell_, packOptions_, packPattern_);
-}
-
-void TForm1::SetUnpackStep(const std::filesystem::path& mesFile)
-{
-    unpackFile_ = mesFile;
-}
-
-void TForm1::Action4Execute()
+void TForm1::Action4Execute(const std::filesystem::path& mesFile)
 {
     // The unpack step decodes the compressed script in the buffer; the
     // caller writes the decoded script.
     try {
-        const std::string scriptName = orvane::Action4Execute(state_, unpackFile_);
+        const std::string scriptName = DecodeScriptBuffer(state_, mesFile);
         WriteWholeFile(state_.InWorkDir(scriptName), state_.output);
     } catch (const Error& error) {
         shell_.ReportError(error);
     }
 }
 
-void TForm1::RunPackItem(std::size_t index)
-{
-    ArcMenuItems().at(index).run(state_, shell_);
-}
+void TForm1::Unpackedlarge1Click() { PackAllFastDirect(state_, shell_); }
+void TForm1::AllUnpackedfastdirect1Click() { PackAllFast(state_, shell_); }
+void TForm1::Packed1Click() { PackAllSmallDirect(state_, shell_); }
+void TForm1::AllPackedsmalldirect1Click() { PackAllSmall(state_, shell_); }
+void TForm1::Pack1Click() { PackThisFast(state_, shell_); }
+void TForm1::Packsmall1Click() { PackThisSmall(state_, shell_); }
+void TForm1::Generate1Click() { GenerateArchive(state_, shell_); }
 
 void TForm1::Update1Click()
 {
@@ -55,7 +47,7 @@ void TForm1::Update1Click()
 
 void TForm1::UnpackARCdirect1Click()
 {
-    orvane::UnpackARCdirect1Click(state_, shell_);
+    orvane::ExtractArchive(state_, shell_);
 }
 
 void TForm1::Unpackmes2Click()
@@ -63,17 +55,17 @@ void TForm1::Unpackmes2Click()
     const QString chosen = prompts_.ChooseFile(this, QStringLiteral("Scripts packed|*.mes"),
                                                QString::fromStdString(state_.workDir.string()));
     if (chosen.isEmpty()) return;
-    orvane::Unpackmes2Click(state_, shell_, chosen.toStdString());
+    orvane::UnpackMesFile(state_, shell_, chosen.toStdString());
 }
 
 void TForm1::Unpackmes1Click()
 {
-    orvane::Unpackmes1Click(state_, shell_);
+    orvane::UnpackAllMesFiles(state_, shell_);
 }
 
 void TForm1::Html1Click()
 {
-    orvane::Html1Click(state_, shell_);
+    orvane::CheckAllScripts(state_, shell_);
 }
 
 }  // namespace orvane::gui

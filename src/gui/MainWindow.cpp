@@ -3,13 +3,13 @@
 #include "base/Errors.h"
 #include "shell/ScriptView.h"
 #include "gui/FileListBox.h"
+#include "gui/MainMenus.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/ProgressWindow.h"
 #include "gui/StoredText.h"
 #include "gui/UserPrompts.h"
-#include "shell/Pages.h"
 #include "script/PhraseList.h"
 
 #include <QAction>
@@ -141,111 +141,30 @@ void TForm1::BuildControls()
     setCentralWidget(central);
     connect(fileListBox1_, &FileListBox::Chosen, this, &TForm1::FileListBox1Click);
 
-    struct CodeAction {
-        const char* name;
-        void (TForm1::*handler)();
-    };
-    for (const CodeAction& entry : {CodeAction{"Action1", &TForm1::Action1Execute},
-                                    CodeAction{"Action2", &TForm1::Action2Execute},
-                                    CodeAction{"Action3", &TForm1::Action3Execute},
-                                    CodeAction{"Action4", &TForm1::Action4Execute}}) {
+    // Action2 and Action4 take inputs a menu cannot give; they are run from
+    // code only, so their actions carry no handler of their own.
+    for (const char* name : {"Action1", "Action2", "Action3", "Action4"}) {
         auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(entry.name));
-        connect(action, &QAction::triggered, this, entry.handler);
+        action->setObjectName(QString::fromLatin1(name));
     }
-}
-
-QAction* TForm1::AddItem(QMenu* menu, const char* objectName, const char* caption, const char* shortcut)
-{
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(objectName));
-    if (shortcut != nullptr && *shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-    return action;
+    connect(Action("Action1"), &QAction::triggered, this, &TForm1::Action1Execute);
+    connect(Action("Action3"), &QAction::triggered, this, &TForm1::Action3Execute);
 }
 
 void TForm1::BuildMenus()
 {
-    BuildFileMenu();
-    BuildHtmlMenu();
-    BuildArcMenu();
-    BuildHelpMenu();
-}
-
-void TForm1::BuildFileMenu()
-{
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("File"));
-    menu->setObjectName(QStringLiteral("File1"));
-    connect(AddItem(menu, "Update1", "Update", nullptr), &QAction::triggered, this, &TForm1::Update1Click);
-    menu->addSeparator();
-    connect(AddItem(menu, "UnpackARCdirect1", "Extract", nullptr), &QAction::triggered, this,
-            &TForm1::UnpackARCdirect1Click);
-    connect(AddItem(menu, "Unpackmes2", "Unpack mes", nullptr), &QAction::triggered, this, &TForm1::Unpackmes2Click);
-    connect(AddItem(menu, "Unpackmes1", "Unpack all mes", nullptr), &QAction::triggered, this,
-            &TForm1::Unpackmes1Click);
-    connect(AddItem(menu, "Checkscripts1", "Check scripts", "F9"), &QAction::triggered, this, &TForm1::Html1Click);
-    connect(AddItem(menu, "Exit1", "Exit", "F10"), &QAction::triggered, this, &TForm1::Exit1Click);
-}
-
-void TForm1::BuildHtmlMenu()
-{
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Html"));
-    menu->setObjectName(QStringLiteral("Html1"));
-    const auto& items = HtmlMenuItems();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const HtmlMenuItem& item = items[i];
-        if (item.separatorBefore) menu->addSeparator();
-        QAction* action = AddItem(menu, std::string(item.name).c_str(), std::string(item.caption).c_str(),
-                                  std::string(item.shortcut).c_str());
-        if (i == 0) {
-            connect(action, &QAction::triggered, this, &TForm1::Html2Click);
-        } else {
-            connect(action, &QAction::triggered, this, [this, i] { RunHtmlItem(i); });
+    for (const MainMenu& entry : MainMenus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
+        menu->setObjectName(QString::fromLatin1(entry.name));
+        for (const MainMenuItem& item : entry.items) {
+            if (item.separatorBefore) menu->addSeparator();
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            if (*item.shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            const auto run = item.run;
+            connect(action, &QAction::triggered, this, [this, run] { run(*this); });
         }
     }
-}
-
-void TForm1::BuildArcMenu()
-{
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("ARC"));
-    menu->setObjectName(QStringLiteral("ARC1"));
-    const auto& items = ArcMenuItems();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const ArcMenuItem& item = items[i];
-        if (item.separatorBefore) menu->addSeparator();
-        connect(AddItem(menu, std::string(item.name).c_str(), std::string(item.caption).c_str(),
-                        std::string(item.shortcut).c_str()),
-                &QAction::triggered, this, [this, i] { RunPackItem(i); });
-    }
-}
-
-void TForm1::BuildHelpMenu()
-{
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Help"));
-    menu->setObjectName(QStringLiteral("Help1"));
-    struct HelpItem {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        const char* page;
-    };
-    static constexpr HelpItem kPages[] = {
-        {"Help2", "Help", "F1", "qhelp.htm"},
-        {"Shortcuts1", "Shortcuts", nullptr, "qshortcuts.htm"},
-        {"About1", "About", nullptr, "qabout.htm"},
-        {"Troubles1", "Troubles", nullptr, "qtroubles.htm"},
-        {"Changes1", "Changes", nullptr, "qchanges.htm"},
-    };
-    for (const HelpItem& item : kPages) {
-        const QString page = QString::fromLatin1(item.page);
-        connect(AddItem(menu, item.name, item.caption, item.shortcut), &QAction::triggered, this,
-                [this, page] { ShowHelpPage(page); });
-    }
-    menu->addSeparator();
-    connect(AddItem(menu, "OpenDir1", "Open Dir", nullptr), &QAction::triggered, this, &TForm1::OpenDir1Click);
-    connect(AddItem(menu, "Contact1", "Contacts", nullptr), &QAction::triggered, this,
-            [this] { ShowHelpPage(QStringLiteral("qcontact.htm")); });
-    connect(AddItem(menu, "Supportpage1", "Support page", nullptr), &QAction::triggered, this,
-            &TForm1::Supportpage1Click);
 }
 
 QAction* TForm1::Action(const char* objectName) const
@@ -352,7 +271,7 @@ void TForm1::ShowFileListName()
 
 void TForm1::FileListBox1Click(int row)
 {
-    orvane::FileListBox1Click(state_, shell_, row);
+    orvane::ChooseListedScript(state_, shell_, row);
     ShowFileListName();
 }
 
@@ -407,22 +326,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::Action1Execute()
 {
-    orvane::Action1Execute(state_, shell_);
+    orvane::ListLoadedScript(state_, shell_);
 }
 
 void TForm1::Action3Execute()
 {
-    orvane::Action3Execute(state_, shell_);
+    orvane::WriteAllPages(state_, shell_);
 }
 
 void TForm1::Html2Click()
 {
-    RunHtmlItem(0);
+    WritePagesWith({4, 1});
 }
 
-void TForm1::RunHtmlItem(std::size_t index)
+void TForm1::WritePagesWith(const PageChoice& choice)
 {
-    RunHtmlMenuItem(state_, shell_, HtmlMenuItems().at(index));
+    orvane::WritePagesWith(state_, shell_, choice);
 }
 
 void TForm1::Exit1Click()

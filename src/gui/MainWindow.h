@@ -4,7 +4,8 @@
 #include "shell/Settings.h"
 #include "gui/GuiConfig.h"
 #include "gui/WindowShell.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
+#include "shell/Pages.h"
 
 #include <QMainWindow>
 
@@ -13,7 +14,6 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QMenu;
 class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -61,14 +61,13 @@ public:
     void ListBoxDblClick();
     void ListBoxKeyPress(int key);
     void ListBoxMouseUp(Qt::MouseButton button, const QPoint& position);
+    // The four actions run only from code. Action1 lists the loaded script,
+    // Action3 writes all pages; Action2 (the pack run) and Action4 (the unpack
+    // step) take their inputs from their caller.
     void Action1Execute();
-    // Action2 runs the pack run last set; Action4 unpacks the compressed
-    // script in the buffer, read from the file last set.
-    void SetPackRun(const PackOptions& options, const std::string& pattern);
-    void SetUnpackStep(const std::filesystem::path& mesFile);
-    void Action2Execute();
+    void Action2Execute(const PackOptions& options, const std::string& pattern);
     void Action3Execute();
-    void Action4Execute();
+    void Action4Execute(const std::filesystem::path& mesFile);
     void Update1Click();
     void UnpackARCdirect1Click();
     void Unpackmes2Click();
@@ -76,8 +75,14 @@ public:
     void Html1Click();
     void Exit1Click();
     void Html2Click();
-    void RunHtmlItem(std::size_t index);
-    void RunPackItem(std::size_t index);
+    void WritePagesWith(const PageChoice& choice);
+    void Unpackedlarge1Click();
+    void AllUnpackedfastdirect1Click();
+    void Packed1Click();
+    void AllPackedsmalldirect1Click();
+    void Pack1Click();
+    void Packsmall1Click();
+    void Generate1Click();
     void ShowHelpPage(const QString& fileName);
     void OpenDir1Click();
     void Supportpage1Click();
@@ -89,11 +94,6 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
-    void BuildFileMenu();
-    void BuildHtmlMenu();
-    void BuildArcMenu();
-    void BuildHelpMenu();
-    QAction* AddItem(QMenu* menu, const char* objectName, const char* caption, const char* shortcut);
     void ApplySettings(const Settings& settings);
     void ReadSettingsAtStart();
     void WriteSettingsAtClose();
@@ -106,9 +106,6 @@ private:
     std::filesystem::path settingsFile_;
     WindowShell shell_;
     bool endsAtStart_ = false;
-    PackOptions packOptions_;
-    std::string packPattern_ = "*.scr";
-    std::filesystem::path unpackFile_;
 
     QLabel* countlabel_ = nullptr;
     FileListBox* fileListBox1_ = nullptr;

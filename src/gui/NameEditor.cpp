@@ -1,5 +1,7 @@
 #include "gui/NameEditor.h"
 
+#include "gui/DialogKeys.h"
+
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
@@ -53,11 +55,10 @@ TForm4::TForm4(TForm1& mainWindow)
     oButton_ = Named(new QPushButton(QStringLiteral("OK"), this), "oButton");
     label3_ = Named(new QLabel(this), "Label3");
     cButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cButton");
-    for (QPushButton* button : {oButton_, cButton_}) {
-        button->setAutoDefault(false);
-        button->installEventFilter(this);
-    }
-    edit1_->installEventFilter(this);
+    for (QPushButton* button : {oButton_, cButton_}) button->setAutoDefault(false);
+    new DialogKeys(this, {oButton_, cButton_},
+                   {edit1_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
+                    [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel1_);
@@ -75,11 +76,11 @@ TForm4::TForm4(TForm1& mainWindow)
 
     connect(edit1_, &QLineEdit::textChanged, this, &TForm4::Edit1Change);
     connect(oButton_, &QPushButton::clicked, this, [this] {
-        model_.oButtonClick();
+        model_.Apply();
         Refresh();
     });
     connect(cButton_, &QPushButton::clicked, this, [this] {
-        model_.cButtonClick();
+        model_.Cancel();
         Refresh();
     });
     Refresh();
@@ -99,7 +100,7 @@ void TForm4::Open(int index)
 void TForm4::Edit1Change(const QString& text)
 {
     try {
-        model_.Edit1Change(TypedTextAsBytes(text, "Edit Name"));
+        model_.SetName(TypedTextAsBytes(text, "Edit Name"));
     } catch (const Error& error) {
         main_.CommandShell().ReportError(error);
     }
@@ -129,45 +130,6 @@ void TForm4::FileLabelChanged(const std::string& text)
 {
     label3_->setText(QString::fromStdString(text));
     label3_->repaint();
-}
-
-bool TForm4::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == edit1_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            model_.Edit1KeyPress(13);
-            Refresh();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            if (watched == edit1_) {
-                model_.Edit1KeyPress(27);
-            } else {
-                model_.FormKeyPress(27);
-            }
-            Refresh();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TForm4::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        model_.FormKeyPress(27);
-        Refresh();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TForm4::closeEvent(QCloseEvent* event)
-{
-    if (model_.fields().visible) model_.cButtonClick();
-    Refresh();
-    event->accept();
 }
 
 }  // namespace orvane::gui

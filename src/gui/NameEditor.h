@@ -29,10 +29,6 @@ public:
 
     void FileLabelChanged(const std::string& text) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Edit1Change(const QString& text);

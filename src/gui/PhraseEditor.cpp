@@ -1,5 +1,7 @@
 #include "gui/PhraseEditor.h"
 
+#include "gui/DialogKeys.h"
+
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
@@ -74,12 +76,10 @@ TForm2::TForm2(TForm1& mainWindow)
     cancelButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
     label3_ = Named(new QLabel(QString::fromLatin1(kUpdatingCaption), this), "Label3");
     filelable_ = Named(new QLabel(this), "filelable");
-    for (QPushButton* button : {button1_, cancelButton_}) {
-        button->setAutoDefault(false);
-        button->installEventFilter(this);
-    }
-    checkBox1_->installEventFilter(this);
-    edit_->installEventFilter(this);
+    for (QPushButton* button : {button1_, cancelButton_}) button->setAutoDefault(false);
+    new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
+                   {edit_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
+                    [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label5_);
@@ -108,14 +108,14 @@ TForm2::TForm2(TForm1& mainWindow)
 
     connect(edit_, &QLineEdit::textChanged, this, &TForm2::EditChange);
     connect(button1_, &QPushButton::clicked, this, [this] {
-        model_.Button1Click();
+        model_.Apply();
         Refresh();
     });
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        model_.cancelButtonClick();
+        model_.Cancel();
         Refresh();
     });
-    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.CheckBox1Click(checked); });
+    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.SetOnlyThisPhrase(checked); });
     Refresh();
 }
 
@@ -133,7 +133,7 @@ void TForm2::Open(int index)
 void TForm2::EditChange(const QString& text)
 {
     try {
-        model_.EditChange(TypedTextAsBytes(text, "Edit Phrase"));
+        model_.SetText(TypedTextAsBytes(text, "Edit Phrase"));
     } catch (const Error& error) {
         // The character cannot be stored: the box goes back to what it held.
         main_.CommandShell().ReportError(error);
@@ -175,46 +175,6 @@ void TForm2::FileLabelChanged(const std::string& text)
     filelable_->setText(QString::fromStdString(text));
     filelable_->repaint();
     label3_->repaint();
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == edit_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            model_.EditKeyPress(13);
-            Refresh();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            if (watched == edit_) {
-                model_.EditKeyPress(27);
-            } else {
-                model_.FormKeyPress(27);
-            }
-            Refresh();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TForm2::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        model_.FormKeyPress(27);
-        Refresh();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TForm2::closeEvent(QCloseEvent* event)
-{
-    // The dialog has no close box; a close from outside acts as Cancel.
-    if (model_.fields().visible) model_.cancelButtonClick();
-    Refresh();
-    event->accept();
 }
 
 }  // namespace orvane::gui

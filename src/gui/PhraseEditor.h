@@ -31,10 +31,6 @@ public:
 
     void FileLabelChanged(const std::string& text) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void EditChange(const QString& text);

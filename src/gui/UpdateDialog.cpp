@@ -1,5 +1,7 @@
 #include "gui/UpdateDialog.h"
 
+#include "gui/DialogKeys.h"
+
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
 #include "gui/WindowPlacement.h"
@@ -78,25 +80,28 @@ TForm5::TForm5(TForm1& mainWindow)
     layout->addWidget(filelable_, 5, 1, 1, 4);
     setFixedSize(520, 260);
 
-    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.CheckBox1Click(checked); });
+    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.SetThisPhraseOnly(checked); });
     connect(button1_, &QPushButton::clicked, this, [this] {
-        model_.Button1Click();
+        model_.Accept();
         Refresh();
     });
     connect(button3_, &QPushButton::clicked, this, [this] {
-        model_.Button3Click();
+        model_.Skip();
         Refresh();
     });
     connect(button2_, &QPushButton::clicked, this, [this] {
-        model_.Button2Click();
+        model_.Exit();
         Refresh();
     });
+    // Escape does nothing: the replay is left only by its Exit button, or by
+    // a close from outside, which leaves it as Exit does.
+    new DialogKeys(this, {}, {nullptr, {}, {}, [this] { model_.Exit(); }, [this] { Refresh(); }});
     Refresh();
 }
 
 void TForm5::Start(const std::filesystem::path& chosenLog)
 {
-    if (!model_.Update1Click(chosenLog)) {
+    if (!model_.Open(chosenLog)) {
         Refresh();
         return;
     }
@@ -129,21 +134,6 @@ void TForm5::FileLabelChanged(const std::string& text)
 {
     filelable_->setText(QString::fromStdString(text));
     filelable_->repaint();
-}
-
-void TForm5::keyPressEvent(QKeyEvent* event)
-{
-    // The dialog is left only by its Exit button.
-    if (event->key() == Qt::Key_Escape) return;
-    QDialog::keyPressEvent(event);
-}
-
-void TForm5::closeEvent(QCloseEvent* event)
-{
-    // A close from outside (the window manager) leaves the replay as Exit does.
-    if (model_.fields().visible) model_.Button2Click();
-    Refresh();
-    event->accept();
 }
 
 }  // namespace orvane::gui

@@ -31,9 +31,6 @@ public:
 
     void FileLabelChanged(const std::string& text) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Refresh();

@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-bool Html1Click(AppState& state, Shell& shell)
+bool CheckAllScripts(AppState& state, Shell& shell)
 {
     bool damageFound = false;
     std::size_t checked = 0;

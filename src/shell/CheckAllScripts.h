@@ -5,11 +5,11 @@
 
 namespace orvane {
 
-// "Check scripts" (Html1Click): checks every compiled script of the working
+// "Check scripts": checks every compiled script of the working
 // directory in listing order, shows "Error in file <name>" for each damaged
 // one and then a summary, and reads the main window's script back into the
 // buffer. Nothing is shown when there is no script. Returns whether damage
 // was found.
-bool Html1Click(AppState& state, Shell& shell);
+bool CheckAllScripts(AppState& state, Shell& shell);
 
 }  // namespace orvane

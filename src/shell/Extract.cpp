@@ -4,7 +4,7 @@
 #include "base/FileIo.h"
 #include "shell/ScriptView.h"
 #include "pack/Archive.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ void CheckSlot(const std::filesystem::path& archivePath, std::size_t archiveSize
     }
 }
 
-void ExtractArchive(AppState& state)
+void ExtractEntries(AppState& state)
 {
     const std::filesystem::path archivePath = state.InWorkDir(kArchiveFileName);
     const Bytes archive = ReadWholeFile(archivePath, kMaxArchiveSize);
@@ -57,10 +57,10 @@ void ExtractArchive(AppState& state)
 
 }  // namespace
 
-void UnpackARCdirect1Click(AppState& state, Shell& shell)
+void ExtractArchive(AppState& state, Shell& shell)
 {
     try {
-        ExtractArchive(state);
+        ExtractEntries(state);
     } catch (const Error& error) {
         // Entries written before the failure stay.
         shell.ReportError(error);

@@ -8,13 +8,6 @@
 
 namespace orvane {
 
-namespace {
-
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
-
-}  // namespace
-
 std::string NamesChangedMessage(const ChangeCounts& counts)
 {
     return std::to_string(counts.phrases) + " names have changed in " + std::to_string(counts.files) + " file(s).";
@@ -50,14 +43,14 @@ bool NameEditor::Open(std::size_t index)
     fields_.visible = true;
     fields_.editEnabled = true;
     fields_.cancelEnabled = true;
-    Edit1Change(NameOfPrefix(prefix));
+    SetName(NameOfPrefix(prefix));
     fields_.okEnabled = false;
     fields_.panelText = oldPrefix_;
     fields_.fileLabel.clear();
     return true;
 }
 
-void NameEditor::Edit1Change(ByteView name)
+void NameEditor::SetName(ByteView name)
 {
     if (!fields_.visible || !fields_.editEnabled) return;
     fields_.name.assign(name.begin(), name.end());
@@ -66,7 +59,7 @@ void NameEditor::Edit1Change(ByteView name)
     fields_.panelText = BytePairPreview(newPrefix_);
 }
 
-void NameEditor::oButtonClick()
+void NameEditor::Apply()
 {
     if (!fields_.visible || !fields_.okEnabled) return;
     fields_.editEnabled = false;
@@ -106,22 +99,11 @@ void NameEditor::Close()
     shell_.SetMainWindowEnabled(true);
 }
 
-void NameEditor::cButtonClick()
+void NameEditor::Cancel()
 {
     if (!fields_.visible || !fields_.cancelEnabled) return;
     fields_.visible = false;
     shell_.SetMainWindowEnabled(true);
-}
-
-void NameEditor::Edit1KeyPress(char key)
-{
-    if (key == kEnter && fields_.okEnabled) oButtonClick();
-    if (key == kEscape) cButtonClick();
-}
-
-void NameEditor::FormKeyPress(char key)
-{
-    if (key == kEscape) cButtonClick();
 }
 
 }  // namespace orvane

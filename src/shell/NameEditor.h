@@ -41,16 +41,12 @@ public:
     // whether the dialog opened.
     bool Open(std::size_t index);
 
-    // The name changed (Edit1Change).
-    void Edit1Change(ByteView name);
-    // "OK" (oButtonClick); does nothing while OK is disabled.
-    void oButtonClick();
-    // "Cancel" (cButtonClick): closes, nothing is written.
-    void cButtonClick();
-    // Enter (13) is OK when OK is enabled; Escape (27) cancels.
-    void Edit1KeyPress(char key);
-    // Escape (27) on the dialog or its buttons cancels.
-    void FormKeyPress(char key);
+    // The name in the edit box now reads `name`.
+    void SetName(ByteView name);
+    // "OK"; does nothing while OK is disabled.
+    void Apply();
+    // "Cancel": closes, nothing is written; does nothing while Cancel is disabled.
+    void Cancel();
 
     const Bytes& oldPrefix() const { return oldPrefix_; }
     const Bytes& newPrefix() const { return newPrefix_; }

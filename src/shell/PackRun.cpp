@@ -4,7 +4,7 @@
 #include "shell/ScriptView.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include <algorithm>
 #include <optional>
@@ -87,7 +87,7 @@ std::size_t PackFiles(AppState& state, Shell& shell, const std::vector<DirEntry>
 
 }  // namespace
 
-void Action2Execute(AppState& state, Shell& shell, const PackOptions& options, const std::string& pattern)
+void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, const std::string& pattern)
 {
     try {
         if (SearchDirectory(state.workDir, "*.scr").empty()) {

@@ -13,7 +13,7 @@ void WritePage(ByteView script, const PageOptions& options, const std::filesyste
     WriteWholeFile(pageFile, page);
 }
 
-bool Action3Execute(AppState& state, Shell& shell)
+bool WriteAllPages(AppState& state, Shell& shell)
 {
     std::vector<DirEntry> scripts;
     try {
@@ -49,28 +49,11 @@ bool Action3Execute(AppState& state, Shell& shell)
     return true;
 }
 
-const std::array<HtmlMenuItem, 10>& HtmlMenuItems()
+void WritePagesWith(AppState& state, Shell& shell, const PageChoice& choice)
 {
-    static const std::array<HtmlMenuItem, 10> items = {{
-        {"Allfeaturesjpg1", "All (features jpg)", "Ctrl+J", 1, 4, false},
-        {"Allfeaturespng1", "All (features png)", "Ctrl+P", 2, 4, false},
-        {"Allfeaturesgif1", "All (features gif)", "Ctrl+G", 3, 4, false},
-        {"Allfeaturesbmp1", "All (features bmp)", "Ctrl+B", 4, 4, false},
-        {"Noa1", "No <a> (features jpg)", "Ctrl+Alt+J", 1, 2, true},
-        {"Noafeaturespng1", "No <a> (features png)", "Ctrl+Alt+P", 2, 2, false},
-        {"Noafeaturesgif1", "No <a> (features gif)", "Ctrl+Alt+G", 3, 2, false},
-        {"Noafeaturesbmp1", "No <a> (features bmp)", "Ctrl+Alt+B", 4, 2, false},
-        {"Noimg1", "No <img>", "Ctrl+Alt+I", std::nullopt, 3, true},
-        {"Nothing1", "Nothing", "Ctrl+Alt+A", std::nullopt, 1, true},
-    }};
-    return items;
-}
-
-void RunHtmlMenuItem(AppState& state, Shell& shell, const HtmlMenuItem& item)
-{
-    if (item.imageExtension) state.pageOptions.imageExtension = *item.imageExtension;
-    state.pageOptions.anchorMode = item.anchorMode;
-    Action3Execute(state, shell);
+    if (choice.imageExtension) state.pageOptions.imageExtension = *choice.imageExtension;
+    state.pageOptions.anchorMode = choice.anchorMode;
+    WriteAllPages(state, shell);
 }
 
 }  // namespace orvane

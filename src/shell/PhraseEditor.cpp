@@ -17,9 +17,6 @@ namespace orvane {
 
 namespace {
 
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
-
 LengthColour ColourOf(SizeChange size)
 {
     if (size.delta == 0) return LengthColour::Green;
@@ -60,7 +57,7 @@ bool PhraseEditor::Open(std::size_t index)
     return true;
 }
 
-void PhraseEditor::EditChange(ByteView text)
+void PhraseEditor::SetText(ByteView text)
 {
     if (!fields_.visible || !fields_.editEnabled) return;
     fields_.editText.assign(text.begin(), text.end());
@@ -86,12 +83,12 @@ void PhraseEditor::Rebuild()
     if (fields_.editText.empty()) fields_.lengthColour = LengthColour::Black;
 }
 
-void PhraseEditor::CheckBox1Click(bool checked)
+void PhraseEditor::SetOnlyThisPhrase(bool checked)
 {
     fields_.onlyThisPhrase = checked;
 }
 
-void PhraseEditor::Button1Click()
+void PhraseEditor::Apply()
 {
     if (!fields_.visible || !fields_.applyEnabled) return;
     // A phrase fills whole units: an odd one gets a blank, and the size
@@ -186,22 +183,11 @@ void PhraseEditor::Close()
     shell_.SetMainWindowEnabled(true);
 }
 
-void PhraseEditor::cancelButtonClick()
+void PhraseEditor::Cancel()
 {
     if (!fields_.visible || !fields_.cancelEnabled) return;
     fields_.visible = false;
     shell_.SetMainWindowEnabled(true);
-}
-
-void PhraseEditor::EditKeyPress(char key)
-{
-    if (key == kEnter && fields_.applyEnabled) Button1Click();
-    if (key == kEscape) cancelButtonClick();
-}
-
-void PhraseEditor::FormKeyPress(char key)
-{
-    if (key == kEscape) cancelButtonClick();
 }
 
 }  // namespace orvane

@@ -49,17 +49,14 @@ public:
     // the list). Without such a line nothing happens and false is returned.
     bool Open(std::size_t index);
 
-    // The edit text changed (EditChange).
-    void EditChange(ByteView text);
-    void CheckBox1Click(bool checked);
-    // "Apply" (Button1Click); does nothing while Apply is disabled.
-    void Button1Click();
-    // "Cancel" (cancelButtonClick): closes, nothing is written.
-    void cancelButtonClick();
-    // Enter (13) applies when Apply is enabled; Escape (27) cancels.
-    void EditKeyPress(char key);
-    // Escape (27) on the dialog, its buttons or its check box cancels.
-    void FormKeyPress(char key);
+    // The edit text now reads `text`.
+    void SetText(ByteView text);
+    // "Only this phrase" ticked or not.
+    void SetOnlyThisPhrase(bool checked);
+    // "Apply"; does nothing while Apply is disabled.
+    void Apply();
+    // "Cancel": closes, nothing is written; does nothing while Cancel is disabled.
+    void Cancel();
 
     const Bytes& oldPhrase() const { return oldPhrase_; }
     const Bytes& newPhrase() const { return newPhrase_; }

@@ -35,17 +35,17 @@ void ChooseScript(AppState& state, Shell& shell, const std::string& bareName)
         return;
     }
     state.phrases.Clear();
-    Action1Execute(state, shell);
+    ListLoadedScript(state, shell);
 }
 
-void FileListBox1Click(AppState& state, Shell& shell, int index)
+void ChooseListedScript(AppState& state, Shell& shell, int index)
 {
     if (index < 0 || index >= static_cast<int>(state.fileList.names.size())) return;
     state.fileList.index = index;
     ChooseScript(state, shell, state.fileList.names[static_cast<std::size_t>(index)]);
 }
 
-void Action1Execute(AppState& state, Shell& shell)
+void ListLoadedScript(AppState& state, Shell& shell)
 {
     AppendPhrases(state.script, state.phrases);
     state.phrases.countLabel = CountLabelText(state.phrases.lines.size());
@@ -78,7 +78,7 @@ void RefreshLoadedScript(AppState& state, Shell& shell)
         shell.ReportError(error);
         return;
     }
-    Action1Execute(state, shell);
+    ListLoadedScript(state, shell);
 }
 
 void ReadBackSelectedScript(AppState& state, Shell& shell)
@@ -102,7 +102,7 @@ void ReloadFileList(AppState& state, Shell& shell)
     }
     state.fileList.index = -1;
     shell.FileListChanged();
-    if (index >= 0 && index < static_cast<int>(state.fileList.names.size())) FileListBox1Click(state, shell, index);
+    if (index >= 0 && index < static_cast<int>(state.fileList.names.size())) ChooseListedScript(state, shell, index);
 }
 
 }  // namespace orvane

@@ -22,14 +22,14 @@ std::string FullName(const AppState& state, const std::string& bareName);
 // The part of a full name after its last path separator.
 std::string BareName(const std::string& fullName);
 
-// Choosing a script in the file list (FileListBox1Click): it becomes the
+// Choosing a script in the file list: it becomes the
 // selected and current script, is read into the script buffer and listed.
 void ChooseScript(AppState& state, Shell& shell, const std::string& bareName);
-void FileListBox1Click(AppState& state, Shell& shell, int index);
+void ChooseListedScript(AppState& state, Shell& shell, int index);
 
-// Lists the script in the buffer (Action1Execute): fills the phrase list and
+// Lists the script in the buffer: fills the phrase list and
 // count label, enables the list, writes the page when it is missing and shows it.
-void Action1Execute(AppState& state, Shell& shell);
+void ListLoadedScript(AppState& state, Shell& shell);
 
 // Empties the phrase list, reads the selected script again and lists it.
 void RefreshLoadedScript(AppState& state, Shell& shell);

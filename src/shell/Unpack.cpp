@@ -4,7 +4,7 @@
 #include "base/FileIo.h"
 #include "shell/ScriptView.h"
 #include "pack/Decoder.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 #include "shell/Pages.h"
 #include "render/PageWriter.h"
 
@@ -34,7 +34,7 @@ void UnpackChosenFile(AppState& state, const std::filesystem::path& chosen)
 {
     const std::string bare = LookUpChosenFile(chosen);
     state.script = ReadScriptFile(chosen);
-    const std::string scriptName = Action4Execute(state, chosen);
+    const std::string scriptName = DecodeScriptBuffer(state, chosen);
     WriteWholeFile(state.InWorkDir(scriptName), state.output);
     state.script = ReadScriptFile(state.InWorkDir(scriptName));
     WritePage(state.script, state.pageOptions, state.InWorkDir(PageFileName(bare)));
@@ -46,14 +46,14 @@ void UnpackAllFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& 
         shell.SetStepLine("Making " + file.name);
         const std::filesystem::path mesFile = state.InWorkDir(file.name);
         state.script = ReadScriptFile(mesFile);
-        const std::string scriptName = Action4Execute(state, mesFile);
+        const std::string scriptName = DecodeScriptBuffer(state, mesFile);
         WriteWholeFile(state.InWorkDir(scriptName), state.output);
     }
 }
 
 }  // namespace
 
-std::string Action4Execute(AppState& state, const std::filesystem::path& mesFile)
+std::string DecodeScriptBuffer(AppState& state, const std::filesystem::path& mesFile)
 {
     if (!Decode(state.script, state.output)) {
         throw InputError(mesFile, "decoded, the script would be longer than " + std::to_string(kBufferCapacity) +
@@ -62,7 +62,7 @@ std::string Action4Execute(AppState& state, const std::filesystem::path& mesFile
     return WithExtension(mesFile.filename().string(), "scr");
 }
 
-void Unpackmes2Click(AppState& state, Shell& shell, const std::filesystem::path& chosen)
+void UnpackMesFile(AppState& state, Shell& shell, const std::filesystem::path& chosen)
 {
     if (chosen.empty()) return;
     try {
@@ -77,7 +77,7 @@ void Unpackmes2Click(AppState& state, Shell& shell, const std::filesystem::path&
     shell.ReloadPage();
 }
 
-void Unpackmes1Click(AppState& state, Shell& shell)
+void UnpackAllMesFiles(AppState& state, Shell& shell)
 {
     std::vector<DirEntry> files;
     try {
@@ -102,7 +102,7 @@ void Unpackmes1Click(AppState& state, Shell& shell)
     shell.SetStatusLine("Done!");
     // A page that cannot be written ends the command there, as any failed
     // file operation does; the batch has already reported it.
-    if (!Action3Execute(state, shell)) return;
+    if (!WriteAllPages(state, shell)) return;
     shell.ShowProgressOk();
     ReloadFileList(state, shell);
 }

@@ -18,7 +18,7 @@ UpdateDialog::UpdateDialog(AppState& state, Shell& shell, DialogView& view)
 {
 }
 
-bool UpdateDialog::Update1Click(const fs::path& chosenLog)
+bool UpdateDialog::Open(const fs::path& chosenLog)
 {
     if (fields_.visible) return false;
     state_.workDir = fs::absolute(chosenLog).parent_path();
@@ -39,11 +39,11 @@ bool UpdateDialog::Update1Click(const fs::path& chosenLog)
     fields_.visible = true;
     fields_.okEnabled = true;
     fields_.skipEnabled = true;
-    FormShow();
+    ShowNextRecord();
     return true;
 }
 
-void UpdateDialog::FormShow()
+void UpdateDialog::ShowNextRecord()
 {
     if (!fields_.visible || !log_) return;
     shown_.reset();
@@ -121,16 +121,16 @@ bool UpdateDialog::ReadRecordScript(const ChangeRecord& record)
         shell_.ReportError(error);
     }
     stoppedOnMissingScript_ = true;
-    Button2Click();
+    Exit();
     return false;
 }
 
-void UpdateDialog::CheckBox1Click(bool checked)
+void UpdateDialog::SetThisPhraseOnly(bool checked)
 {
     fields_.thisPhraseOnly = checked;
 }
 
-void UpdateDialog::Button1Click()
+void UpdateDialog::Accept()
 {
     if (!fields_.visible || !fields_.okEnabled || !shown_) return;
     try {
@@ -162,7 +162,7 @@ void UpdateDialog::Button1Click()
     if (counts_.files > 0) scriptsChanged_ = true;
     ShowFileLabel("");
     shell_.ShowMessage(PhrasesChangedMessage(counts_));
-    FormShow();
+    ShowNextRecord();
 }
 
 void UpdateDialog::ApplyToAllScripts(const ShownRecord& shown)
@@ -194,13 +194,13 @@ void UpdateDialog::ApplyToRecordPhrase(const ShownRecord& shown)
     counts_ = {1, 1};
 }
 
-void UpdateDialog::Button3Click()
+void UpdateDialog::Skip()
 {
     if (!fields_.visible || !fields_.skipEnabled) return;
-    FormShow();
+    ShowNextRecord();
 }
 
-void UpdateDialog::Button2Click()
+void UpdateDialog::Exit()
 {
     if (!fields_.visible) return;
     log_.reset();
@@ -208,7 +208,7 @@ void UpdateDialog::Button2Click()
     if (scriptsChanged_) {
         // The main window writes a page only when it is missing, so every
         // page is written here, and the main window's script listed afresh.
-        Action3Execute(state_, shell_);
+        WriteAllPages(state_, shell_);
         state_.phrases.Clear();
         shell_.PhraseListChanged();
         if (!state_.selectedScriptName.empty()) RefreshLoadedScript(state_, shell_);

@@ -42,14 +42,14 @@ public:
     // "Update" with the log the user chose: its folder becomes the working
     // directory, the log is read, and the dialog shows its first record.
     // Returns whether the dialog opened.
-    bool Update1Click(const std::filesystem::path& chosenLog);
+    bool Open(const std::filesystem::path& chosenLog);
 
-    // Shows the next record (FormShow); "OK" and "Skip" end with it.
-    void FormShow();
-    void CheckBox1Click(bool checked);
-    void Button1Click();  // "OK"
-    void Button3Click();  // "Skip"
-    void Button2Click();  // "Exit"
+    // Shows the next record; "OK" and "Skip" end with it.
+    void ShowNextRecord();
+    void SetThisPhraseOnly(bool checked);
+    void Accept();  // "OK"
+    void Skip();  // "Skip"
+    void Exit();  // "Exit"
 
     bool scriptsChanged() const { return scriptsChanged_; }
     // The number of the record shown, counted from 1 (0 before the first).

@@ -12,7 +12,7 @@
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 #include "pack/Decoder.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include <gtest/gtest.h>
 
@@ -56,14 +56,14 @@ TEST(BigInput, AFullArchiveOfFullSizeEntriesIsBuiltAndExtracted)
         expected.push_back("step: Packing " + Numbered("e", k, "mes"));
     }
     for (const char* call : {"step: ", "status: Done!", "progress: ok"}) expected.push_back(call);
-    Generate1Click(game.state, game.shell);
+    GenerateArchive(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, expected);
     EXPECT_EQ(fs::file_size(game.dir / "message.arc"), kMaxArchiveSize);
 
     for (std::size_t k = 0; k < kArchiveSlotCount; ++k) fs::remove(game.dir / Numbered("e", k, "mes"));
     Game fresh;
     fresh.state.workDir = game.dir.path();
-    UnpackARCdirect1Click(fresh.state, fresh.shell);
+    ExtractArchive(fresh.state, fresh.shell);
     EXPECT_EQ(fresh.shell.calls, Calls{"message: Done!"});
     for (std::size_t k = 0; k < kArchiveSlotCount; k += 55) {
         EXPECT_EQ(game.dir.Read(Numbered("e", k, "mes")), NoiseBytes(kBufferCapacity, static_cast<unsigned>(k))) << k;
@@ -79,7 +79,7 @@ TEST(BigInput, OneByteOverTheLargestArchiveOrEntryIsRefused)
         Game game;
         std::ofstream(game.dir / "message.arc").close();
         fs::resize_file(game.dir / "message.arc", kMaxArchiveSize + 1);  // sparse: nothing to read
-        UnpackARCdirect1Click(game.state, game.shell);
+        ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls, Calls{"error: " + game.Path("message.arc") +
                                           ": the file is 66306193 bytes long; at most 66306192 bytes fit the buffer"});
     }
@@ -89,7 +89,7 @@ TEST(BigInput, OneByteOverTheLargestArchiveOrEntryIsRefused)
         writer.AddEntry(1, "a.mes", Hex("01 02"));
         writer.AddEntry(2, "big.mes", Bytes(kBufferCapacity + 1, 0xAB));
         game.dir.Write("message.arc", std::move(writer).Finish());
-        UnpackARCdirect1Click(game.state, game.shell);
+        ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls, Calls{"error: " + game.Path("message.arc") +
                                           ": slot 2 (\"big.mes\") is 300005 bytes long; at most 300004 bytes fit the buffer"});
         EXPECT_EQ(game.dir.Read("a.mes"), Hex("01 02"));  // the entry before is kept
@@ -100,7 +100,7 @@ TEST(BigInput, OneByteOverTheLargestArchiveOrEntryIsRefused)
         game.dir.Write("x.scr", Hex("00 ff"));
         game.dir.Write("a.mes", Hex("01 02"));
         game.dir.Write("b.mes", Bytes(kBufferCapacity + 1, 0xAB));
-        Generate1Click(game.state, game.shell);
+        GenerateArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls,
                   (Calls{"status: Please Wait!", "main: disabled", "progress: shown", "step: Packing a.mes",
                          "step: Packing b.mes",
@@ -120,7 +120,7 @@ TEST(BigInput, FullSizeScriptsAreRefusedInFastModeAndOneByteMoreIsNotRead)
     for (std::size_t k = 0; k < kArchiveSlotCount; ++k) {
         game.dir.Write(Numbered("s", k, "scr"), Bytes(kBufferCapacity, static_cast<std::uint8_t>(k)));
     }
-    AllUnpackedfastdirect1Click(game.state, game.shell);
+    PackAllFast(game.state, game.shell);
     EXPECT_EQ(game.shell.calls,
               (Calls{"status: Please Wait!", "main: disabled", "progress: shown", "step: Packing s000.scr",
                      "error: " + game.Path("s000.scr") +
@@ -151,12 +151,12 @@ TEST(BigInput, AScriptOfAHundredThousandEmptyRunsIsListedPagedAndPacked)
     EXPECT_EQ(fs::file_size(game.dir / "big.htm"), 100000u * 14u);
 
     game.shell.calls.clear();
-    Pack1Click(game.state, game.shell);
+    PackThisFast(game.state, game.shell);
     EXPECT_EQ(game.shell.Only({"error"}), Calls{});
     const Bytes packed = game.dir.Read("big.mes");
     EXPECT_EQ(packed.size(), FastPackedSize(script.size()));
     fs::remove(game.dir / "big.scr");
-    Unpackmes2Click(game.state, game.shell, game.dir / "big.mes");
+    UnpackMesFile(game.state, game.shell, game.dir / "big.mes");
     EXPECT_EQ(game.shell.Only({"error"}), Calls{});
     EXPECT_EQ(game.dir.Read("big.scr"), script);
 }
@@ -181,12 +181,12 @@ TEST(BigInput, AHundredThousandRecordsAreReplayedAndOneMoreIsAppended)
     game.dir.Write("update.log", log);
 
     UpdateDialog dialog(game.state, game.shell);
-    ASSERT_TRUE(dialog.Update1Click(game.dir / "update.log"));
+    ASSERT_TRUE(dialog.Open(game.dir / "update.log"));
     while (dialog.fields().skipEnabled) {
         if (dialog.recordNumber() % kEvery == 0) {
-            dialog.Button1Click();
+            dialog.Accept();
         } else {
-            dialog.Button3Click();
+            dialog.Skip();
         }
     }
     EXPECT_EQ(dialog.recordNumber(), kRecords);
@@ -196,7 +196,7 @@ TEST(BigInput, AHundredThousandRecordsAreReplayedAndOneMoreIsAppended)
     EXPECT_EQ(game.shell.Messages(), expected);
     EXPECT_EQ(game.dir.Read("a.scr"), Hex("00 'AA' ff"));  // the text of the last record
     EXPECT_TRUE(dialog.scriptsChanged());
-    dialog.Button2Click();
+    dialog.Exit();
     EXPECT_FALSE(dialog.fields().visible);
 
     AppendChangeRecord(game.dir / "update.log", "a.scr", AsBytes("CC"), 0, false);
@@ -225,7 +225,7 @@ TEST(BigInput, AChangeLogOverItsLimitIsRefused)
     std::ofstream(game.dir / "huge.log").close();
     fs::resize_file(game.dir / "huge.log", kChangeLogLimit + 1);
     UpdateDialog dialog(game.state, game.shell);
-    EXPECT_FALSE(dialog.Update1Click(game.dir / "huge.log"));
+    EXPECT_FALSE(dialog.Open(game.dir / "huge.log"));
     EXPECT_EQ(game.shell.calls, Calls{"error: " + game.Path("huge.log") +
                                       ": the file is 67108865 bytes long; at most 67108864 bytes fit the buffer"});
 }

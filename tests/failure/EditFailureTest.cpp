@@ -70,10 +70,10 @@ TEST_P(EditFailure, PhraseEditorApplyEndsAtTheScriptThatFails)
 {
     PhraseEditor editor(state, shell, shell);
     ASSERT_TRUE(editor.Open(0));
-    editor.EditChange(AsBytes("yo"));
+    editor.SetText(AsBytes("yo"));
     shell.calls.clear();
     Break("b.scr", "b.scr", "file: a.scr");
-    Run([&] { editor.Button1Click(); });
+    Run([&] { editor.Apply(); });
 
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "main: enabled",
                                   "phrases: changed", "page: " + Path("a.htm")}));
@@ -90,10 +90,10 @@ TEST_P(NameFailure, NameEditorOkEndsAtTheScriptThatFails)
 {
     NameEditor editor(state, shell, shell);
     ASSERT_TRUE(editor.Open(0));
-    editor.Edit1Change(AsBytes("Xy"));
+    editor.SetName(AsBytes("Xy"));
     shell.calls.clear();
     Break("b.scr", "b.scr", "file: a.scr");
-    Run([&] { editor.oButtonClick(); });
+    Run([&] { editor.Apply(); });
 
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "main: enabled",
                                   "phrases: changed", "page: " + Path("a.htm"), "page: reload"}));
@@ -106,11 +106,11 @@ TEST_P(EditFailure, UpdateOkEndsAtTheScriptThatFailsAndStaysOnTheRecord)
 {
     Write("up.log", "a.scr\r\n[ Ab] : yo\r\n1\r\n0\r\n");
     UpdateDialog dialog(state, shell, shell);
-    ASSERT_TRUE(dialog.Update1Click(In("up.log")));
+    ASSERT_TRUE(dialog.Open(In("up.log")));
     shell.calls.clear();
     const Bytes pageBefore = Read("a.htm");
     Break("b.scr", "b.scr", "file: a.scr");
-    Run([&] { dialog.Button1Click(); });
+    Run([&] { dialog.Accept(); });
 
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: ", ErrorLine("b.scr", "b.scr")}));
     EXPECT_TRUE(dialog.fields().visible);
@@ -134,11 +134,11 @@ TEST_P(ThisPhraseFailure, TheLoadedScriptKeepsItsOldBytes)
     const Bytes pageBefore = Read("b.htm");
     PhraseEditor editor(state, shell, shell);
     ASSERT_TRUE(editor.Open(0));
-    editor.CheckBox1Click(true);
-    editor.EditChange(AsBytes("yo"));
+    editor.SetOnlyThisPhrase(true);
+    editor.SetText(AsBytes("yo"));
     shell.calls.clear();
     Break("b.scr", "", "");
-    Run([&] { editor.Button1Click(); });
+    Run([&] { editor.Apply(); });
 
     EXPECT_EQ(shell.calls, (Calls{ErrorLine("b.scr", ""), "file: ", "main: enabled", "phrases: changed",
                                   "page: " + Path("b.htm")}));

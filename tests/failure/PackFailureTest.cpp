@@ -4,7 +4,7 @@
 #include "shell/ScriptView.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST_P(PackRunFailure, AllPackedSmallEndsAtTheFileThatFails)
     ChooseScript(state, shell, "a.scr");
     shell.calls.clear();
     Break("b.mes", "b.scr", "step: Packing a.scr");
-    Run([&] { AllPackedsmalldirect1Click(state, shell); });
+    Run([&] { PackAllSmall(state, shell); });
 
     EXPECT_EQ(shell.calls, Concat(kRunOpening, {"step: Packing a.scr", "step: Packing b.scr", ErrorLine("b.mes", "b.scr")}));
     EXPECT_EQ(Read("a.mes"), Pack(Small(1), PackMode::Small));
@@ -72,7 +72,7 @@ TEST_P(PackRunFailure, GenerateKeepsTheOldArchiveWhole)
     Write("b.mes", Big());
     Write("c.mes", Small(13));
     Break("message.arc", "b.mes", "step: Packing a.mes");
-    Run([&] { Generate1Click(state, shell); });
+    Run([&] { GenerateArchive(state, shell); });
 
     const Calls steps = IsWriteFault(fault()) ? Calls{"step: Packing a.mes", "step: Packing b.mes", "step: Packing c.mes"}
                                               : Calls{"step: Packing a.mes", "step: Packing b.mes"};
@@ -94,7 +94,7 @@ TEST_P(PackWriteFailure, TheArchiveWriteFailsLast)
 {
     Write("b.scr", Small(2));
     Break("message.arc", "", "", 4096);
-    Run([&] { Unpackedlarge1Click(state, shell); });
+    Run([&] { PackAllFastDirect(state, shell); });
 
     EXPECT_EQ(shell.calls, Concat(kRunOpening, {"step: Packing a.scr", "step: Packing b.scr", "step: Packing c.scr",
                                                 ErrorLine("message.arc", "")}));
@@ -111,7 +111,7 @@ TEST_P(PackWriteFailure, PackThisKeepsTheOldMesFile)
     ChooseScript(state, shell, "b.scr");
     shell.calls.clear();
     Break("b.mes", "", "");
-    Run([&] { Pack1Click(state, shell); });
+    Run([&] { PackThisFast(state, shell); });
 
     EXPECT_EQ(shell.calls, Concat(kRunOpening, {"step: Packing b.scr", ErrorLine("b.mes", "")}));
     EXPECT_EQ(Read("b.mes"), Old("b.mes"));
@@ -130,7 +130,7 @@ TEST_P(PackWriteFailure, ExtractEndsAtTheEntryThatFails)
     writer.AddEntry(3, "c.mes", Small(23));
     Write("message.arc", std::move(writer).Finish());
     Break("b.mes", "", "");
-    Run([&] { UnpackARCdirect1Click(state, shell); });
+    Run([&] { ExtractArchive(state, shell); });
 
     EXPECT_EQ(shell.calls, Calls{ErrorLine("b.mes", "")});
     EXPECT_EQ(Read("a.mes"), Small(21));
@@ -159,7 +159,7 @@ TEST(ReadOnlyDirectory, ExtractCannotCreateItsFirstEntry)
         out.write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
     }
     ASSERT_EQ(mount.RemountReadOnly(), "");
-    UnpackARCdirect1Click(state, shell);
+    ExtractArchive(state, shell);
 
     EXPECT_EQ(shell.calls, Calls{"error: " + (mount.path() / "a.mes").string() + ": " + std::strerror(EROFS)});
     EXPECT_EQ(Snapshot(mount.path()), (std::map<std::string, Bytes>{{"message.arc", archive}}));
@@ -177,7 +177,7 @@ TEST_P(UnpackAllFailure, EndsAtTheScriptThatFailsAndWritesNoPage)
     Write("c.mes", Pack(Small(33), PackMode::Fast));
     for (const char* name : {"a.scr", "b.scr", "c.scr"}) Write(name, Old(name));
     Break("b.scr", "b.mes", "step: Making a.mes");
-    Run([&] { Unpackmes1Click(state, shell); });
+    Run([&] { UnpackAllMesFiles(state, shell); });
 
     EXPECT_EQ(shell.calls, (Calls{"main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes",
                                   "step: Making b.mes", ErrorLine("b.scr", "b.mes")}));

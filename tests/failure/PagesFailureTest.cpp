@@ -7,7 +7,7 @@
 #include "shell/ScriptView.h"
 #include "shell/Settings.h"
 #include "pack/Coder.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 #include "shell/Pages.h"
 #include "render/PageWriter.h"
 
@@ -69,7 +69,7 @@ TEST_P(PagesFailure, AnHtmlMenuItemEndsAtThePageThatFails)
     ChooseScript(state, shell, "c.scr");
     shell.calls.clear();
     Break("b.htm", "b.scr", "step: Making a.htm");
-    Run([&] { RunHtmlMenuItem(state, shell, HtmlMenuItems()[0]); });
+    Run([&] { WritePagesWith(state, shell, {4, 1}); });
 
     EXPECT_EQ(shell.calls, BatchUntilB());
     ExpectPagesEndedAtB();
@@ -86,7 +86,7 @@ TEST_P(PagesFailure, UnpackAllMesEndsWhereItsPagesFail)
     for (const char* name : {"a.scr", "b.scr", "c.scr"}) Write(name, Old(name));
     WriteOldPages();
     Break("b.htm", "b.scr", "step: Making a.htm");
-    Run([&] { Unpackmes1Click(state, shell); });
+    Run([&] { UnpackAllMesFiles(state, shell); });
 
     Calls expected = {"main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes",
                       "step: Making b.mes", "step: Making c.mes", "step: ", "status: Done!"};

@@ -5,7 +5,7 @@
 #include "base/FileIo.h"
 #include "shell/Shell.h"
 #include "pack/Archive.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppState state;
     state.workDir = game;
     QuietShell shell;
-    UnpackARCdirect1Click(state, shell);
+    ExtractArchive(state, shell);
 
     for (const fs::directory_entry& entry : fs::directory_iterator(Parent())) {
         if (entry.path().filename() != "game") std::abort();  // something was written outside

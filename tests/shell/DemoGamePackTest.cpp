@@ -3,7 +3,7 @@
 #include "base/FileIo.h"
 #include "pack/Coder.h"
 #include "pack/Decoder.h"
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include "GameDir.h"
 
@@ -55,7 +55,7 @@ TEST(DemoGamePack, TheDemoDirectoryIsWhatAPackRunAndExtractWrite)
     // A fresh run packing all scripts in small mode writes the same files.
     std::filesystem::remove(game.dir / "message.arc");
     std::filesystem::remove(game.dir / "a01.mes");
-    AllPackedsmalldirect1Click(game.state, game.shell);
+    PackAllSmall(game.state, game.shell);
     EXPECT_EQ(game.shell.errorCount, 0);
     EXPECT_TRUE(game.shell.Messages().empty());  // 221 files: no warning
     EXPECT_EQ(game.dir.Read("message.arc"), written);
@@ -65,10 +65,10 @@ TEST(DemoGamePack, TheDemoDirectoryIsWhatAPackRunAndExtractWrite)
     for (const std::string& mes : game.FilesEndingIn(".mes")) std::filesystem::remove(game.dir / mes);
     GameDir later;
     later.state.workDir = game.dir.path();
-    UnpackARCdirect1Click(later.state, later.shell);
+    ExtractArchive(later.state, later.shell);
     EXPECT_EQ(game.FilesEndingIn(".mes").size(), demo::kDemoScriptCount);
     std::filesystem::remove(game.dir / "message.arc");
-    Generate1Click(later.state, later.shell);
+    GenerateArchive(later.state, later.shell);
     EXPECT_EQ(later.shell.errorCount, 0);
     EXPECT_EQ(game.dir.Read("message.arc"), written);
 }

@@ -1,4 +1,4 @@
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include "pack/Archive.h"
 
@@ -45,7 +45,7 @@ TEST(Extract, WritesEveryNamedEntryAndLoadsTheTable)
     const Bytes archive = BuildArchive(kThree, start);
     EXPECT_EQ(archive.size(), 5308u + 4u);
     game.dir.Write("message.arc", archive);
-    UnpackARCdirect1Click(game.state, game.shell);
+    ExtractArchive(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, std::vector<std::string>{"message: Done!"});
     for (const Slot& slot : kThree) EXPECT_EQ(game.dir.Read(slot.name), slot.bytes) << slot.name;
     EXPECT_EQ(game.Files(), (std::vector<std::string>{"a.mes", "abcdefghijkl.mes", "c.mes", "message.arc"}));
@@ -56,7 +56,7 @@ TEST(Extract, ThenGenerateGivesBackTheSameArchive)
 {
     GameDir game;
     game.WriteScripts(221);
-    AllPackedsmalldirect1Click(game.state, game.shell);
+    PackAllSmall(game.state, game.shell);
     Bytes archive = game.dir.Read("message.arc");
     archive[2] = 0x5a;  // the two bytes no one interprets travel with the table
     for (const std::string& mes : game.FilesEndingIn(".mes")) std::filesystem::remove(game.dir / mes);
@@ -64,9 +64,9 @@ TEST(Extract, ThenGenerateGivesBackTheSameArchive)
 
     GameDir fresh;  // a new run of the tool in the same directory
     fresh.state.workDir = game.dir.path();
-    UnpackARCdirect1Click(fresh.state, fresh.shell);
+    ExtractArchive(fresh.state, fresh.shell);
     std::filesystem::remove(game.dir / "message.arc");
-    Generate1Click(fresh.state, fresh.shell);
+    GenerateArchive(fresh.state, fresh.shell);
     EXPECT_EQ(game.dir.Read("message.arc"), archive);
 }
 
@@ -77,7 +77,7 @@ TEST(Extract, RefusesHostileNamesAndKeepsTheEntriesBefore)
         std::vector<Slot> slots = kThree;
         slots[1].name = name;
         game.dir.Write("message.arc", BuildArchive(slots));
-        UnpackARCdirect1Click(game.state, game.shell);
+        ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls,
                   std::vector<std::string>{"error: " + (game.dir / "message.arc").string() + ": slot 2 (\"" + name +
                                            "\") does not name a file of the working directory"});
@@ -93,7 +93,7 @@ TEST(Extract, RefusesArchivesShorterThanTheirTableOrTheirEntries)
         GameDir game;
         game.state.archiveTable[2] = 0x77;
         game.dir.Write("message.arc", Bytes(size, 0));
-        UnpackARCdirect1Click(game.state, game.shell);
+        ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "message.arc").string() +
                                                              ": the archive is " + std::to_string(size) + " " + tooShort});
         EXPECT_EQ(game.state.archiveTable[2], 0x77);  // the table is kept
@@ -114,7 +114,7 @@ TEST(Extract, RefusesArchivesShorterThanTheirTableOrTheirEntries)
         Bytes archive = BuildArchive(kThree);
         SetSlot(archive, 2, "b.mes", c.offset, c.size);
         game.dir.Write("message.arc", archive);
-        UnpackARCdirect1Click(game.state, game.shell);
+        ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "message.arc").string() +
                                                              ": slot 2 (\"b.mes\") " + c.reason});
         EXPECT_EQ(game.Files(), (std::vector<std::string>{"a.mes", "message.arc"}));
@@ -127,13 +127,13 @@ TEST(Extract, ReportsAMissingArchiveAndReadsTheSelectedScriptBack)
     game.WriteScripts(1);
     game.Select("s000.scr");
     game.state.script.clear();
-    UnpackARCdirect1Click(game.state, game.shell);
+    ExtractArchive(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "message.arc").string() +
                                                          ": No such file or directory"});
     EXPECT_EQ(game.state.script, game.dir.Read("s000.scr"));
     // A good archive: the buffer again holds the selected script afterwards.
     game.dir.Write("message.arc", BuildArchive(kThree));
-    UnpackARCdirect1Click(game.state, game.shell);
+    ExtractArchive(game.state, game.shell);
     EXPECT_EQ(game.state.script, game.dir.Read("s000.scr"));
 }
 

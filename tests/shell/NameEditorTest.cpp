@@ -72,15 +72,15 @@ INSTANTIATE_TEST_SUITE_P(NameEditor, NameEditorOpening,
 TEST_F(NameEditorTest, ANewNameAlwaysGivesAnEvenTag)
 {
     Open("00 '[ Abcd] : hi' ff", 0);
-    editor.Edit1Change(AsBytes("Xyz"));
+    editor.SetName(AsBytes("Xyz"));
     EXPECT_EQ(ToString(editor.newPrefix()), "[ Xyz ] : ");
     EXPECT_EQ(ToString(editor.fields().panelText), "[  Xy z  ]  :  ");
     EXPECT_TRUE(editor.fields().okEnabled);
-    editor.Edit1Change(AsBytes("Wxyz"));
+    editor.SetName(AsBytes("Wxyz"));
     EXPECT_EQ(ToString(editor.newPrefix()), "[ Wxyz] : ");
-    editor.Edit1Change({});
+    editor.SetName({});
     EXPECT_FALSE(editor.fields().okEnabled);
-    editor.Edit1KeyPress(13);
+    editor.Apply();
     EXPECT_TRUE(editor.fields().visible);
 }
 
@@ -89,9 +89,9 @@ TEST_F(NameEditorTest, OkRenamesTheSpeakerInEveryScriptAndPagesOnlyTheChangedOne
 {
     dir.Write("b.scr", Hex("00 'hi' ff"));
     Open("00 '[ Ab] : hi' ff 01 1f 00 00 00 00 '[ Ab] : ' ff 00 'xx' ff 00 '[ Ab] : yo' ff", 0);
-    editor.Edit1Change(AsBytes("Abc"));
+    editor.SetName(AsBytes("Abc"));
     shell.calls.clear();
-    editor.oButtonClick();
+    editor.Apply();
 
     // Each rename grows its run by 2; the jump to the fourth run moves by 4.
     EXPECT_EQ(Read("a.scr"),
@@ -110,16 +110,16 @@ TEST_F(NameEditorTest, OkRenamesTheSpeakerInEveryScriptAndPagesOnlyTheChangedOne
 TEST_F(NameEditorTest, ASameLengthNameMovesNoAddress)
 {
     Open("00 '[ Abcd] : hi' ff 01 0f 00 00 00 00 'xx' ff", 0);
-    editor.Edit1Change(AsBytes("Xyz"));
-    editor.oButtonClick();
+    editor.SetName(AsBytes("Xyz"));
+    editor.Apply();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Xyz ] : hi' ff 01 0f 00 00 00 00 'xx' ff")));
 }
 
 TEST_F(NameEditorTest, AShiftJisTagTakesTheToolsOwnForm)
 {
     Open("00 81 6d 83 41 81 6e 81 46 82 a0 ff", 0);
-    editor.Edit1Change(Hex("c0 e1"));
-    editor.oButtonClick();
+    editor.SetName(Hex("c0 e1"));
+    editor.Apply();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ ' c0 e1 '] : ' 82 a0 ff")));
 }
 
@@ -127,9 +127,9 @@ TEST_F(NameEditorTest, TheSameTagChangesNothing)
 {
     Open("00 '[ Ab] : hi' ff", 0);
     const std::string pageBefore = dir.ReadText("a.htm");
-    editor.Edit1Change(AsBytes("Ab"));
+    editor.SetName(AsBytes("Ab"));
     shell.calls.clear();
-    editor.oButtonClick();
+    editor.Apply();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
     EXPECT_EQ(dir.ReadText("a.htm"), pageBefore);
     EXPECT_EQ(shell.Messages(), Calls{"message: 0 names have changed in 0 file(s)."});
@@ -139,25 +139,22 @@ TEST_F(NameEditorTest, TheSameTagChangesNothing)
 TEST_F(NameEditorTest, ANewTagThatBeginsWithTheOldRenamesEachPhraseOnce)
 {
     Open("00 '[ Ab] : hi' ff 00 '[ Ab] : yo' ff", 0);
-    editor.Edit1Change(AsBytes("Ab] : [ Ab"));
+    editor.SetName(AsBytes("Ab] : [ Ab"));
     ASSERT_EQ(ToString(editor.newPrefix()), "[ Ab] : [ Ab] : ");
-    editor.oButtonClick();
+    editor.Apply();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : [ Ab] : hi' ff 00 '[ Ab] : [ Ab] : yo' ff")));
     EXPECT_EQ(shell.Messages(), Calls{"message: 2 names have changed in 1 file(s)."});
 }
 
-TEST_F(NameEditorTest, CancelAndEscapeCloseWithoutAChange)
+TEST_F(NameEditorTest, CancelClosesWithoutAChange)
 {
     Open("00 '[ Ab] : hi' ff", 0);
-    editor.Edit1Change(AsBytes("Xy"));
-    editor.Edit1KeyPress(27);
+    editor.SetName(AsBytes("Xy"));
+    editor.Cancel();
     EXPECT_FALSE(editor.fields().visible);
     ASSERT_TRUE(editor.Open(0));
-    editor.FormKeyPress(27);
-    ASSERT_TRUE(editor.Open(0));
-    editor.cButtonClick();
-    EXPECT_EQ(shell.Only({"main"}), (Calls{"main: disabled", "main: enabled", "main: disabled", "main: enabled",
-                                           "main: disabled", "main: enabled"}));
+    editor.Cancel();
+    EXPECT_EQ(shell.Only({"main"}), (Calls{"main: disabled", "main: enabled", "main: disabled", "main: enabled"}));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
 }
 

@@ -1,4 +1,4 @@
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include "base/FileIo.h"
 #include "pack/Coder.h"
@@ -43,7 +43,7 @@ TEST(PackRun, FastDirectOf221ScriptsWritesTheArchiveOnly)
 {
     GameDir game;
     const std::vector<std::string> names = game.WriteScripts(221);
-    Unpackedlarge1Click(game.state, game.shell);
+    PackAllFastDirect(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, WithRun(names, false));
     EXPECT_TRUE(game.FilesEndingIn(".mes").empty());
     const Bytes archive = game.dir.Read("message.arc");
@@ -60,24 +60,22 @@ TEST(PackRun, FastDirectOf221ScriptsWritesTheArchiveOnly)
     EXPECT_TRUE(std::equal(game.state.archiveTable.begin(), game.state.archiveTable.end(), archive.begin()));
 }
 
-TEST(PackRun, EachArcItemPacksInItsModeAndWritesWhatItsCaptionSays)
+TEST(PackRun, EachArcCommandPacksInItsModeAndWritesWhatItsCaptionSays)
 {
     struct Case {
         const char* item;
+        void (*run)(AppState&, Shell&);
         bool small;
         bool mesFiles;
     };
-    const Case cases[] = {{"Unpackedlarge1", false, false},
-                          {"AllUnpackedfastdirect1", false, true},
-                          {"Packed1", true, false},
-                          {"AllPackedsmalldirect1", true, true}};
+    const Case cases[] = {{"All Unpacked (fast direct)", PackAllFastDirect, false, false},
+                          {"All Unpacked (fast)", PackAllFast, false, true},
+                          {"All Packed (small direct)", PackAllSmallDirect, true, false},
+                          {"All Packed (small)", PackAllSmall, true, true}};
     for (const Case& c : cases) {
         GameDir game;
         const std::vector<std::string> names = game.WriteScripts(3);
-        const auto item = std::find_if(ArcMenuItems().begin(), ArcMenuItems().end(),
-                                       [&](const ArcMenuItem& i) { return i.name == c.item; });
-        ASSERT_NE(item, ArcMenuItems().end());
-        item->run(game.state, game.shell);
+        c.run(game.state, game.shell);
         EXPECT_EQ(game.shell.calls, WithRun(names, true)) << c.item;
         const Bytes archive = game.dir.Read("message.arc");
         for (std::size_t k = 1; k <= names.size(); ++k) {
@@ -97,10 +95,10 @@ TEST(PackRun, GenerateAfterAllPackedSmallBuildsTheSameArchive)
 {
     GameDir game;
     game.WriteScripts(221);
-    AllPackedsmalldirect1Click(game.state, game.shell);
+    PackAllSmall(game.state, game.shell);
     const Bytes built = game.dir.Read("message.arc");
     game.shell.calls.clear();
-    Generate1Click(game.state, game.shell);
+    GenerateArchive(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, WithRun(game.FilesEndingIn(".mes"), false));
     EXPECT_EQ(game.dir.Read("message.arc"), built);
 }
@@ -109,7 +107,7 @@ TEST(PackRun, FewerThan221FilesLeaveTheOtherSlotsAsTheTableHeldThem)
 {
     GameDir game;
     game.WriteScripts(2);
-    Packed1Click(game.state, game.shell);
+    PackAllSmallDirect(game.state, game.shell);
     const Bytes archive = game.dir.Read("message.arc");
     EXPECT_TRUE(std::all_of(archive.begin() + 2, archive.begin() + 4, [](std::uint8_t b) { return b == 0; }));
     EXPECT_TRUE(std::all_of(archive.begin() + SlotAt(3), archive.begin() + 5308, [](std::uint8_t b) { return b == 0; }));
@@ -121,7 +119,7 @@ TEST(PackRun, FewerThan221FilesLeaveTheOtherSlotsAsTheTableHeldThem)
     game.state.archiveTable[3] = 0xcd;
     std::filesystem::remove(game.dir / "s001.scr");
     std::filesystem::rename(game.dir / "s000.scr", game.dir / "a.scr");
-    Packed1Click(game.state, game.shell);
+    PackAllSmallDirect(game.state, game.shell);
     const Bytes rebuilt = game.dir.Read("message.arc");
     EXPECT_EQ(rebuilt[2], 0xab);
     EXPECT_EQ(rebuilt[3], 0xcd);
@@ -134,13 +132,13 @@ TEST(PackRun, ANameOfSixteenBytesFillsItsFieldAndLongerOnesAreRefused)
 {
     GameDir game;
     game.dir.Write("abcdefghijkl.scr", GameDir::Script(1));
-    Packed1Click(game.state, game.shell);
+    PackAllSmallDirect(game.state, game.shell);
     EXPECT_EQ(SlotName(game.dir.Read("message.arc"), 1), "abcdefghijkl.mes");
 
     game.dir.Write("abcdefghijklm.scr", GameDir::Script(2));
     game.shell.calls.clear();
     const Bytes before = game.dir.Read("message.arc");
-    AllPackedsmalldirect1Click(game.state, game.shell);
+    PackAllSmall(game.state, game.shell);
     std::vector<std::string> expected = kRunOpening;
     expected.push_back("error: " + (game.dir / "abcdefghijklm.scr").string() +
                        ": the archive name \"abcdefghijklm.mes\" is 17 bytes long; a slot holds at most 16");
@@ -153,7 +151,7 @@ TEST(PackRun, MoreThan221FilesAreRefusedBeforeAnythingIsWritten)
 {
     GameDir game;
     game.WriteScripts(222);
-    AllUnpackedfastdirect1Click(game.state, game.shell);
+    PackAllFast(game.state, game.shell);
     ASSERT_EQ(game.shell.calls.size(), 4u);
     EXPECT_EQ(game.shell.calls[3], "error: " + (game.dir / "message.arc").string() +
                                        ": 222 files match \"*.scr\"; the archive holds at most 221");
@@ -165,12 +163,12 @@ TEST(PackRun, AFailureOnTheWayLeavesTheOldArchiveAndTheTableWhole)
 {
     GameDir game;
     game.WriteScripts(3);
-    Packed1Click(game.state, game.shell);
+    PackAllSmallDirect(game.state, game.shell);
     const Bytes before = game.dir.Read("message.arc");
     const ArchiveTable table = game.state.archiveTable;
     game.Select("s000.scr");
     game.dir.Write("s001.scr", Bytes(kBufferCapacity + 1, 0));  // too large for the buffer
-    AllUnpackedfastdirect1Click(game.state, game.shell);
+    PackAllFast(game.state, game.shell);
     EXPECT_EQ(game.shell.errorCount, 1);
     EXPECT_EQ(game.shell.calls.back().rfind("error: " + (game.dir / "s001.scr").string() + ": ", 0), 0u);
     EXPECT_EQ(game.dir.Read("message.arc"), before);
@@ -185,10 +183,10 @@ TEST(PackRun, RefusesAScriptWhosePackedFormWouldNotFitTheBuffer)
 {
     GameDir game;
     game.dir.Write("big.scr", RandomBytes(266670, 256, 1));
-    Pack1Click(game.state, game.shell);
+    PackThisFast(game.state, game.shell);
     EXPECT_EQ(game.shell.Messages(), std::vector<std::string>{"message: No file selected!"});
     game.Select("big.scr");
-    Pack1Click(game.state, game.shell);
+    PackThisFast(game.state, game.shell);
     ASSERT_EQ(game.shell.errorCount, 1);
     EXPECT_EQ(game.shell.calls.back(), "error: " + (game.dir / "big.scr").string() +
                                            ": packed, the script is 300005 bytes long; at most 300004 bytes fit the buffer");
@@ -197,11 +195,11 @@ TEST(PackRun, RefusesAScriptWhosePackedFormWouldNotFitTheBuffer)
     // One byte shorter fits exactly; a full-size script fits in small mode.
     game.dir.Write("big.scr", RandomBytes(266669, 256, 1));
     game.Select("big.scr");
-    Pack1Click(game.state, game.shell);
+    PackThisFast(game.state, game.shell);
     EXPECT_EQ(game.dir.Read("big.mes").size(), kBufferCapacity);
     game.dir.Write("big.scr", Repeated("a big script", kBufferCapacity));
     game.Select("big.scr");
-    Packsmall1Click(game.state, game.shell);
+    PackThisSmall(game.state, game.shell);
     EXPECT_EQ(game.shell.errorCount, 1);  // the one above
     Bytes decoded;
     ASSERT_TRUE(Decode(game.dir.Read("big.mes"), decoded));
@@ -213,13 +211,13 @@ TEST(PackRun, PackThisWritesTheSelectedScriptsMesFileAndWarns)
     GameDir game;
     game.WriteScripts(3);
     game.Select("s001.scr");
-    Pack1Click(game.state, game.shell);
+    PackThisFast(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, WithRun({"s001.scr"}, true));
     EXPECT_EQ(game.FilesEndingIn(".mes"), std::vector<std::string>{"s001.mes"});
     EXPECT_EQ(game.dir.Read("s001.mes"), Pack(game.dir.Read("s001.scr"), PackMode::Fast));
     EXPECT_FALSE(game.dir.Exists("message.arc"));
     game.shell.calls.clear();
-    Packsmall1Click(game.state, game.shell);
+    PackThisSmall(game.state, game.shell);
     EXPECT_EQ(game.dir.Read("s001.mes"), Pack(game.dir.Read("s001.scr"), PackMode::Small));
     EXPECT_EQ(game.state.script, game.dir.Read("s001.scr"));
 }
@@ -228,7 +226,7 @@ TEST(PackRun, StopsWithoutCompiledScriptsOrWithoutMatchingFiles)
 {
     GameDir game;
     game.dir.Write("a.mes", Pack(GameDir::Script(1), PackMode::Small));
-    for (auto* command : {Unpackedlarge1Click, Packed1Click, Generate1Click}) {
+    for (auto* command : {PackAllFastDirect, PackAllSmallDirect, GenerateArchive}) {
         game.shell.calls.clear();
         command(game.state, game.shell);
         EXPECT_EQ(game.shell.calls,
@@ -238,13 +236,13 @@ TEST(PackRun, StopsWithoutCompiledScriptsOrWithoutMatchingFiles)
     std::filesystem::remove(game.dir / "a.mes");
     game.WriteScripts(1);
     game.shell.calls.clear();
-    Generate1Click(game.state, game.shell);
+    GenerateArchive(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, kRunOpening);
     EXPECT_FALSE(game.dir.Exists("message.arc"));
     // The selected script gone: the same.
     game.Select("s000.scr");
     std::filesystem::rename(game.dir / "s000.scr", game.dir / "t.scr");
-    Packsmall1Click(game.state, game.shell);
+    PackThisSmall(game.state, game.shell);
     EXPECT_EQ(game.shell.calls, kRunOpening);
 }
 
@@ -253,9 +251,9 @@ TEST(PackRun, ReadsTheSelectedScriptBackIntoTheBuffer)
     GameDir game;
     game.WriteScripts(4);
     game.Select("s002.scr");
-    AllPackedsmalldirect1Click(game.state, game.shell);
+    PackAllSmall(game.state, game.shell);
     EXPECT_EQ(game.state.script, game.dir.Read("s002.scr"));
-    Generate1Click(game.state, game.shell);
+    GenerateArchive(game.state, game.shell);
     EXPECT_EQ(game.state.script, game.dir.Read("s002.scr"));
 }
 

@@ -35,7 +35,7 @@ TEST_F(BatchPages, WritesEveryPageInTheProgressWindowAndReadsTheSelectedScriptBa
     state.script = Hex("99");
     state.pageOptions = {4, 2, "0"};
 
-    Action3Execute(state, shell);
+    WriteAllPages(state, shell);
 
     EXPECT_EQ(shell.calls, (Calls{"status: Please Wait!", "main: disabled", "progress: shown", "step: Making a.x.htm",
                                   "step: Making b.htm", "step: ", "status: Done!", "progress: ok"}));
@@ -47,18 +47,16 @@ TEST_F(BatchPages, WritesEveryPageInTheProgressWindowAndReadsTheSelectedScriptBa
 TEST_F(BatchPages, WithoutScriptsSaysSoAndShowsNoProgressWindow)
 {
     dir.Write("a.mes", Hex("00"));
-    Action3Execute(state, shell);
+    WriteAllPages(state, shell);
     EXPECT_EQ(shell.calls, (Calls{"message: *.scr not found! Can not ctreate HTM!"}));
 }
 
-TEST_F(BatchPages, AMenuItemStoresItsOptionsEvenWhenThereIsNoScript)
+TEST_F(BatchPages, AChoiceOfOptionsIsStoredEvenWhenThereIsNoScript)
 {
-    const HtmlMenuItem& noImg = HtmlMenuItems()[8];
-    ASSERT_EQ(noImg.caption, "No <img>");
     state.pageOptions = {4, 3, "0"};
-    RunHtmlMenuItem(state, shell, noImg);
+    WritePagesWith(state, shell, {3, std::nullopt});  // "No <img>"
     EXPECT_EQ(state.pageOptions, (PageOptions{3, 3, "0"}));
-    RunHtmlMenuItem(state, shell, HtmlMenuItems()[5]);  // "No <a> (features png)"
+    WritePagesWith(state, shell, {2, 2});  // "No <a> (features png)"
     EXPECT_EQ(state.pageOptions, (PageOptions{2, 2, "0"}));
     EXPECT_EQ(shell.Messages().size(), 2u);
 }
@@ -71,7 +69,7 @@ TEST_F(BatchPages, StopsAtAScriptTooLargeForTheBufferAndKeepsThePagesBefore)
     dir.Write("c.htm", std::string("old"));
     state.selectedScriptName = FullName(state, "a.scr");
 
-    Action3Execute(state, shell);
+    WriteAllPages(state, shell);
 
     const Calls calls = shell.calls;
     ASSERT_EQ(calls.size(), 5u);

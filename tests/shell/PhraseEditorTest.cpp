@@ -28,7 +28,7 @@ protected:
     {
         Choose("a.scr");
         ASSERT_TRUE(editor.Open(index));
-        editor.EditChange(AsBytes(text));
+        editor.SetText(AsBytes(text));
     }
 
     PhraseEditor editor{state, shell, shell};
@@ -113,7 +113,7 @@ TEST_F(PhraseEditorTest, ApplyToAllScriptsRewritesOnlyScriptsWithThePhraseAndThe
 {
     OpenAndType(0, "yo!!");
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
 
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : yo!!\r\n1\r\n0\r\n");
     // Both runs of a.scr change; the jump to the second moves with the first
@@ -135,9 +135,9 @@ TEST_F(PhraseEditorTest, ApplyToAllScriptsRewritesOnlyScriptsWithThePhraseAndThe
 TEST_F(PhraseEditorTest, ApplyToThisPhraseOnlyChangesTheLoadedScriptAtTheSelectedAddress)
 {
     OpenAndType(2, "yo!!");
-    editor.CheckBox1Click(true);
+    editor.SetOnlyThisPhrase(true);
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
 
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : yo!!\r\n3\r\n1\r\n");
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : hi' ff 01 15 00 00 00 00 'AA' ff 00 '[ Ab] : yo!!' ff")));
@@ -155,7 +155,7 @@ TEST_F(PhraseEditorTest, ApplyToThisPhraseOnlyChangesTheLoadedScriptAtTheSelecte
 TEST_F(PhraseEditorTest, AnOddPhraseGainsABlankAndTheLogRecordsIt)
 {
     OpenAndType(0, "hello");
-    editor.Button1Click();
+    editor.Apply();
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : hello \r\n1\r\n0\r\n");
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : hello ' ff")));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : hello ' ff 01 19 00 00 00 00 'AA' ff 00 '[ Ab] : hello ' ff")));
@@ -164,7 +164,7 @@ TEST_F(PhraseEditorTest, AnOddPhraseGainsABlankAndTheLogRecordsIt)
 TEST_F(PhraseEditorTest, ShorteningByOneByteKeepsTheLengthAndMovesNoAddress)
 {
     OpenAndType(0, "h");
-    editor.Button1Click();
+    editor.Apply();
     EXPECT_EQ(editor.sizeChange().delta, 0u);
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : h ' ff 01 15 00 00 00 00 'AA' ff 00 '[ Ab] : h ' ff")));
 }
@@ -174,7 +174,7 @@ TEST_F(PhraseEditorTest, AnUnchangedPhraseIsLoggedAndChangesNothing)
     OpenAndType(0, "hi");
     const std::string pageBefore = dir.ReadText("a.htm");
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : hi\r\n1\r\n0\r\n");
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
     EXPECT_EQ(dir.ReadText("a.htm"), pageBefore);
@@ -183,29 +183,27 @@ TEST_F(PhraseEditorTest, AnUnchangedPhraseIsLoggedAndChangesNothing)
     EXPECT_EQ(shell.Only({"file"}), Calls{"file: "});
 }
 
-TEST_F(PhraseEditorTest, AnEmptyEditTextDisablesApplyAndEnterDoesNothing)
+TEST_F(PhraseEditorTest, AnEmptyEditTextDisablesApplyAndApplyDoesNothing)
 {
     OpenAndType(0, "");
-    editor.EditKeyPress(13);
+    editor.Apply();
     EXPECT_TRUE(editor.fields().visible);
     EXPECT_FALSE(dir.Exists("update.log"));
 }
 
-TEST_F(PhraseEditorTest, EnterAppliesAndEscapeCancels)
+TEST_F(PhraseEditorTest, ApplyWritesAndCancelClosesWithoutWriting)
 {
     OpenAndType(0, "yo");
-    editor.EditKeyPress(13);
+    editor.Apply();
     EXPECT_FALSE(editor.fields().visible);
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : yo' ff")));
 
-    for (bool onTheForm : {false, true}) {
-        ASSERT_TRUE(editor.Open(0));
-        editor.EditChange(AsBytes("zz"));
-        shell.calls.clear();
-        onTheForm ? editor.FormKeyPress(27) : editor.EditKeyPress(27);
-        EXPECT_FALSE(editor.fields().visible);
-        EXPECT_EQ(shell.calls, Calls{"main: enabled"});
-    }
+    ASSERT_TRUE(editor.Open(0));
+    editor.SetText(AsBytes("zz"));
+    shell.calls.clear();
+    editor.Cancel();
+    EXPECT_FALSE(editor.fields().visible);
+    EXPECT_EQ(shell.calls, Calls{"main: enabled"});
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : yo\r\n1\r\n0\r\n");
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : yo' ff")));
 }
@@ -215,14 +213,14 @@ TEST_F(PhraseEditorTest, ALogThatCannotBeWrittenChangesNoScriptAndKeepsTheDialog
     std::filesystem::create_directory(dir / "update.log");
     OpenAndType(0, "yo");
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0].rfind("error: " + Path("update.log") + ": ", 0), 0u) << shell.calls[0];
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
     EXPECT_TRUE(editor.fields().visible);
     EXPECT_TRUE(editor.fields().applyEnabled);
-    editor.cancelButtonClick();
+    editor.Cancel();
     EXPECT_EQ(shell.calls.back(), "main: enabled");
 }
 
@@ -230,7 +228,7 @@ TEST_F(PhraseEditorTest, APhraseTheLogCouldNotReadBackIsRefused)
 {
     OpenAndType(0, "a\nb");
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
     EXPECT_EQ(shell.calls, Calls{"error: " + Path("update.log") +
                                  ": the new phrase holds a CR, LF or 0x1A byte, which a line of the change log "
                                  "cannot carry; nothing was changed"});
@@ -248,7 +246,7 @@ TEST_F(PhraseEditorTest, AScriptThatWouldOutgrowTheBufferIsLeftAloneAndTheOthers
     dir.Write("c.scr", Hex("00 '[ Ab] : hi' ff"));
     OpenAndType(0, "yo!!");
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
 
     EXPECT_EQ(dir.Read("b.scr"), big);
     EXPECT_FALSE(dir.Exists("b.htm"));
@@ -268,7 +266,7 @@ TEST_F(PhraseEditorTest, AnInputErrorEndsApplyKeepsWhatWasWrittenAndClosesTheDia
     dir.Write("c.scr", Hex("00 '[ Ab] : hi' ff"));
     OpenAndType(0, "yo");
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
 
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : yo' ff 01 15 00 00 00 00 'AA' ff 00 '[ Ab] : yo' ff")));
     EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
@@ -284,9 +282,9 @@ TEST_F(PhraseEditorTest, PhrasesLongerThan254BytesAreEditedWhole)
     const std::string longText(300, 'L');
     dir.Write("a.scr", Hex("00 '" + longText + "' ff 01 00 00 00 00 01 2f 01 00 00 00 ff"));
     OpenAndType(0, std::string(400, 'M'));
-    editor.CheckBox1Click(true);
+    editor.SetOnlyThisPhrase(true);
     EXPECT_EQ(editor.fields().length, 400u);
-    editor.Button1Click();
+    editor.Apply();
     // The jump to 0 stays; the jump to 0x12f (behind the run) moves by 100.
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '" + std::string(400, 'M') + "' ff 01 00 00 00 00 01 93 01 00 00 00 ff")));
     EXPECT_EQ(shell.Messages(), Calls{"message: 1 phrase(s) have changed in 1 file(s)."});
@@ -296,10 +294,10 @@ TEST_F(PhraseEditorTest, ADirectoryWithoutScriptsOnlyGetsTheRecord)
 {
     Choose("a.scr");
     ASSERT_TRUE(editor.Open(0));
-    editor.EditChange(AsBytes("yo"));
+    editor.SetText(AsBytes("yo"));
     for (const char* name : {"a.scr", "b.scr", "c.scr"}) std::filesystem::rename(dir / name, dir / (std::string(name) + ".old"));
     shell.calls.clear();
-    editor.Button1Click();
+    editor.Apply();
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : yo\r\n1\r\n0\r\n");
     EXPECT_EQ(shell.Messages(), Calls{"message: 0 phrase(s) have changed in 0 file(s)."});
     EXPECT_FALSE(editor.fields().visible);

@@ -78,7 +78,7 @@ TEST_F(ChoosingAScript, ReloadingTheFileListChoosesTheSameIndexAgain)
     EXPECT_EQ(state.fileList.names, (std::vector<std::string>{"a.scr", "b.scr"}));
     EXPECT_EQ(state.fileList.index, -1);
 
-    FileListBox1Click(state, shell, 1);
+    ChooseListedScript(state, shell, 1);
     dir.Write("b.scr", Hex("00 43 43 ff"));
     dir.Write("b.htm", std::string("old"));
     ReloadFileList(state, shell);

@@ -1,4 +1,4 @@
-#include "shell/PackCommands.h"
+#include "shell/Packing.h"
 
 #include "pack/Coder.h"
 #include "render/PageWriter.h"
@@ -40,7 +40,7 @@ TEST(UnpackAllMes, UnpacksEveryMesFileThenWritesAllPagesAndReloadsTheList)
     game.dir.Write("c.scr", GameDir::Script(3));  // no ".mes": only its page
     game.state.fileList.names = {"a.scr", "b.scr", "c.scr"};
     game.state.fileList.index = 1;
-    Unpackmes1Click(game.state, game.shell);
+    UnpackAllMesFiles(game.state, game.shell);
     EXPECT_EQ(game.dir.Read("a.scr"), scripts[0]);
     EXPECT_EQ(game.dir.Read("b.scr"), scripts[1]);
     for (const char* page : {"a.htm", "b.htm", "c.htm"}) EXPECT_TRUE(game.dir.Exists(page)) << page;
@@ -62,7 +62,7 @@ TEST(UnpackAllMes, DoesNothingWithoutMesFiles)
 {
     GameDir game;
     game.WriteScripts(2);
-    Unpackmes1Click(game.state, game.shell);
+    UnpackAllMesFiles(game.state, game.shell);
     EXPECT_TRUE(game.shell.calls.empty());
     EXPECT_EQ(game.Files(), (std::vector<std::string>{"s000.scr", "s001.scr"}));
 }
@@ -72,7 +72,7 @@ TEST(UnpackAllMes, StopsAtAStreamThatDecodesPastTheBufferAndWritesNoScriptForIt)
     GameDir game;
     WriteMesFiles(game, {"a", "c"});
     game.dir.Write("b.mes", TooLongStream());
-    Unpackmes1Click(game.state, game.shell);
+    UnpackAllMesFiles(game.state, game.shell);
     const std::vector<std::string> expected = {
         "main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes", "step: Making b.mes",
         "error: " + (game.dir / "b.mes").string() +
@@ -88,7 +88,7 @@ TEST(UnpackAllMes, UnpacksTinyAndDamagedFilesAsTheyDecode)
     game.dir.Write("one.mes", Bytes{0xa0});
     game.dir.Write("cut.mes", FromHex("a0 d0 68"));  // fast-mode stream cut short
     game.dir.Write("noise.mes", RandomBytes(3000, 256, 11));
-    Unpackmes1Click(game.state, game.shell);
+    UnpackAllMesFiles(game.state, game.shell);
     EXPECT_EQ(game.shell.errorCount, 0);
     EXPECT_TRUE(game.dir.Read("empty.scr").empty());
     EXPECT_TRUE(game.dir.Read("one.scr").empty());
@@ -100,7 +100,7 @@ TEST(UnpackAllMes, RefusesAMesFileLargerThanTheBuffer)
 {
     GameDir game;
     game.dir.Write("big.mes", Bytes(kBufferCapacity + 1, 0xff));
-    Unpackmes1Click(game.state, game.shell);
+    UnpackAllMesFiles(game.state, game.shell);
     EXPECT_EQ(game.shell.errorCount, 1);
     EXPECT_FALSE(game.dir.Exists("big.scr"));
 }
@@ -109,9 +109,9 @@ TEST(UnpackAllMes, ThenAllPackedSmallGivesStreamsOfTheSameScripts)
 {
     GameDir game;
     const std::vector<Bytes> scripts = WriteMesFiles(game, {"a", "b", "c"});
-    Unpackmes1Click(game.state, game.shell);
-    AllPackedsmalldirect1Click(game.state, game.shell);
-    Unpackmes1Click(game.state, game.shell);
+    UnpackAllMesFiles(game.state, game.shell);
+    PackAllSmall(game.state, game.shell);
+    UnpackAllMesFiles(game.state, game.shell);
     EXPECT_EQ(game.shell.errorCount, 0);
     EXPECT_EQ(game.dir.Read("a.scr"), scripts[0]);
     EXPECT_EQ(game.dir.Read("c.scr"), scripts[2]);
@@ -122,7 +122,7 @@ TEST(UnpackMes, UnpacksTheChosenFileWritesItsPageAndSaysDone)
     GameDir game;
     const std::vector<Bytes> scripts = WriteMesFiles(game, {"a", "b"});
     game.state.fileList.index = 0;
-    Unpackmes2Click(game.state, game.shell, game.dir / "b.mes");
+    UnpackMesFile(game.state, game.shell, game.dir / "b.mes");
     EXPECT_EQ(game.dir.Read("b.scr"), scripts[1]);
     EXPECT_FALSE(game.dir.Exists("a.scr"));
     EXPECT_EQ(game.dir.Read("b.htm"), RenderPage(scripts[1], game.state.pageOptions));
@@ -139,7 +139,7 @@ TEST(UnpackMes, PutsTheScriptAndPageOfAFileOutsideIntoTheWorkingDirectory)
     const Bytes script = GameDir::Script(5);
     elsewhere.Write("x.mes", Pack(script, PackMode::Small));
     game.dir.Write("x.mes", Pack(GameDir::Script(6), PackMode::Small));  // a different file of the same name
-    Unpackmes2Click(game.state, game.shell, elsewhere / "x.mes");
+    UnpackMesFile(game.state, game.shell, elsewhere / "x.mes");
     EXPECT_EQ(game.dir.Read("x.scr"), script);
     EXPECT_TRUE(game.dir.Exists("x.htm"));
     EXPECT_FALSE(elsewhere.Exists("x.scr"));
@@ -150,13 +150,13 @@ TEST(UnpackMes, PutsTheScriptAndPageOfAFileOutsideIntoTheWorkingDirectory)
 TEST(UnpackMes, DoesNothingWhenCancelledAndReportsAMissingFile)
 {
     GameDir game;
-    Unpackmes2Click(game.state, game.shell, {});
+    UnpackMesFile(game.state, game.shell, {});
     EXPECT_TRUE(game.shell.calls.empty());
-    Unpackmes2Click(game.state, game.shell, game.dir / "gone.mes");
+    UnpackMesFile(game.state, game.shell, game.dir / "gone.mes");
     EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "gone.mes").string() +
                                                          ": No such file or directory"});
     game.dir.Write("b.mes", TooLongStream());
-    Unpackmes2Click(game.state, game.shell, game.dir / "b.mes");
+    UnpackMesFile(game.state, game.shell, game.dir / "b.mes");
     EXPECT_EQ(game.shell.errorCount, 2);
     EXPECT_FALSE(game.dir.Exists("b.scr"));
     EXPECT_FALSE(game.dir.Exists("b.htm"));

@@ -34,7 +34,7 @@ protected:
     {
         Choose("a.scr");
         dir.Write("up.log", log);
-        ASSERT_TRUE(dialog.Update1Click(dir / "up.log"));
+        ASSERT_TRUE(dialog.Open(dir / "up.log"));
     }
 
     // What Exit shows when scripts were changed: all pages, then the main
@@ -55,7 +55,7 @@ TEST_F(UpdateDialogTest, AnEmptyLogIsAcceptedAtOnceAndExitWritesNoPage)
     EXPECT_EQ(shell.calls, (Calls{"main: disabled", "message: Updates accepted!"}));
     EXPECT_FALSE(dialog.fields().okEnabled);
     EXPECT_FALSE(dialog.fields().skipEnabled);
-    dialog.Button2Click();
+    dialog.Exit();
     EXPECT_EQ(shell.calls.back(), "main: enabled");
     EXPECT_FALSE(dialog.fields().visible);
     EXPECT_FALSE(dir.Exists("b.htm"));
@@ -68,7 +68,7 @@ TEST_F(UpdateDialogTest, ALogInAnotherFolderMakesThatFolderTheWorkingDirectory)
     game.Write("x.scr", Hex("00 'AA' ff 00 'BB' ff"));
     game.Write("up.log", Record("x.scr", "CCCC", "2", "1"));
     Choose("a.scr");
-    ASSERT_TRUE(dialog.Update1Click(game / "up.log"));
+    ASSERT_TRUE(dialog.Open(game / "up.log"));
     EXPECT_EQ(state.workDir, game.path());
     const UpdateDialogFields& fields = dialog.fields();
     EXPECT_EQ(fields.recordFile, "x.scr");
@@ -77,7 +77,7 @@ TEST_F(UpdateDialogTest, ALogInAnotherFolderMakesThatFolderTheWorkingDirectory)
     EXPECT_TRUE(fields.thisPhraseOnly);
     EXPECT_TRUE(fields.okEnabled);
     EXPECT_TRUE(fields.skipEnabled);
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(ToHex(game.Read("x.scr")), ToHex(Hex("00 'AA' ff 00 'CCCC' ff")));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
 }
@@ -86,7 +86,7 @@ TEST_F(UpdateDialogTest, OkForAllScriptsReplacesEveryRunWithTheOldTextAndExitWri
 {
     Start(Record("a.scr", "XXXX", "1", "0"));
     shell.calls.clear();
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'XXXX' ff 01 0f 00 00 00 00 'BB' ff 00 'XXXX' ff")));
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 'XXXX' ff")));
     EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 'CC' ff")));
@@ -97,7 +97,7 @@ TEST_F(UpdateDialogTest, OkForAllScriptsReplacesEveryRunWithTheOldTextAndExitWri
     EXPECT_TRUE(dialog.scriptsChanged());
 
     shell.calls.clear();
-    dialog.Button2Click();
+    dialog.Exit();
     EXPECT_EQ(shell.calls, PagesAndRelisting());
     EXPECT_EQ(dir.ReadText("b.htm"), "<br>00000000: XXXX");
     EXPECT_EQ(dir.ReadText("c.htm"), "<br>00000000: CC");
@@ -108,7 +108,7 @@ TEST_F(UpdateDialogTest, OkForThisPhraseOnlyChangesTheRecordsRunAlone)
 {
     Start(Record("a.scr", "XXXX", "3", "1") + Record("b.scr", "YY", "1", "0"));
     shell.calls.clear();
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'AA' ff 01 0d 00 00 00 00 'BB' ff 00 'XXXX' ff")));
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 'AA' ff")));
     EXPECT_EQ(shell.calls, (Calls{"file: ", "message: 1 phrase(s) have changed in 1 file(s)."}));
@@ -119,12 +119,12 @@ TEST_F(UpdateDialogTest, OkForThisPhraseOnlyChangesTheRecordsRunAlone)
 TEST_F(UpdateDialogTest, TheBoxAtTheMomentOfOkDecidesTheScope)
 {
     Start(Record("a.scr", "XXXX", "3", "1") + Record("a.scr", "YYYY", "2", "0"));
-    dialog.CheckBox1Click(false);
-    dialog.Button1Click();
+    dialog.SetThisPhraseOnly(false);
+    dialog.Accept();
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 'XXXX' ff")));
     EXPECT_FALSE(dialog.fields().thisPhraseOnly);  // preset from the second record
-    dialog.CheckBox1Click(true);
-    dialog.Button1Click();
+    dialog.SetThisPhraseOnly(true);
+    dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'XXXX' ff 01 11 00 00 00 00 'YYYY' ff 00 'XXXX' ff")));
     EXPECT_EQ(shell.Messages(), (Calls{"message: 3 phrase(s) have changed in 2 file(s).",
                                        "message: 1 phrase(s) have changed in 1 file(s).", "message: Updates accepted!"}));
@@ -134,8 +134,8 @@ TEST_F(UpdateDialogTest, ANewTextEqualToTheOldChangesNothingAndMovesOn)
 {
     Start(Record("a.scr", "BB", "2", "0") + Record("b.scr", "AA", "1", "1"));
     EXPECT_EQ(dialog.fields().oldText, dialog.fields().newText);
-    dialog.Button1Click();
-    dialog.Button1Click();
+    dialog.Accept();
+    dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
     EXPECT_EQ(shell.Messages(), (Calls{"message: 0 phrase(s) have changed in 0 file(s).",
                                        "message: 0 phrase(s) have changed in 0 file(s).", "message: Updates accepted!"}));
@@ -156,7 +156,7 @@ TEST_P(UpdateDialogNoRun, APhraseNumberNamingNoRunShowsNoOldTextAndChangesNothin
     Start(Record("b.scr", "XX", GetParam().number, GetParam().flag));
     EXPECT_TRUE(dialog.fields().oldText.empty());
     EXPECT_EQ(ToString(dialog.fields().newText), "XX");
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 ff 00 'AA' ff")));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
     EXPECT_EQ(shell.Messages(),
@@ -170,17 +170,17 @@ INSTANTIATE_TEST_SUITE_P(UpdateDialog, UpdateDialogNoRun,
 TEST_F(UpdateDialogTest, AnUnreadableRecordCanOnlyBeSkipped)
 {
     Start(Record("a.scr", "XXXX", "1", "0") + Record("a.scr", "YYYY", "two", "0") + Record("b.scr", "ZZ", "1", "1"));
-    dialog.Button3Click();
+    dialog.Skip();
     EXPECT_EQ(shell.calls.back(), "error: " + Path("up.log") +
                                       ": record 2 (a.scr): the phrase number is missing or not a decimal number");
     EXPECT_FALSE(dialog.fields().okEnabled);
     EXPECT_TRUE(dialog.fields().skipEnabled);
     EXPECT_TRUE(dialog.fields().newText.empty());
     shell.calls.clear();
-    dialog.Button1Click();  // nothing of the first record is applied in its name
+    dialog.Accept();  // nothing of the first record is applied in its name
     EXPECT_EQ(shell.calls, Calls{});
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
-    dialog.Button3Click();
+    dialog.Skip();
     EXPECT_EQ(dialog.fields().recordFile, "b.scr");
     EXPECT_TRUE(dialog.fields().okEnabled);
 }
@@ -192,7 +192,7 @@ TEST_F(UpdateDialogTest, ARecordOfOddLengthIsNotApplied)
                                       ": record 1 (a.scr): the new text does not fill whole text units (an odd length, "
                                       "or 0xFF first in a unit); the record is not applied");
     EXPECT_FALSE(dialog.fields().okEnabled);
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
 }
 
@@ -208,11 +208,11 @@ TEST_P(UpdateDialogUnsafeName, ARecordNamingAFileOutsideTheWorkingDirectoryIsRef
     Start(Record(name, "XXXX", "1", "0"));
     EXPECT_EQ(shell.calls.back(), "error: " + Path("up.log") + ": record 1 names '" + name +
                                       "', which is not a file name of the working directory; the record is not applied");
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(Read("sub/x.scr"), ToHex(Hex("00 'AA' ff")));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
     EXPECT_EQ(state.script, Hex(kScriptA));
-    dialog.Button3Click();
+    dialog.Skip();
     EXPECT_EQ(shell.calls.back(), "message: Updates accepted!");
 }
 
@@ -228,14 +228,14 @@ TEST_F(UpdateDialogTest, ALinkInTheWorkingDirectoryIsNotFollowed)
     EXPECT_EQ(shell.calls.back(), "error: " + Path("up.log") +
                                       ": record 1 names 'x.scr', which is not a plain file of the working directory; "
                                       "the record is not applied");
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(ToHex(outside.Read("x.scr")), ToHex(Hex("00 'AA' ff")));
 }
 
 TEST_F(UpdateDialogTest, AMissingScriptEndsTheReplayAsExitDoes)
 {
     Start(Record("b.scr", "XXXX", "1", "1") + Record("zz.scr", "YY", "1", "0") + Record("c.scr", "ZZ", "1", "1"));
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_FALSE(dialog.fields().visible);
     EXPECT_TRUE(dialog.stoppedOnMissingScript());
     Calls expected = {"main: disabled", "file: ", "message: 1 phrase(s) have changed in 1 file(s).",
@@ -250,9 +250,9 @@ TEST_F(UpdateDialogTest, WithoutScriptsOkDoesNothingAndStaysOnTheRecord)
     dir.Write("notes.txt", Hex("00 'AA' ff"));
     for (const char* name : {"a.scr", "b.scr", "c.scr"}) std::filesystem::remove(dir / name);
     dir.Write("up.log", Record("notes.txt", "XX", "1", "0"));
-    ASSERT_TRUE(dialog.Update1Click(dir / "up.log"));
+    ASSERT_TRUE(dialog.Open(dir / "up.log"));
     shell.calls.clear();
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(shell.calls, Calls{});
     EXPECT_EQ(dialog.fields().recordFile, "notes.txt");
     EXPECT_TRUE(dialog.fields().okEnabled);
@@ -264,7 +264,7 @@ TEST_F(UpdateDialogTest, AnErrorDuringOkKeepsWhatWasWrittenAndStaysOnTheRecord)
     dir.Write("b.scr", Bytes(kBufferCapacity + 1, 0x22));
     Start(Record("a.scr", "XXXX", "1", "0"));
     shell.calls.clear();
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: ",
                                   "error: " + Path("b.scr") +
                                       ": the file is 300005 bytes long; at most 300004 bytes fit the buffer"}));
@@ -283,7 +283,7 @@ TEST_F(UpdateDialogTest, AScriptThatWouldOutgrowTheBufferIsLeftAloneAndTheOthers
     dir.Write("c.scr", Hex("00 'AA' ff"));
     Start(Record("a.scr", "XXXX", "1", "0"));
     shell.calls.clear();
-    dialog.Button1Click();
+    dialog.Accept();
     EXPECT_EQ(dir.Read("b.scr"), big);
     EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 'XXXX' ff")));
     EXPECT_EQ(shell.calls,
@@ -296,7 +296,7 @@ TEST_F(UpdateDialogTest, AScriptThatWouldOutgrowTheBufferIsLeftAloneAndTheOthers
 
 TEST_F(UpdateDialogTest, ALogThatCannotBeOpenedIsReportedAndTheDialogStaysClosed)
 {
-    EXPECT_FALSE(dialog.Update1Click(dir / "none.log"));
+    EXPECT_FALSE(dialog.Open(dir / "none.log"));
     ASSERT_EQ(shell.calls.size(), 1u);
     EXPECT_EQ(shell.calls[0], "error: " + Path("none.log") + ": No such file or directory");
     EXPECT_FALSE(dialog.fields().visible);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+namespace orvane::gui {
+
+class TForm1;
+
+// The main window's menus, in one table: every item's object name, caption,
+// shortcut (in Qt's portable text form, empty for none), whether a separator
+// stands before it, and the window handler it runs. A reader finds any
+// command by its caption here, and the handler's name leads to the core.
+struct MainMenuItem {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool separatorBefore;
+    void (*run)(TForm1& window);
+};
+
+struct MainMenu {
+    const char* name;
+    const char* caption;
+    std::span<const MainMenuItem> items;
+};
+
+std::span<const MainMenu> MainMenus();
+
+}  // namespace orvane::gui
