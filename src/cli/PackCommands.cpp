@@ -15,13 +15,10 @@ namespace orvane::cli {
 
 namespace {
 
-// Runs a batch command with the progress shell; `batchPatterns` name the
-// files of each of its batches, for the progress bar.
-int RunBatch(CommandContext& context, std::vector<std::string> batchPatterns,
-             const std::function<void(AppState&, Shell&)>& command)
+// Runs a batch command with the progress shell.
+int RunBatch(CommandContext& context, const std::function<void(AppState&, Shell&)>& command)
 {
-    PackProgressShell shell(context.shell, context.state.workDir, std::move(batchPatterns),
-                            PackProgressShell::StderrIsTerminal());
+    PackProgressShell shell(context.shell, PackProgressShell::StderrIsTerminal());
     command(context.state, shell);
     return ExitStatus(context);
 }
@@ -41,7 +38,7 @@ int RunExtract(CommandContext& context)
 int RunUnpack(CommandContext& context)
 {
     if (context.args.size() > 1) throw UsageError("unpack takes at most one file name");
-    if (context.args.empty()) return RunBatch(context, {"*.mes", "*.scr"}, UnpackAllMesFiles);
+    if (context.args.empty()) return RunBatch(context, UnpackAllMesFiles);
     // A relative name is taken in the working directory.
     const std::filesystem::path chosen = context.state.workDir / context.args[0];
     UnpackMesFile(context.state, context.shell, chosen);
@@ -90,21 +87,21 @@ int RunPackThis(CommandContext& context, const PackArguments& parsed)
     const std::filesystem::path script = context.state.InWorkDir(parsed.name);
     if (!CanOpenForReading(script)) throw IoError(script, ENOENT);
     context.state.selectedScriptName = FullName(context.state, parsed.name);
-    return RunBatch(context, {parsed.name}, parsed.small ? PackThisSmall : PackThisFast);
+    return RunBatch(context, parsed.small ? PackThisSmall : PackThisFast);
 }
 
 int RunPack(CommandContext& context)
 {
     const PackArguments parsed = ParsePackArguments(context.args);
     if (!parsed.name.empty()) return RunPackThis(context, parsed);
-    if (parsed.small) return RunBatch(context, {"*.scr"}, parsed.mes ? PackAllSmall : PackAllSmallDirect);
-    return RunBatch(context, {"*.scr"}, parsed.mes ? PackAllFast : PackAllFastDirect);
+    if (parsed.small) return RunBatch(context, parsed.mes ? PackAllSmall : PackAllSmallDirect);
+    return RunBatch(context, parsed.mes ? PackAllFast : PackAllFastDirect);
 }
 
 int RunGenerate(CommandContext& context)
 {
     ExpectNoArguments(context, "generate");
-    return RunBatch(context, {"*.mes"}, GenerateArchive);
+    return RunBatch(context, GenerateArchive);
 }
 
 }  // namespace

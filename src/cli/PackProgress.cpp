@@ -1,7 +1,6 @@
 #include "cli/PackProgress.h"
 
 #include "base/Errors.h"
-#include "base/FileIo.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,11 +12,7 @@ namespace {
 constexpr std::size_t kBarWidth = 30;
 }
 
-PackProgressShell::PackProgressShell(CliShell& inner, std::filesystem::path workDir,
-                                     std::vector<std::string> batchPatterns, bool terminal)
-    : inner_(inner), workDir_(std::move(workDir)), batchPatterns_(std::move(batchPatterns)), terminal_(terminal)
-{
-}
+PackProgressShell::PackProgressShell(CliShell& inner, bool terminal) : inner_(inner), terminal_(terminal) {}
 
 bool PackProgressShell::StderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
@@ -39,10 +34,9 @@ void PackProgressShell::SetStatusLine(const std::string& text)
         inner_.SetStatusLine(text);
         return;
     }
-    if (text == "Please Wait!") {
-        StartBatch();
-        Draw("");
-    } else if (!text.empty()) {
+    // A status line that follows a batch ends its bar ("Done!"); the one
+    // that comes before it is the bar itself.
+    if (lineOpen_ && !text.empty()) {
         Draw(text);
         EndLine();
     }
@@ -59,20 +53,15 @@ void PackProgressShell::SetStepLine(const std::string& text)
     Draw(text);
 }
 
-void PackProgressShell::StartBatch()
+void PackProgressShell::BeginBatch(std::size_t steps)
 {
+    inner_.BeginBatch(steps);
+    if (!terminal_) return;
     EndLine();
-    total_ = 0;
-    if (batch_ < batchPatterns_.size()) {
-        try {
-            total_ = SearchDirectory(workDir_, batchPatterns_[batch_]).size();
-        } catch (const Error&) {
-            // The batch itself reports an unreadable directory.
-        }
-    }
-    ++batch_;
+    total_ = steps;
     done_ = 0;
     start_ = std::chrono::steady_clock::now();
+    Draw("");
 }
 
 void PackProgressShell::Draw(const std::string& step)

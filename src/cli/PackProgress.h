@@ -4,9 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace orvane::cli {
 
@@ -15,13 +13,12 @@ namespace orvane::cli {
 // done out of those of the batch, the elapsed time and the current step.
 // Elsewhere every step is a line of its own, as the plain shell prints it.
 //
-// Each batch (each "Please Wait!") counts the files matching the next of
-// `batchPatterns` to know its length: the unpack-all command has two batches,
-// the ".mes" files and then the pages of the ".scr" files.
+// Each batch the command begins starts a new bar of its number of steps:
+// the unpack-all command has two batches, the ".mes" files and then the
+// pages of the ".scr" files.
 class PackProgressShell : public Shell {
 public:
-    PackProgressShell(CliShell& inner, std::filesystem::path workDir, std::vector<std::string> batchPatterns,
-                      bool terminal);
+    PackProgressShell(CliShell& inner, bool terminal);
     ~PackProgressShell() override { EndLine(); }
     PackProgressShell(const PackProgressShell&) = delete;
     PackProgressShell& operator=(const PackProgressShell&) = delete;
@@ -32,6 +29,7 @@ public:
     void SetStatusLine(const std::string& text) override;
     void SetStepLine(const std::string& text) override;
     void ShowProgressOk() override { inner_.ShowProgressOk(); }
+    void BeginBatch(std::size_t steps) override;
     void SetMainWindowEnabled(bool enabled) override { inner_.SetMainWindowEnabled(enabled); }
     void ShowPage(const std::string& pageFile) override { inner_.ShowPage(pageFile); }
     void ReloadPage() override { inner_.ReloadPage(); }
@@ -42,15 +40,11 @@ public:
     static bool StderrIsTerminal();
 
 private:
-    void StartBatch();
     void Draw(const std::string& step);
     void EndLine();
 
     CliShell& inner_;
-    std::filesystem::path workDir_;
-    std::vector<std::string> batchPatterns_;
     bool terminal_;
-    std::size_t batch_ = 0;
     std::size_t total_ = 0;
     std::size_t done_ = 0;
     bool lineOpen_ = false;

@@ -1,8 +1,12 @@
 #include "gui/ProgressWindow.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace orvane::gui {
@@ -26,6 +30,13 @@ TForm3::TForm3(QWidget* mainWindow)
     label1_->setGeometry(-3, 32, 396, 25);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; font-size: 16px;"));
+
+    // A thin bar under the step line: how far the batch has come.
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    bar_->setGeometry(20, 58, 355, 4);
+    bar_->setTextVisible(false);
+    bar_->hide();
 
     button1_ = new QPushButton(QStringLiteral("OK"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
@@ -52,8 +63,16 @@ void TForm3::SetStatusLine(const QString& text)
     label2_->repaint();
 }
 
+void TForm3::BeginBatch(std::size_t steps)
+{
+    bar_->setRange(0, static_cast<int>(std::min<std::size_t>(steps, INT_MAX)));
+    bar_->setValue(0);
+    bar_->show();
+}
+
 void TForm3::SetStepLine(const QString& text)
 {
+    if (!text.isEmpty() && bar_->value() < bar_->maximum()) bar_->setValue(bar_->value() + 1);
     // The batch runs on the window's thread and handles no events until it
     // ends, so the line is painted at once.
     label1_->setText(text);

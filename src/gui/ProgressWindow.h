@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include <cstddef>
+
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace orvane::gui {
@@ -17,6 +20,8 @@ public:
 
     void ShowCentred();
     void SetStatusLine(const QString& text);
+    // A batch of `steps` files begins; each non-empty step line advances the bar.
+    void BeginBatch(std::size_t steps);
     void SetStepLine(const QString& text);
     void ShowOk();
 
@@ -35,6 +40,7 @@ private:
     QLabel* label2_;
     QLabel* label1_;
     QPushButton* button1_;
+    QProgressBar* bar_;
 };
 
 }  // namespace orvane::gui

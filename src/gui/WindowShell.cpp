@@ -34,6 +34,11 @@ void WindowShell::SetStepLine(const std::string& text)
     if (progress_ != nullptr) progress_->SetStepLine(QString::fromStdString(text));
 }
 
+void WindowShell::BeginBatch(std::size_t steps)
+{
+    if (progress_ != nullptr) progress_->BeginBatch(steps);
+}
+
 void WindowShell::ShowProgressOk()
 {
     if (progress_ != nullptr) progress_->ShowOk();

@@ -23,6 +23,7 @@ public:
     void SetStatusLine(const std::string& text) override;
     void SetStepLine(const std::string& text) override;
     void ShowProgressOk() override;
+    void BeginBatch(std::size_t steps) override;
     void SetMainWindowEnabled(bool enabled) override;
     void ShowPage(const std::string& pageFile) override;
     void ReloadPage() override;

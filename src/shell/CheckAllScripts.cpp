@@ -9,11 +9,15 @@ namespace orvane {
 
 bool CheckAllScripts(AppState& state, Shell& shell)
 {
+    SelectedScriptRestore restore(state, shell);
     bool damageFound = false;
     std::size_t checked = 0;
     try {
         const std::vector<DirEntry> scripts = SearchDirectory(state.workDir, "*.scr");
-        if (scripts.empty()) return false;
+        if (scripts.empty()) {
+            restore.Dismiss();
+            return false;
+        }
         for (const DirEntry& entry : scripts) {
             ++checked;
             state.script = ReadScriptFile(state.InWorkDir(entry.name));
@@ -24,12 +28,10 @@ bool CheckAllScripts(AppState& state, Shell& shell)
     } catch (const Error& error) {
         // The check stops at this script, without a summary.
         shell.ReportError(error);
-        ReadBackSelectedScript(state, shell);
         return damageFound;
     }
     shell.ShowMessage(damageFound ? "Error was found during the check!"
                                   : std::to_string(checked) + " files checked. No errors!");
-    ReadBackSelectedScript(state, shell);
     return damageFound;
 }
 

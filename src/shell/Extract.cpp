@@ -59,15 +59,15 @@ void ExtractEntries(AppState& state)
 
 void ExtractArchive(AppState& state, Shell& shell)
 {
+    SelectedScriptRestore restore(state, shell);
     try {
         ExtractEntries(state);
     } catch (const Error& error) {
         // Entries written before the failure stay.
         shell.ReportError(error);
-        ReadBackSelectedScript(state, shell);
         return;
     }
-    ReadBackSelectedScript(state, shell);
+    restore.Release();
     shell.ShowMessage("Done!");
 }
 

@@ -89,9 +89,11 @@ std::size_t PackFiles(AppState& state, Shell& shell, const std::vector<DirEntry>
 
 void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, const std::string& pattern)
 {
+    SelectedScriptRestore restore(state, shell);
     try {
         if (SearchDirectory(state.workDir, "*.scr").empty()) {
             shell.ShowMessage("*.scr not found! Can not proceed with instruction!");
+            restore.Dismiss();
             return;
         }
         shell.SetStatusLine("Please Wait!");
@@ -100,8 +102,12 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
         // With no matching file the progress window stays up, showing
         // "Please Wait!", until the user closes it.
         const std::vector<DirEntry> files = FindRunFiles(state, pattern);
-        if (files.empty()) return;
+        if (files.empty()) {
+            restore.Dismiss();
+            return;
+        }
         if (options.buildArchive) CheckArchiveFits(state, files, options, pattern);
+        shell.BeginBatch(files.size());
         const std::size_t count = PackFiles(state, shell, files, options);
         shell.SetStepLine("");
         shell.SetStatusLine("Done!");
@@ -111,7 +117,6 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
         // Files written before stay; the progress window stays as it is.
         shell.ReportError(error);
     }
-    ReadBackSelectedScript(state, shell);
 }
 
 }  // namespace orvane

@@ -29,6 +29,8 @@ bool WriteAllPages(AppState& state, Shell& shell)
     shell.SetStatusLine("Please Wait!");
     shell.SetMainWindowEnabled(false);
     shell.ShowProgressWindow();
+    shell.BeginBatch(scripts.size());
+    SelectedScriptRestore restore(state, shell);
     try {
         for (const DirEntry& entry : scripts) {
             state.script = ReadScriptFile(state.InWorkDir(entry.name));
@@ -39,13 +41,11 @@ bool WriteAllPages(AppState& state, Shell& shell)
     } catch (const Error& error) {
         // The run stops at this script; the progress window stays as it is.
         shell.ReportError(error);
-        ReadBackSelectedScript(state, shell);
         return false;
     }
     shell.SetStepLine("");
     shell.SetStatusLine("Done!");
     shell.ShowProgressOk();
-    ReadBackSelectedScript(state, shell);
     return true;
 }
 

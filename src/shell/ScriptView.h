@@ -39,6 +39,33 @@ void RefreshLoadedScript(AppState& state, Shell& shell);
 // for other files ends with this.
 void ReadBackSelectedScript(AppState& state, Shell& shell);
 
+// Puts the selected script back into the script buffer when a command that
+// used the buffer for other files ends, however it ends (the buffer holds
+// the selected script whenever the main window is usable). Release() does it
+// at once, for a command whose last message must follow it; Dismiss() is for
+// a way out on which the command has not touched the buffer, or has put the
+// script back otherwise.
+class SelectedScriptRestore {
+public:
+    SelectedScriptRestore(AppState& state, Shell& shell) : state_(state), shell_(shell) {}
+    ~SelectedScriptRestore() { Release(); }
+    SelectedScriptRestore(const SelectedScriptRestore&) = delete;
+    SelectedScriptRestore& operator=(const SelectedScriptRestore&) = delete;
+
+    void Release()
+    {
+        if (!pending_) return;
+        pending_ = false;
+        ReadBackSelectedScript(state_, shell_);
+    }
+    void Dismiss() { pending_ = false; }
+
+private:
+    AppState& state_;
+    Shell& shell_;
+    bool pending_ = true;
+};
+
 // Reads the directory's compiled scripts into the file list again, keeping
 // the chosen index; a chosen entry is chosen again as by a click.
 void ReloadFileList(AppState& state, Shell& shell);

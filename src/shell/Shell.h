@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace orvane {
@@ -25,6 +26,10 @@ public:
     virtual void SetStatusLine(const std::string& text) = 0;
     virtual void SetStepLine(const std::string& text) = 0;
     virtual void ShowProgressOk() = 0;
+    // A batch of `steps` files begins in the progress window: each of its
+    // files then shows one non-empty step line. A command may run more than
+    // one batch (unpacking all scripts, then writing their pages).
+    virtual void BeginBatch(std::size_t /*steps*/) {}
 
     virtual void SetMainWindowEnabled(bool enabled) = 0;
 

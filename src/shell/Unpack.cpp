@@ -42,6 +42,7 @@ void UnpackChosenFile(AppState& state, const std::filesystem::path& chosen)
 
 void UnpackAllFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& files)
 {
+    shell.BeginBatch(files.size());
     for (const DirEntry& file : files) {
         shell.SetStepLine("Making " + file.name);
         const std::filesystem::path mesFile = state.InWorkDir(file.name);
@@ -65,13 +66,15 @@ std::string DecodeScriptBuffer(AppState& state, const std::filesystem::path& mes
 void UnpackMesFile(AppState& state, Shell& shell, const std::filesystem::path& chosen)
 {
     if (chosen.empty()) return;
+    SelectedScriptRestore restore(state, shell);
     try {
         UnpackChosenFile(state, chosen);
     } catch (const Error& error) {
         shell.ReportError(error);
-        ReadBackSelectedScript(state, shell);
         return;
     }
+    // Reloading the list chooses the selected script again.
+    restore.Dismiss();
     ReloadFileList(state, shell);
     shell.ShowMessage("Done!");
     shell.ReloadPage();
@@ -90,14 +93,16 @@ void UnpackAllMesFiles(AppState& state, Shell& shell)
     shell.SetMainWindowEnabled(false);
     shell.ShowProgressWindow();
     shell.SetStatusLine("Please Wait!");
+    SelectedScriptRestore restore(state, shell);
     try {
         UnpackAllFiles(state, shell, files);
     } catch (const Error& error) {
         // Scripts written before stay; the progress window stays as it is.
         shell.ReportError(error);
-        ReadBackSelectedScript(state, shell);
         return;
     }
+    // The pages batch puts the selected script back when it ends.
+    restore.Dismiss();
     shell.SetStepLine("");
     shell.SetStatusLine("Done!");
     // A page that cannot be written ends the command there, as any failed

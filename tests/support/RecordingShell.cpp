@@ -20,6 +20,10 @@ void RecordingShell::ShowProgressWindow() { Record("progress: shown"); }
 void RecordingShell::SetStatusLine(const std::string& text) { Record("status: " + text); }
 void RecordingShell::SetStepLine(const std::string& text) { Record("step: " + text); }
 void RecordingShell::ShowProgressOk() { Record("progress: ok"); }
+void RecordingShell::BeginBatch(std::size_t steps)
+{
+    if (recordBatches) Record("batch: " + std::to_string(steps));
+}
 void RecordingShell::SetMainWindowEnabled(bool enabled) { Record(enabled ? "main: enabled" : "main: disabled"); }
 void RecordingShell::ShowPage(const std::string& pageFile) { Record("page: " + pageFile); }
 void RecordingShell::ReloadPage() { Record("page: reload"); }

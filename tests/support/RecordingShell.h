@@ -22,6 +22,9 @@ public:
     void SetStatusLine(const std::string& text) override;
     void SetStepLine(const std::string& text) override;
     void ShowProgressOk() override;
+    // Recorded as "batch: <steps>" only when `recordBatches` is set, so that
+    // the tests of what a command shows need not list it.
+    void BeginBatch(std::size_t steps) override;
     void SetMainWindowEnabled(bool enabled) override;
     void ShowPage(const std::string& pageFile) override;
     void ReloadPage() override;
@@ -35,6 +38,7 @@ public:
     bool HasError() const { return !Only({"error"}).empty(); }
 
     std::vector<std::string> calls;
+    bool recordBatches = false;
     int errorCount = 0;
 
 protected:
