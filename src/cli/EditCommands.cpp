@@ -7,8 +7,11 @@
 #include "base/Errors.h"
 #include "cli/EditArguments.h"
 #include "cli/EditProgress.h"
+#include "shell/EditorChanges.h"
 #include "shell/NameEditor.h"
-#include "shell/PhraseEditor.h"
+#include "text/NamePrefix.h"
+#include "text/PhraseLookup.h"
+#include "text/RunText.h"
 
 namespace orvane::cli {
 
@@ -31,16 +34,20 @@ int RunReplace(CommandContext& context)
     const std::size_t line = LineNumber(arguments.positional[1]);
     const Bytes text = TextArgument(context, arguments, "--text", "--text-file");
 
+    if (text.empty()) throw InputError("", "the new text is empty, so Apply stays disabled");
+
     LoadPageOptions(context);
     const std::optional<std::size_t> index = OpenScriptOnLine(context, name, line);
     if (!index) return ExitStatus(context);
+    AppState& state = context.state;
+    const Bytes oldPhrase = PhraseOfListLine(state.phrases, *index);
+    const Bytes newPhrase = ComposePhrase(FindNamePrefix(oldPhrase), text);
     EditProgress progress;
-    PhraseEditor editor(context.state, context.shell, progress);
-    editor.Open(*index);
-    editor.SetOnlyThisPhrase(arguments.Has("--only-this"));
-    editor.SetText(text);
-    if (!editor.fields().applyEnabled) throw InputError("", "the new text is empty, so Apply stays disabled");
-    editor.Apply();
+    const ChangeResult result =
+        ApplyPhraseChange(state, context.shell,
+                          {*index, state.phrases.entries[*index], oldPhrase, newPhrase, arguments.Has("--only-this")},
+                          [&](const std::string& file) { progress.FileLabelChanged(file); });
+    if (result.end == ChangeEnd::Finished) context.shell.ShowMessage(PhrasesChangedMessage(result.counts));
     return ExitStatus(context);
 }
 
@@ -52,15 +59,18 @@ int RunRename(CommandContext& context)
     const std::size_t line = LineNumber(arguments.positional[1]);
     const Bytes newName = TextArgument(context, arguments, "--name", "--name-file");
 
+    if (newName.empty()) throw InputError("", "the new name is empty, so OK stays disabled");
+
     LoadPageOptions(context);
     const std::optional<std::size_t> index = OpenScriptOnLine(context, name, line);
     if (!index) return ExitStatus(context);
+    const std::optional<Bytes> oldPrefix = RenamableSpeakerTag(context.state, context.shell, *index);
+    if (!oldPrefix) return kExitError;  // no name prefix, or one that cannot be renamed
     EditProgress progress;
-    NameEditor editor(context.state, context.shell, progress);
-    if (!editor.Open(*index)) return kExitError;  // no name prefix, or one that cannot be renamed
-    editor.SetName(newName);
-    if (!editor.fields().okEnabled) throw InputError("", "the new name is empty, so OK stays disabled");
-    editor.Apply();
+    const ChangeResult result =
+        ApplyRename(context.state, context.shell, *oldPrefix, BuildNamePrefix(newName),
+                    [&](const std::string& file) { progress.FileLabelChanged(file); });
+    if (result.end == ChangeEnd::Finished) context.shell.ShowMessage(NamesChangedMessage(result.counts));
     return ExitStatus(context);
 }
 

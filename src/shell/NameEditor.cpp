@@ -21,29 +21,14 @@ bool NameEditor::Open(std::size_t index)
 {
     const PhraseList& list = state_.phrases;
     if (fields_.visible || index >= list.lines.size() || index >= list.entries.size()) return false;
-    const Bytes phrase = PhraseOfListLine(list, index);
-    const Bytes prefix = FindNamePrefix(phrase);
-    if (prefix.empty()) {
-        shell_.ShowMessage(kNoNameMessage);
-        return false;
-    }
-    // The new tag always fills whole units. Put in the place of a tag with an
-    // odd number of bytes, it would move the rest of every phrase by one byte
-    // and split its units, and a 0xFF that was second in a unit would end the
-    // run early; such a tag is not renamed.
-    if (prefix.size() % 2 != 0) {
-        shell_.ReportError(InputError(state_.selectedScriptName,
-                                      "the name prefix of this phrase has an odd number of bytes (" +
-                                          std::to_string(prefix.size()) +
-                                          "); a new prefix would split the text units behind it, so it is not renamed"));
-        return false;
-    }
+    const std::optional<Bytes> prefix = RenamableSpeakerTag(state_, shell_, index);
+    if (!prefix) return false;
     shell_.SetMainWindowEnabled(false);
-    oldPrefix_ = prefix;
+    oldPrefix_ = *prefix;
     fields_.visible = true;
     fields_.editEnabled = true;
     fields_.cancelEnabled = true;
-    SetName(NameOfPrefix(prefix));
+    SetName(NameOfPrefix(oldPrefix_));
     fields_.okEnabled = false;
     fields_.panelText = oldPrefix_;
     fields_.fileLabel.clear();
@@ -65,25 +50,15 @@ void NameEditor::Apply()
     fields_.editEnabled = false;
     fields_.okEnabled = false;
     fields_.cancelEnabled = false;
-    const SizeChange size = SizeChangeBetween(oldPrefix_.size(), newPrefix_.size());
-    counts_ = {};
-    bool failed = false;
-    try {
-        if (newPrefix_ != oldPrefix_) {
-            RunReplaceInAllScripts(state_, shell_, [this](const std::string& name) { ShowFileLabel(name); },
-                                   {oldPrefix_, newPrefix_, size, MatchKind::Prefix, true}, counts_);
-        }
-    } catch (const Error& error) {
-        // The renaming stops at this file; what was written stays written,
-        // and the dialog closes so that the main window is usable again. OK
-        // ends there: the closing count is not shown.
-        shell_.ReportError(error);
-        failed = true;
-    }
+    const ChangeResult result = ApplyRename(state_, shell_, oldPrefix_, newPrefix_,
+                                            [this](const std::string& name) { ShowFileLabel(name); });
+    // After a failed file the dialog closes all the same, so that the main
+    // window is usable again, but the closing count is not shown.
+    counts_ = result.counts;
     Close();
     RefreshLoadedScript(state_, shell_);
     shell_.ReloadPage();
-    if (!failed) shell_.ShowMessage(NamesChangedMessage(counts_));
+    if (result.end == ChangeEnd::Finished) shell_.ShowMessage(NamesChangedMessage(counts_));
 }
 
 void NameEditor::ShowFileLabel(const std::string& text)

@@ -3,6 +3,7 @@
 #include "shell/AppState.h"
 #include "shell/Shell.h"
 #include "shell/DialogView.h"
+#include "shell/EditorChanges.h"
 #include "shell/ScriptBatch.h"
 #include "script/Rewrite.h"
 
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace orvane {
-
-inline constexpr const char* kNoNameMessage = "Phrase contains not any name!";
 
 // What the "Edit Name" dialog shows, field by field.
 struct NameEditorFields {

@@ -1,17 +1,9 @@
-#include "shell/ChangeLogFile.h"
 #include "shell/PhraseEditor.h"
 
-#include "base/Errors.h"
-#include "base/FileIo.h"
 #include "shell/ScriptView.h"
-#include "text/ChangeLog.h"
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
-#include "render/PageWriter.h"
-#include "shell/Pages.h"
-
-#include <algorithm>
 
 namespace orvane {
 
@@ -69,9 +61,7 @@ void PhraseEditor::SetText(ByteView text)
 // the byte pairs of the whole new phrase.
 void PhraseEditor::Rebuild()
 {
-    Bytes joined = fields_.nameLabel;
-    joined.insert(joined.end(), fields_.editText.begin(), fields_.editText.end());
-    newPhrase_ = ApplyLeadByteRule(joined);
+    newPhrase_ = ComposePhrase(fields_.nameLabel, fields_.editText);
 
     fields_.previewText = fields_.nameLabel;
     const Bytes pairs = BytePairPreview(newPhrase_);
@@ -91,82 +81,32 @@ void PhraseEditor::SetOnlyThisPhrase(bool checked)
 void PhraseEditor::Apply()
 {
     if (!fields_.visible || !fields_.applyEnabled) return;
-    // A phrase fills whole units: an odd one gets a blank, and the size
-    // change follows the padded length.
+    // The phrase is padded to whole units here too, so that the dialog shows
+    // the length that is written.
     PadToWholeUnits(newPhrase_);
     size_ = SizeChangeBetween(oldPhrase_.size(), newPhrase_.size());
-    if (!RecordChange()) return;
 
     fields_.applyEnabled = false;
     fields_.cancelEnabled = false;
     fields_.editEnabled = false;
     fields_.progressVisible = true;
-    counts_ = {};
-    bool failed = false;
-    try {
-        if (newPhrase_ != oldPhrase_) {
-            if (fields_.onlyThisPhrase) {
-                ApplyToThisPhrase();
-            } else {
-                ApplyToAllScripts();
-            }
-        }
-    } catch (const Error& error) {
-        // The change stops at this file; what was written stays written, and
-        // the dialog closes so that the main window is usable again. Apply
-        // ends there: the closing count is not shown.
-        shell_.ReportError(error);
-        failed = true;
-    }
-    Close();
-    RefreshLoadedScript(state_, shell_);
-    if (!failed) shell_.ShowMessage(PhrasesChangedMessage(counts_));
-}
-
-// The change log gets its record before any script changes. A phrase holding
-// CR, LF or 0x1A could not be read back from the log, and every record behind
-// it would be misread, so such a phrase is refused here.
-bool PhraseEditor::RecordChange()
-{
-    const std::filesystem::path log = state_.InWorkDir(kChangeLogName);
-    try {
-        if (HoldsLineBreakOrEndOfText(newPhrase_)) {
-            throw InputError(log, "the new phrase holds a CR, LF or 0x1A byte, which a line of the change log "
-                                  "cannot carry; nothing was changed");
-        }
-        AppendChangeRecord(log, BareName(state_.selectedScriptName), newPhrase_, lineIndex_, fields_.onlyThisPhrase);
-    } catch (const Error& error) {
-        shell_.ReportError(error);
-        return false;
-    }
-    return true;
-}
-
-// The loaded script in the buffer gets the change at the selected phrase's
-// address. The buffer is checked to hold that phrase there, so that a change
-// can never be written into bytes it was not made for.
-void PhraseEditor::ApplyToThisPhrase()
-{
-    const std::string& file = state_.selectedScriptName;
-    if (!HoldsRunAt(state_.script, selected_.address, oldPhrase_)) {
-        throw InputError(file, "the loaded script no longer holds the phrase opened at " + fields_.addressLabel +
-                                   "; nothing was changed");
-    }
-    try {
-        ReplacePhrase(state_.script, PhraseChange{selected_.address, newPhrase_, size_.delta, size_.grow});
-    } catch (const ScriptChangeRefused& refused) {
-        ReportRefusedChange(shell_, file, refused);
+    const ChangeResult result =
+        ApplyPhraseChange(state_, shell_, {lineIndex_, selected_, oldPhrase_, newPhrase_, fields_.onlyThisPhrase},
+                          [this](const std::string& name) { ShowFileLabel(name); });
+    if (result.end == ChangeEnd::NotStarted) {
+        // Nothing was written: the dialog stays as it was.
+        fields_.applyEnabled = true;
+        fields_.cancelEnabled = true;
+        fields_.editEnabled = true;
+        fields_.progressVisible = false;
         return;
     }
-    WriteWholeFile(file, state_.script);
-    counts_ = {1, 1};
-    WritePage(state_.script, state_.pageOptions, PageFileName(file));
-}
-
-void PhraseEditor::ApplyToAllScripts()
-{
-    RunReplaceInAllScripts(state_, shell_, [this](const std::string& name) { ShowFileLabel(name); },
-                           {oldPhrase_, newPhrase_, size_, MatchKind::Exact, true}, counts_);
+    // After a failed file the dialog closes all the same, so that the main
+    // window is usable again, but the closing count is not shown.
+    counts_ = result.counts;
+    Close();
+    RefreshLoadedScript(state_, shell_);
+    if (result.end == ChangeEnd::Finished) shell_.ShowMessage(PhrasesChangedMessage(counts_));
 }
 
 void PhraseEditor::ShowFileLabel(const std::string& text)

@@ -3,6 +3,7 @@
 #include "shell/AppState.h"
 #include "shell/Shell.h"
 #include "shell/DialogView.h"
+#include "shell/EditorChanges.h"
 #include "shell/ScriptBatch.h"
 #include "script/Rewrite.h"
 
@@ -65,9 +66,6 @@ public:
 
 private:
     void Rebuild();
-    bool RecordChange();
-    void ApplyToThisPhrase();
-    void ApplyToAllScripts();
     void ShowFileLabel(const std::string& text);
     void Close();
 

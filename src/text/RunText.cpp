@@ -20,6 +20,13 @@ Bytes ApplyLeadByteRule(ByteView text)
     return result;
 }
 
+Bytes ComposePhrase(ByteView namePrefix, ByteView editText)
+{
+    Bytes joined(namePrefix.begin(), namePrefix.end());
+    joined.insert(joined.end(), editText.begin(), editText.end());
+    return ApplyLeadByteRule(joined);
+}
+
 void PadToWholeUnits(Bytes& text)
 {
     if (text.size() % 2 != 0) text.push_back(kBlank);

@@ -15,6 +15,10 @@ namespace orvane {
 // front of it, which moves it to the second place; the scan goes on behind it.
 Bytes ApplyLeadByteRule(ByteView text);
 
+// The new phrase an editor builds: the speaker tag it keeps, then the text
+// typed, with the lead-byte rule applied to the whole.
+Bytes ComposePhrase(ByteView namePrefix, ByteView editText);
+
 // Appends one blank when the text has an odd number of bytes, so that it fills
 // whole units.
 void PadToWholeUnits(Bytes& text);
