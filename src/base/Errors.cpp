@@ -27,4 +27,9 @@ InputError::InputError(const std::filesystem::path& file, std::string reason) : 
 {
 }
 
+std::string TooLongForTheBuffer(std::uintmax_t size, std::uintmax_t limit)
+{
+    return std::to_string(size) + " bytes long; at most " + std::to_string(limit) + " bytes fit the buffer";
+}
+
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -38,5 +39,9 @@ class InputError : public Error {
 public:
     InputError(const std::filesystem::path& file, std::string reason);
 };
+
+// "<size> bytes long; at most <limit> bytes fit the buffer": the reason
+// every refusal of something too large for a buffer gives.
+std::string TooLongForTheBuffer(std::uintmax_t size, std::uintmax_t limit);
 
 }  // namespace orvane

@@ -80,8 +80,7 @@ Bytes ReadWholeFile(const fs::path& file, std::size_t limit)
     if (S_ISDIR(info.st_mode)) throw IoError(file, EISDIR);
     const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > limit) {
-        throw InputError(file, "the file is " + std::to_string(size) + " bytes long; at most " +
-                                   std::to_string(limit) + " bytes fit the buffer");
+        throw InputError(file, "the file is " + TooLongForTheBuffer(size, limit));
     }
     Bytes bytes(static_cast<std::size_t>(size));
     ReadFully(fd.get(), bytes.data(), bytes.size(), file);

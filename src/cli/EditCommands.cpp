@@ -5,7 +5,7 @@
 
 #include "shell/CheckAllScripts.h"
 #include "base/Errors.h"
-#include "cli/EditArguments.h"
+#include "cli/Arguments.h"
 #include "cli/EditProgress.h"
 #include "shell/EditorChanges.h"
 #include "shell/NameEditor.h"
@@ -28,7 +28,7 @@ int RunCheck(CommandContext& context)
 
 int RunReplace(CommandContext& context)
 {
-    const EditArguments arguments = SplitEditArguments(context.args, {"--text", "--text-file"}, {"--only-this"});
+    const Arguments arguments = SplitArguments(context.args, {"--text", "--text-file"}, {"--only-this"});
     if (arguments.positional.size() != 2) throw UsageError("replace needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);
@@ -53,7 +53,7 @@ int RunReplace(CommandContext& context)
 
 int RunRename(CommandContext& context)
 {
-    const EditArguments arguments = SplitEditArguments(context.args, {"--name", "--name-file"}, {});
+    const Arguments arguments = SplitArguments(context.args, {"--name", "--name-file"}, {});
     if (arguments.positional.size() != 2) throw UsageError("rename needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);

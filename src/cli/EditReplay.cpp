@@ -5,7 +5,7 @@
 #include "cli/Command.h"
 
 #include "base/Errors.h"
-#include "cli/EditArguments.h"
+#include "cli/Arguments.h"
 #include "cli/EditProgress.h"
 #include "text/TypedText.h"
 #include "shell/UpdateDialog.h"
@@ -63,7 +63,7 @@ void StopAtRecord(CommandContext& context, UpdateDialog& dialog)
 
 int RunReplay(CommandContext& context)
 {
-    const EditArguments arguments = SplitEditArguments(context.args, {}, {"--yes"});
+    const Arguments arguments = SplitArguments(context.args, {}, {"--yes"});
     if (arguments.positional.size() != 1) throw UsageError("replay needs one LOG");
     const std::filesystem::path log = InWorkDirOrAbsolute(context, arguments.positional[0]);
 

@@ -1,6 +1,7 @@
 // extract, unpack, pack and generate: the "File" menu's archive and unpack
 // commands and the "ARC" menu's pack runs.
 #include "cli/Command.h"
+#include "cli/Arguments.h"
 #include "cli/PackProgress.h"
 
 #include "base/Errors.h"
@@ -81,10 +82,7 @@ PackArguments ParsePackArguments(const std::vector<std::string>& args)
 // "Pack This" on the named script, which becomes the selected script.
 int RunPackThis(CommandContext& context, const PackArguments& parsed)
 {
-    if (!IsBareFileName(parsed.name)) {
-        throw UsageError("'" + parsed.name + "' is not a file name of the working directory");
-    }
-    const std::filesystem::path script = context.state.InWorkDir(parsed.name);
+    const std::filesystem::path script = context.state.InWorkDir(ScriptName(parsed.name));
     if (!CanOpenForReading(script)) throw IoError(script, ENOENT);
     context.state.selectedScriptName = FullName(context.state, parsed.name);
     return RunBatch(context, parsed.small ? PackThisSmall : PackThisFast);

@@ -22,9 +22,7 @@ void CheckSlot(const std::filesystem::path& archivePath, std::size_t archiveSize
         throw InputError(archivePath, SlotText(k, slot) + " does not name a file of the working directory");
     }
     if (slot.size > kBufferCapacity) {
-        throw InputError(archivePath, SlotText(k, slot) + " is " + std::to_string(slot.size) +
-                                          " bytes long; at most " + std::to_string(kBufferCapacity) +
-                                          " bytes fit the buffer");
+        throw InputError(archivePath, SlotText(k, slot) + " is " + TooLongForTheBuffer(slot.size, kBufferCapacity));
     }
     if (std::uint64_t{slot.offset} + slot.size > archiveSize) {
         throw InputError(archivePath, SlotText(k, slot) + " lies past the end of the archive (" +

@@ -56,9 +56,8 @@ void PackScriptBuffer(AppState& state, const DirEntry& file, const PackOptions& 
 {
     state.output = Pack(state.script, options.matchSearch ? PackMode::Small : PackMode::Fast);
     if (state.output.size() > kBufferCapacity) {
-        throw InputError(state.InWorkDir(file.name), "packed, the script is " + std::to_string(state.output.size()) +
-                                                         " bytes long; at most " + std::to_string(kBufferCapacity) +
-                                                         " bytes fit the buffer");
+        throw InputError(state.InWorkDir(file.name),
+                         "packed, the script is " + TooLongForTheBuffer(state.output.size(), kBufferCapacity));
     }
     if (options.writeMesFiles) WriteWholeFile(state.InWorkDir(WithExtension(file.name, "mes")), state.output);
 }

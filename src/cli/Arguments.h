@@ -11,9 +11,9 @@
 
 namespace orvane::cli {
 
-// The words of an edit command: positional words in order, and the value of
+// The words of a command: positional words in order, and the value of
 // each option given.
-struct EditArguments {
+struct Arguments {
     std::vector<std::string> positional;
     std::vector<std::pair<std::string, std::string>> options;  // option, value ("" for flags)
 
@@ -24,7 +24,7 @@ struct EditArguments {
 // Splits `args`: `valueOptions` take the next word as their value, `flags`
 // take none; any other word beginning with "--" is a usage error, and so is
 // an option given twice.
-EditArguments SplitEditArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
+Arguments SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
                                  const std::vector<std::string>& flags);
 
 // A script name of the working directory (a bare file name), else a usage error.
@@ -39,12 +39,17 @@ std::filesystem::path InWorkDirOrAbsolute(const CommandContext& context, const s
 
 // The text of exactly one of `textOption` (UTF-8, stored as a translator's
 // typing is stored) and `fileOption` (raw bytes of a file).
-Bytes TextArgument(const CommandContext& context, const EditArguments& arguments, const std::string& textOption,
+Bytes TextArgument(const CommandContext& context, const Arguments& arguments, const std::string& textOption,
                    const std::string& fileOption);
 
 // The page options in force: those of "rv.ini" in the working directory when
 // it can be read, else the defaults.
 void LoadPageOptions(CommandContext& context);
+
+// The page options in force, then those given on the command line
+// ("--anchors 1..4", "--ext 1..4|jpg|png|gif|bmp", "--height TEXT"), which
+// are taken out of the command's words.
+void LoadPageOptionsAndFlags(CommandContext& context);
 
 // Chooses NAME as a click in the file list does and checks that the phrase
 // list has line LINE; the index of that line (from 0), or nothing when an

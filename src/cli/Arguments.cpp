@@ -1,4 +1,4 @@
-#include "cli/EditArguments.h"
+#include "cli/Arguments.h"
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
@@ -15,9 +15,21 @@ bool Contains(const std::vector<std::string>& words, const std::string& word)
 {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
+
+std::uint8_t ParseOptionNumber(const std::string& option, const std::string& value,
+                               std::initializer_list<const char*> names)
+{
+    std::uint8_t index = 1;
+    for (const char* name : names) {
+        if (value == name) return index;
+        ++index;
+    }
+    if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') return static_cast<std::uint8_t>(value[0] - '0');
+    throw UsageError(option + " takes 1 to 4, not '" + value + "'");
+}
 }  // namespace
 
-std::optional<std::string> EditArguments::Value(const std::string& option) const
+std::optional<std::string> Arguments::Value(const std::string& option) const
 {
     for (const auto& [name, value] : options) {
         if (name == option) return value;
@@ -25,15 +37,15 @@ std::optional<std::string> EditArguments::Value(const std::string& option) const
     return std::nullopt;
 }
 
-bool EditArguments::Has(const std::string& option) const
+bool Arguments::Has(const std::string& option) const
 {
     return Value(option).has_value();
 }
 
-EditArguments SplitEditArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
+Arguments SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
                                  const std::vector<std::string>& flags)
 {
-    EditArguments split;
+    Arguments split;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         if (word.rfind("--", 0) != 0) {
@@ -72,7 +84,7 @@ std::filesystem::path InWorkDirOrAbsolute(const CommandContext& context, const s
     return context.state.workDir / word;
 }
 
-Bytes TextArgument(const CommandContext& context, const EditArguments& arguments, const std::string& textOption,
+Bytes TextArgument(const CommandContext& context, const Arguments& arguments, const std::string& textOption,
                    const std::string& fileOption)
 {
     const std::optional<std::string> text = arguments.Value(textOption);
@@ -86,6 +98,26 @@ void LoadPageOptions(CommandContext& context)
 {
     const SettingsReadResult settings = ReadSettings(context.state.InWorkDir(kSettingsFileName));
     if (settings.status == SettingsStatus::Read) context.state.pageOptions = settings.settings.pageOptions;
+}
+
+void LoadPageOptionsAndFlags(CommandContext& context)
+{
+    LoadPageOptions(context);
+    PageOptions& options = context.state.pageOptions;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < context.args.size(); ++i) {
+        const std::string& word = context.args[i];
+        if (word == "--anchors" || word == "--ext" || word == "--height") {
+            if (i + 1 >= context.args.size()) throw UsageError(word + " needs a value");
+            const std::string& value = context.args[++i];
+            if (word == "--anchors") options.anchorMode = ParseOptionNumber(word, value, {});
+            if (word == "--ext") options.imageExtension = ParseOptionNumber(word, value, {"jpg", "png", "gif", "bmp"});
+            if (word == "--height") options.heightLimit = value;
+        } else {
+            rest.push_back(word);
+        }
+    }
+    context.args = rest;
 }
 
 std::optional<std::size_t> OpenScriptOnLine(CommandContext& context, const std::string& name, std::size_t line)
