@@ -3,7 +3,7 @@
 // accepts, after which the script must still hold the new text where the
 // change put it.
 #include "shell/AppState.h"
-#include "shell/CheckAllScripts.h"
+#include "script/ScriptCheck.h"
 #include "script/FastReplace.h"
 #include "render/PageWriter.h"
 #include "script/PhraseList.h"
