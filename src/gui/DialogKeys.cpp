@@ -1,8 +1,10 @@
 #include "gui/DialogKeys.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace orvane::gui {
 
@@ -36,6 +38,17 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == dialog_ && event->type() == QEvent::Close) Run(routes_.close);
+    if (watched == dialog_ && event->type() == QEvent::Show) {
+        QWidget* focus = QApplication::focusWidget();
+        returnFocus_ = focus != nullptr && !dialog_->isAncestorOf(focus) ? focus : nullptr;
+    }
+    if (watched == dialog_ && event->type() == QEvent::Hide && returnFocus_) {
+        // The main window is enabled again only after the dialog has hidden,
+        // so the focus moves once the event loop runs again.
+        QTimer::singleShot(0, returnFocus_, [control = returnFocus_] {
+            if (control && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+        });
+    }
     return QObject::eventFilter(watched, event);
 }
 

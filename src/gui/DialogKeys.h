@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,11 @@ namespace orvane::gui {
 // window is never left disabled behind a hidden dialog. Every action is
 // followed by `refresh`, which redraws the dialog from its model. An empty
 // action leaves its key to do nothing at all.
+//
+// When the dialog hides, the keyboard focus goes back to the control that
+// had it when the dialog was shown (the phrase list, for the editors), once
+// that control is enabled again, so arrow keys and Enter go on working
+// without a click.
 struct DialogRoutes {
     QWidget* editBox = nullptr;
     std::function<void()> enter;
@@ -38,6 +44,7 @@ private:
 
     QDialog* dialog_;
     DialogRoutes routes_;
+    QPointer<QWidget> returnFocus_;
 };
 
 }  // namespace orvane::gui

@@ -126,6 +126,11 @@ void TForm4::Refresh()
     if (!fields.visible && isVisible()) hide();
 }
 
+void TForm4::DialogClosed()
+{
+    Refresh();
+}
+
 void TForm4::FileLabelChanged(const std::string& text)
 {
     label3_->setText(QString::fromStdString(text));

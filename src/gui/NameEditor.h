@@ -28,6 +28,7 @@ public:
     const NameEditor& Model() const { return model_; }
 
     void FileLabelChanged(const std::string& text) override;
+    void DialogClosed() override;
 
 
 private:

@@ -169,6 +169,11 @@ void TForm2::Refresh()
     if (!fields.visible && isVisible()) hide();
 }
 
+void TForm2::DialogClosed()
+{
+    Refresh();
+}
+
 void TForm2::FileLabelChanged(const std::string& text)
 {
     label3_->setVisible(model_.fields().progressVisible);

@@ -30,6 +30,7 @@ public:
     const PhraseEditor& Model() const { return model_; }
 
     void FileLabelChanged(const std::string& text) override;
+    void DialogClosed() override;
 
 
 private:

@@ -13,6 +13,9 @@ public:
 
     // The file label now reads `text` (a script's name, or empty at the end).
     virtual void FileLabelChanged(const std::string& text) = 0;
+    // The dialog has finished its work and closed: a window hides at once,
+    // before the closing count is reported over it.
+    virtual void DialogClosed() {}
 };
 
 // For a dialog nobody watches.

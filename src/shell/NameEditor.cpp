@@ -71,6 +71,7 @@ void NameEditor::Close()
 {
     ShowFileLabel("");
     fields_.visible = false;
+    view_.DialogClosed();
     shell_.SetMainWindowEnabled(true);
 }
 

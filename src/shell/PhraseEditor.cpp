@@ -120,6 +120,7 @@ void PhraseEditor::Close()
     ShowFileLabel("");
     fields_.progressVisible = false;
     fields_.visible = false;
+    view_.DialogClosed();
     shell_.SetMainWindowEnabled(true);
 }
 

@@ -91,6 +91,19 @@ void ReadBackSelectedScript(AppState& state, Shell& shell)
     }
 }
 
+void ShowWorkingFolder(AppState& state, Shell& shell)
+{
+    const bool scriptWasChosen = !state.selectedScriptName.empty();
+    state.selectedScriptName.clear();
+    state.currentScriptName.clear();
+    state.phrases.Clear();
+    state.phrases.countLabel.clear();
+    state.phrases.enabled = false;
+    shell.PhraseListChanged();
+    state.fileList.index = scriptWasChosen ? 0 : -1;
+    ReloadFileList(state, shell);
+}
+
 void ReloadFileList(AppState& state, Shell& shell)
 {
     const int index = state.fileList.index;

@@ -39,6 +39,11 @@ void RefreshLoadedScript(AppState& state, Shell& shell);
 // for other files ends with this.
 void ReadBackSelectedScript(AppState& state, Shell& shell);
 
+// The working directory changed (an update from a log in another folder):
+// the main window forgets the old folder's script and shows the new folder:
+// its file list, and, when a script was chosen before, its first script.
+void ShowWorkingFolder(AppState& state, Shell& shell);
+
 // Puts the selected script back into the script buffer when a command that
 // used the buffer for other files ends, however it ends (the buffer holds
 // the selected script whenever the main window is usable). Release() does it

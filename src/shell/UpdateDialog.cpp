@@ -21,6 +21,7 @@ UpdateDialog::UpdateDialog(AppState& state, Shell& shell, DialogView& view)
 bool UpdateDialog::Open(const fs::path& chosenLog)
 {
     if (fields_.visible) return false;
+    folderBefore_ = state_.workDir;
     state_.workDir = fs::absolute(chosenLog).parent_path();
     Bytes text;
     try {
@@ -205,10 +206,14 @@ void UpdateDialog::Exit()
     if (!fields_.visible) return;
     log_.reset();
     shown_.reset();
-    if (scriptsChanged_) {
-        // The main window writes a page only when it is missing, so every
-        // page is written here, and the main window's script listed afresh.
-        WriteAllPages(state_, shell_);
+    // The main window writes a page only when it is missing, so every page
+    // is written here, and the main window's script listed afresh; after a
+    // log from another folder it shows that folder instead.
+    if (scriptsChanged_) WriteAllPages(state_, shell_);
+    std::error_code unknown;
+    if (!fs::equivalent(folderBefore_, state_.workDir, unknown)) {
+        ShowWorkingFolder(state_, shell_);
+    } else if (scriptsChanged_) {
         state_.phrases.Clear();
         shell_.PhraseListChanged();
         if (!state_.selectedScriptName.empty()) RefreshLoadedScript(state_, shell_);

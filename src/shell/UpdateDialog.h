@@ -80,6 +80,7 @@ private:
     UpdateDialogFields fields_;
     std::optional<ChangeLogReader> log_;
     std::optional<ShownRecord> shown_;
+    std::filesystem::path folderBefore_;  // the working directory before the log's folder became it
     bool scriptsChanged_ = false;
     bool stoppedOnMissingScript_ = false;
     ChangeCounts counts_;

@@ -80,6 +80,16 @@ TEST_F(UpdateDialogTest, ALogInAnotherFolderMakesThatFolderTheWorkingDirectory)
     dialog.Accept();
     EXPECT_EQ(ToHex(game.Read("x.scr")), ToHex(Hex("00 'AA' ff 00 'CCCC' ff")));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
+
+    // Left, the main window shows the folder it now works in: its scripts,
+    // the first of them chosen and listed, its page shown.
+    shell.calls.clear();
+    dialog.Exit();
+    EXPECT_EQ(state.fileList.names, std::vector<std::string>{"x.scr"});
+    EXPECT_EQ(state.selectedScriptName, (game / "x.scr").string());
+    EXPECT_EQ(state.phrases.lines.size(), 2u);
+    EXPECT_EQ(state.script, Hex("00 'AA' ff 00 'CCCC' ff"));
+    EXPECT_EQ(shell.Only({"page", "files"}), (Calls{"files: changed", "page: " + (game / "x.htm").string()}));
 }
 
 TEST_F(UpdateDialogTest, OkForAllScriptsReplacesEveryRunWithTheOldTextAndExitWritesThePages)
