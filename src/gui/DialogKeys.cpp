@@ -1,6 +1,5 @@
 #include "gui/DialogKeys.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -14,6 +13,11 @@ DialogKeys::DialogKeys(QDialog* dialog, std::initializer_list<QWidget*> controls
     dialog->installEventFilter(this);
     for (QWidget* control : controls) control->installEventFilter(this);
     if (routes_.editBox != nullptr) routes_.editBox->installEventFilter(this);
+}
+
+void DialogKeys::RememberFocus()
+{
+    returnFocus_ = routes_.owner != nullptr ? routes_.owner->focusWidget() : nullptr;
 }
 
 void DialogKeys::Run(const std::function<void()>& action)
@@ -38,10 +42,6 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == dialog_ && event->type() == QEvent::Close) Run(routes_.close);
-    if (watched == dialog_ && event->type() == QEvent::Show) {
-        QWidget* focus = QApplication::focusWidget();
-        returnFocus_ = focus != nullptr && !dialog_->isAncestorOf(focus) ? focus : nullptr;
-    }
     if (watched == dialog_ && event->type() == QEvent::Hide && returnFocus_) {
         // The main window is enabled again only after the dialog has hidden,
         // so the focus moves once the event loop runs again.

@@ -19,11 +19,13 @@ namespace orvane::gui {
 // followed by `refresh`, which redraws the dialog from its model. An empty
 // action leaves its key to do nothing at all.
 //
-// When the dialog hides, the keyboard focus goes back to the control that
-// had it when the dialog was shown (the phrase list, for the editors), once
+// When the dialog hides, the keyboard focus goes back to the control of the
+// owner window that had it when the dialog opened (the phrase list, for the
+// editors), once
 // that control is enabled again, so arrow keys and Enter go on working
 // without a click.
 struct DialogRoutes {
+    QWidget* owner = nullptr;  // the window the dialog works for
     QWidget* editBox = nullptr;
     std::function<void()> enter;
     std::function<void()> escape;
@@ -35,6 +37,10 @@ class DialogKeys : public QObject {
 public:
     // Watches `dialog` and `controls`; owned by the dialog.
     DialogKeys(QDialog* dialog, std::initializer_list<QWidget*> controls, DialogRoutes routes);
+
+    // Called as the dialog opens, before the owner window is disabled (which
+    // takes its focus away): the control that then has the focus gets it back.
+    void RememberFocus();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

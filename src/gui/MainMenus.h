@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/Pages.h"
+
+#include <optional>
 #include <span>
 
 namespace orvane::gui {
@@ -15,7 +18,12 @@ struct MainMenuItem {
     const char* caption;
     const char* shortcut;
     bool separatorBefore;
-    void (*run)(TForm1& window);
+    void (*run)(TForm1& window, const MainMenuItem& item);
+    // For the items of the "Html" menu, the page options they choose; the
+    // item whose options are in force is shown checked.
+    std::optional<PageChoice> pageChoice = std::nullopt;
+    // For the items of the "Help" menu that show a help page, its file name.
+    const char* helpPage = nullptr;
 };
 
 struct MainMenu {

@@ -13,6 +13,7 @@
 #include "script/PhraseList.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -153,6 +154,8 @@ void TForm1::BuildControls()
 
 void TForm1::BuildMenus()
 {
+    auto* pageChoices = new QActionGroup(this);
+    pageChoices->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const MainMenu& entry : MainMenus()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
         menu->setObjectName(QString::fromLatin1(entry.name));
@@ -161,9 +164,26 @@ void TForm1::BuildMenus()
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-            const auto run = item.run;
-            connect(action, &QAction::triggered, this, [this, run] { run(*this); });
+            connect(action, &QAction::triggered, this, [this, &item] { item.run(*this, item); });
+            if (item.pageChoice) {
+                action->setCheckable(true);
+                action->setActionGroup(pageChoices);
+            }
         }
+        // The "Html" menu shows the options in force as its checked item.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, &entry] { CheckPageChoice(menu, entry); });
+    }
+}
+
+void TForm1::CheckPageChoice(QMenu* menu, const MainMenu& entry)
+{
+    const PageOptions& options = state_.pageOptions;
+    for (const MainMenuItem& item : entry.items) {
+        if (!item.pageChoice) continue;
+        const PageChoice& choice = *item.pageChoice;
+        const bool inForce = choice.anchorMode == options.anchorMode &&
+                             (!choice.imageExtension || *choice.imageExtension == options.imageExtension);
+        menu->findChild<QAction*>(QString::fromLatin1(item.name))->setChecked(inForce);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 class QAction;
+class QMenu;
 class QFrame;
 class QLabel;
 class QSplitter;
@@ -21,6 +22,7 @@ class QTreeWidgetItem;
 namespace orvane::gui {
 
 class FileListBox;
+struct MainMenu;
 class PreviewBrowser;
 class TForm2;
 class TForm3;
@@ -94,6 +96,7 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void CheckPageChoice(QMenu* menu, const MainMenu& entry);
     void ApplySettings(const Settings& settings);
     void ReadSettingsAtStart();
     void WriteSettingsAtClose();

@@ -56,8 +56,8 @@ TForm4::TForm4(TForm1& mainWindow)
     label3_ = Named(new QLabel(this), "Label3");
     cButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cButton");
     for (QPushButton* button : {oButton_, cButton_}) button->setAutoDefault(false);
-    new DialogKeys(this, {oButton_, cButton_},
-                   {edit1_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
+    keys_ = new DialogKeys(this, {oButton_, cButton_},
+                   {&main_, edit1_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
                     [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
@@ -88,6 +88,7 @@ TForm4::TForm4(TForm1& mainWindow)
 
 void TForm4::Open(int index)
 {
+    keys_->RememberFocus();
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     Refresh();
     CentreOn(this, &main_);

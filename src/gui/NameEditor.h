@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace orvane::gui {
 
+class DialogKeys;
+
 class TForm1;
 
 // The name editor (TForm4, "Edit Name"): a view on the core's name editor.
@@ -36,6 +38,7 @@ private:
     void Refresh();
 
     TForm1& main_;
+    DialogKeys* keys_ = nullptr;
     NameEditor model_;
 
     QFrame* panel1_;

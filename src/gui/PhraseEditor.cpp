@@ -77,8 +77,8 @@ TForm2::TForm2(TForm1& mainWindow)
     label3_ = Named(new QLabel(QString::fromLatin1(kUpdatingCaption), this), "Label3");
     filelable_ = Named(new QLabel(this), "filelable");
     for (QPushButton* button : {button1_, cancelButton_}) button->setAutoDefault(false);
-    new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
-                   {edit_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
+    keys_ = new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
+                   {&main_, edit_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
                     [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
@@ -121,6 +121,7 @@ TForm2::TForm2(TForm1& mainWindow)
 
 void TForm2::Open(int index)
 {
+    keys_->RememberFocus();
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     Refresh();
     CentreOn(this, &main_);

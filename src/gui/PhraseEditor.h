@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace orvane::gui {
 
+class DialogKeys;
+
 class TForm1;
 
 // The phrase editor (TForm2, "Edit Phrase"): a view on the core's phrase
@@ -38,6 +40,7 @@ private:
     void Refresh();
 
     TForm1& main_;
+    DialogKeys* keys_ = nullptr;
     PhraseEditor model_;
 
     QFrame* panel1_;

@@ -27,6 +27,12 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
 
     page_ = new QWebEnginePage(profile_, this);
     setPage(page_);
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (webAddress_.isEmpty()) return;
+        const QUrl failed = ok ? QUrl() : webAddress_;
+        webAddress_.clear();
+        if (!failed.isEmpty()) ShowUnreachable(failed);
+    });
 }
 
 PreviewBrowser::~PreviewBrowser()
@@ -37,12 +43,28 @@ PreviewBrowser::~PreviewBrowser()
 
 void PreviewBrowser::ShowLocal(const QString& path)
 {
+    webAddress_.clear();
     setUrl(PageUrl(path));
 }
 
 void PreviewBrowser::ShowWebAddress(const QString& address)
 {
-    setUrl(QUrl::fromUserInput(address));
+    webAddress_ = QUrl::fromUserInput(address);
+    setUrl(webAddress_);
+}
+
+// A web address that cannot be reached (no network, no name server) would
+// leave the preview blank; a short page says what was asked for and why it
+// did not come.
+void PreviewBrowser::ShowUnreachable(const QUrl& address)
+{
+    const QString shown = address.toString().toHtmlEscaped();
+    setHtml(QStringLiteral("<html><head><meta charset=\"utf-8\"><title>Not reached</title></head><body>"
+                           "<h3>The page could not be reached</h3>"
+                           "<p>%1</p>"
+                           "<p>It lies on the web and needs a network connection. Check that this computer is "
+                           "online, then choose Help &gt; Support page again.</p></body></html>")
+                .arg(shown));
 }
 
 void PreviewBrowser::SetOffline(bool offline)

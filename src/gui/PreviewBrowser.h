@@ -30,9 +30,13 @@ public:
     void ReloadShown();
 
 private:
+    void ShowUnreachable(const QUrl& address);
+
+private:
     QWebEngineProfile* profile_ = nullptr;
     OfflineInterceptor* interceptor_ = nullptr;
     QWebEnginePage* page_ = nullptr;
+    QUrl webAddress_;  // the web address asked for, until its load ends
 };
 
 }  // namespace orvane::gui

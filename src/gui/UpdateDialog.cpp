@@ -95,12 +95,13 @@ TForm5::TForm5(TForm1& mainWindow)
     });
     // Escape does nothing: the replay is left only by its Exit button, or by
     // a close from outside, which leaves it as Exit does.
-    new DialogKeys(this, {}, {nullptr, {}, {}, [this] { model_.Exit(); }, [this] { Refresh(); }});
+    keys_ = new DialogKeys(this, {}, {&main_, nullptr, {}, {}, [this] { model_.Exit(); }, [this] { Refresh(); }});
     Refresh();
 }
 
 void TForm5::Start(const std::filesystem::path& chosenLog)
 {
+    keys_->RememberFocus();
     if (!model_.Open(chosenLog)) {
         Refresh();
         return;

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace orvane::gui {
 
+class DialogKeys;
+
 class TForm1;
 
 // The update dialog (TForm5, "Update"): a view on the core's replay of a
@@ -36,6 +38,7 @@ private:
     void Refresh();
 
     TForm1& main_;
+    DialogKeys* keys_ = nullptr;
     UpdateDialog model_;
 
     QPlainTextEdit* memo1_;

@@ -114,10 +114,17 @@ void DialogsTest::TypingShowsLengthColourAndPreviewAndApplyRewritesTheScript()
     QVERIFY(fixture.Find<QPushButton>(editor, "Button1")->isEnabled());
 
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+    // The closing count is shown over the main window, the dialog already gone.
+    bool editorShownBehindCount = true;
+    fixture.prompts.onMessage = [&](const QString&) { editorShownBehindCount = editor.isVisible(); };
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("1 phrase(s) have changed in 1 file(s).")});
+    QVERIFY(!editorShownBehindCount);
     QVERIFY(!editor.isVisible());
     QVERIFY(fixture.Main().isEnabled());
+    // The keyboard is back on the phrase list, where it was.
+    auto* phraseList = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.Main().focusWidget(), static_cast<QWidget*>(phraseList), 5000);
     const Bytes renamed = Concat({ToBytes("[ Mei ] : "), Russian("Привет")});
     QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({renamed, kShared}));
     QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({kShared, Japanese("はい")}));
@@ -193,8 +200,11 @@ void DialogsTest::NameEditorRenamesTheSpeakerEverywhere()
     name->setText(QStringLiteral("Мэй"));
     QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Мэй ] : "));
     QVERIFY(fixture.Find<QPushButton>(editor, "oButton")->isEnabled());
+    bool editorShownBehindCount = true;
+    fixture.prompts.onMessage = [&](const QString&) { editorShownBehindCount = editor.isVisible(); };
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 names have changed in 2 file(s).")});
+    QVERIFY(!editorShownBehindCount);
     QVERIFY(!editor.isVisible());
     QVERIFY(fixture.Main().isEnabled());
     const Bytes renamed = Concat({ToBytes("[ "), Russian("Мэй"), ToBytes(" ] : ")});

@@ -19,6 +19,7 @@ namespace orvane::gui::test {
 void ScriptedPrompts::ShowMessage(QWidget*, const QString& text)
 {
     messages << text;
+    if (onMessage) onMessage(text);
 }
 
 QString ScriptedPrompts::ChooseFile(QWidget*, const QString& filter, const QString&)

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
 
     QStringList messages;
+    // Runs as each message is shown, to look at the windows behind it.
+    std::function<void(const QString&)> onMessage;
     QStringList filters;       // the filter of every chooser shown
     QStringList filesToChoose;
 };

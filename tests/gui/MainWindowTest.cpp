@@ -207,6 +207,10 @@ void MainWindowTest::PreviewRunsNoScriptAndStaysOffline()
     fixture.Main().findChild<QAction*>(QStringLiteral("Supportpage1"))->trigger();
     QVERIFY(!fixture.Main().Browser()->IsOffline());
     QCOMPARE(fixture.Main().Browser()->url().toString(), QStringLiteral("https://support.invalid/orlisk"));
+    // The address cannot be reached: a short page says so, and names it.
+    QVERIFY(QTest::qWaitFor([&] { return fixture.PageText().contains(QStringLiteral("needs a network connection")); },
+                            30000));
+    QVERIFY(fixture.PageText().contains(QStringLiteral("https://support.invalid/orlisk")));
     fixture.Main().Browser()->ShowWebAddress(address);
     QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
 }
@@ -238,6 +242,21 @@ void MainWindowTest::HtmlItemByShortcutWritesAllPagesInTheProgressWindow()
     QTest::keyClick(&main, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(fixture.State().pageOptions.imageExtension, 2);
     QCOMPARE(fixture.State().pageOptions.anchorMode, 3);
+
+    // The menu shows the options in force as its one checked item.
+    auto* menu = main.findChild<QMenu*>(QStringLiteral("Html1"));
+    const auto checked = [&] {
+        QStringList names;
+        for (QAction* item : menu->actions()) {
+            if (item->isChecked()) names << item->objectName();
+        }
+        return names;
+    };
+    emit menu->aboutToShow();
+    QCOMPARE(checked(), QStringList{QStringLiteral("Noimg1")});
+    fixture.State().pageOptions = {2, 4, "0"};
+    emit menu->aboutToShow();
+    QCOMPARE(checked(), QStringList{QStringLiteral("Noafeaturesbmp1")});
 }
 
 void MainWindowTest::ProgressWindowClosesWithOkAndWithEscape()
