@@ -60,7 +60,7 @@ screenshot: build
 	tools/screenshot.sh $(BUILD_DIR) docs/screenshot.png
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/*/orvane-bench-*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD_DIR)/bench/*/orvane-bench-*; do [ -x "$$b" ] && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} "$$b"; done
 
 # Every libFuzzer target for FUZZ_SECONDS each, from a copy of its seed corpus;
 # any finding (crash, sanitizer report, leak, time-out) fails the run.

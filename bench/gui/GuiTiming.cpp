@@ -73,4 +73,4 @@ int main(int argc, char* argv[])
     return RunGuiTests(argc, argv, report);
 }
 
-#include "TimingReport.moc"
+#include "GuiTiming.moc"
