@@ -131,6 +131,8 @@ void TForm1::BuildControls()
     listBox_->installEventFilter(this);
     listBox_->viewport()->installEventFilter(this);
     connect(listBox_, &QTreeWidget::itemDoubleClicked, this, [this] { ListBoxDblClick(); });
+    connect(listBox_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { ShowPhraseInPreview(listBox_->indexOfTopLevelItem(current)); });
     splitter_->addWidget(listBox_);
     // The preview grows with the window; the phrase list keeps its height.
     splitter_->setStretchFactor(0, 1);
@@ -300,6 +302,16 @@ int TForm1::SelectedPhraseIndex() const
     const QList<QTreeWidgetItem*> selected = listBox_->selectedItems();
     if (selected.isEmpty()) return -1;
     return listBox_->indexOfTopLevelItem(selected.first());
+}
+
+// Every line of a script page opens with the instruction's address in 8
+// lowercase hex digits and ": ", so finding that text scrolls the preview to
+// the phrase (and marks it); no script runs in the page.
+void TForm1::ShowPhraseInPreview(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= state_.phrases.entries.size()) return;
+    const std::uint32_t address = state_.phrases.entries[static_cast<std::size_t>(index)].address;
+    browser_->findText(QStringLiteral("%1: ").arg(address, 8, 16, QLatin1Char('0')));
 }
 
 void TForm1::ListBoxDblClick()

@@ -102,6 +102,7 @@ private:
     void WriteSettingsAtClose();
     void ShowFileListName();
     int SelectedPhraseIndex() const;
+    void ShowPhraseInPreview(int index);
 
     AppState& state_;
     UserPrompts& prompts_;

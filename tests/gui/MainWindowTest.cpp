@@ -19,6 +19,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 
 using namespace orvane;
@@ -34,6 +35,7 @@ private slots:
     void AScriptThatCannotBeReadKeepsTheListAndShowsTheNewName();
     void ArrowKeysInTheFileListChooseTheScriptReached();
     void PageOfATranslatedScriptReadsJapaneseAndRussian();
+    void ChoosingAPhraseFindsItsLineInThePreview();
     void PreviewRunsNoScriptAndStaysOffline();
     void HtmlItemByShortcutWritesAllPagesInTheProgressWindow();
     void ProgressWindowClosesWithOkAndWithEscape();
@@ -182,6 +184,26 @@ void MainWindowTest::PageOfATranslatedScriptReadsJapaneseAndRussian()
     auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
     QVERIFY(list->topLevelItem(0)->text(1).endsWith(QStringLiteral("[ Mei ] : Привет")));
     QVERIFY(list->topLevelItem(1)->text(1).endsWith(QStringLiteral("こんにちは、世界")));
+}
+
+void MainWindowTest::ChoosingAPhraseFindsItsLineInThePreview()
+{
+    GuiFixture fixture;
+    std::vector<Bytes> phrases;
+    for (int k = 0; k < 200; ++k) phrases.push_back(Japanese("こんにちは"));
+    fixture.WriteFile("a.scr", TextRunScript(phrases));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/a.htm")));
+    QWebEnginePage* page = fixture.Main().Browser()->page();
+    // Phrase 150 lies at 150 * 12 = 0x708: the page's line for it opens with
+    // "00000708: ", found once.
+    QList<QString> found;
+    connect(page, &QWebEnginePage::findTextFinished, page,
+            [&](const QWebEngineFindTextResult& result) { found << QString::number(result.numberOfMatches()); });
+    auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    list->setCurrentItem(list->topLevelItem(150));
+    QTRY_COMPARE_WITH_TIMEOUT(found, QList<QString>{QStringLiteral("1")}, 20000);
 }
 
 void MainWindowTest::PreviewRunsNoScriptAndStaysOffline()
