@@ -1,9 +1,16 @@
 # Two commands do all set-up on a fresh Debian machine:
-#   make run   installs what is missing, builds, creates the demo game in demo/ and opens the tool in it
+#   make run   installs what is missing, builds, creates the demo game in demo/ (once) and opens the tool in it
 #   make test  installs what is missing, builds and runs every test
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 DEMO_DIR ?= demo
+# Extra CMake options for the build, e.g. CMAKE_FLAGS=-DORVANE_WERROR=ON (CI).
+CMAKE_FLAGS ?=
+# Where "make install" puts the programs; DESTDIR, when given, is prepended.
+PREFIX ?= /usr/local
+DESTDIR ?=
+# "make package" builds in a folder of its own, for the prefix /usr.
+PACKAGE_DIR ?= build-package
 
 # Debian packages the build, the tests and the desktop tool need.
 APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
@@ -19,7 +26,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_DIR ?= build-asan
 
-.PHONY: all deps configure build test run screenshot demo bench fuzz test-asan clean
+.PHONY: all deps configure build test run screenshot demo bench fuzz test-asan install package clean
 
 all: build
 
@@ -35,7 +42,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -43,11 +50,28 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) --timeout 900
 
-demo: build
-	$(BUILD_DIR)/tools/demo_game/orvane-demo-game $(DEMO_DIR)
+# Writes the demo game with the help pages beside it into a new DEMO_DIR.
+WRITE_DEMO = echo "Writing the demo game into $(DEMO_DIR)/."; \
+	$(BUILD_DIR)/tools/demo_game/orvane-demo-game "$(DEMO_DIR)" && cp help/*.htm "$(DEMO_DIR)/"
 
-run: demo
-	cp help/*.htm $(DEMO_DIR)/
+# Resets the demo game: whatever was done in DEMO_DIR (translations, pages,
+# update.log) is thrown away.
+demo: build
+	@case "$(DEMO_DIR)" in ""|/|.|..) echo "DEMO_DIR='$(DEMO_DIR)' is not a folder to reset" >&2; exit 2;; esac
+	@if [ -e "$(DEMO_DIR)" ]; then \
+	  echo "Resetting $(DEMO_DIR)/: its folder is removed with every change made there, and the demo game is written anew."; \
+	  rm -rf -- "$(DEMO_DIR)"; \
+	fi; \
+	$(WRITE_DEMO)
+
+# Opens the tool in the demo game; an existing DEMO_DIR is kept as it is, so the
+# work done there survives ("make demo" resets it).
+run: build
+	@if [ -e "$(DEMO_DIR)" ]; then \
+	  echo "Using the demo game in $(DEMO_DIR)/ as it is; 'make demo' resets it."; \
+	else \
+	  $(WRITE_DEMO); \
+	fi
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "The demo game is ready in $(DEMO_DIR)/, but there is no display to open the tool on;"; \
 	  echo "run 'make run' from a desktop session, or 'make screenshot' to see it headless."; \
