@@ -44,6 +44,26 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
+# The install prefix is set here only, so a later "make" or "make test" keeps
+# it. Installing goes through sudo when the destination is not writable.
+install: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$(PREFIX)" $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+	@target="$(DESTDIR)$(PREFIX)"; \
+	while [ ! -e "$$target" ]; do target="$$(dirname "$$target")"; done; \
+	sudo=""; [ -w "$$target" ] || sudo="$(SUDO)"; \
+	echo "Installing into $(DESTDIR)$(PREFIX)$${sudo:+ (through sudo)}"; \
+	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
+
+# A Debian package of both programs, built in PACKAGE_DIR for the prefix /usr;
+# its dependencies are the Debian packages of the shared libraries the
+# programs link.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR) -j$(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
@@ -59,7 +79,7 @@ WRITE_DEMO = echo "Writing the demo game into $(DEMO_DIR)/."; \
 demo: build
 	@case "$(DEMO_DIR)" in ""|/|.|..) echo "DEMO_DIR='$(DEMO_DIR)' is not a folder to reset" >&2; exit 2;; esac
 	@if [ -e "$(DEMO_DIR)" ]; then \
-	  echo "Resetting $(DEMO_DIR)/: its folder is removed with every change made there, and the demo game is written anew."; \
+	  echo "Resetting $(DEMO_DIR)/: removing it, with every change made there, and writing the demo game anew."; \
 	  rm -rf -- "$(DEMO_DIR)"; \
 	fi; \
 	$(WRITE_DEMO)
@@ -108,4 +128,4 @@ test-asan: deps
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) --timeout 1800
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(ASAN_DIR) $(PACKAGE_DIR)

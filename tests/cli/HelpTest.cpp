@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "HelpListing.h"
 
 #include <sstream>
 #include <string>
@@ -9,27 +10,8 @@
 namespace orvane {
 namespace {
 
+using test::ListedCommands;
 using test::RunCli;
-
-// The commands "orvane-cli --help" lists: the first word of each line of its
-// "Commands:" block that is indented by two blanks.
-std::vector<std::string> ListedCommands(const std::string& help)
-{
-    std::vector<std::string> names;
-    std::istringstream lines(help);
-    std::string line;
-    bool inBlock = false;
-    while (std::getline(lines, line)) {
-        if (line == "Commands:") {
-            inBlock = true;
-        } else if (inBlock && line.empty()) {
-            break;
-        } else if (inBlock && line.rfind("  ", 0) == 0 && line[2] != ' ') {
-            names.push_back(line.substr(2, line.find(' ', 2) - 2));
-        }
-    }
-    return names;
-}
 
 bool StartsWith(const std::string& text, const std::string& start)
 {
@@ -56,7 +38,7 @@ TEST(Help, TheOverviewListsEveryCommandOfTheToolInItsOrder)
 {
     const std::vector<std::string> expected = {"list",     "page",  "pages",   "extract", "unpack", "pack",
                                                "generate", "check", "replace", "rename",  "replay"};
-    const std::vector<std::string> listed = ListedCommands(RunCli("--help").out);
+    const std::vector<std::string> listed = ListedCommands();
     // Commands added later follow these.
     ASSERT_GE(listed.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + expected.size()), expected);
@@ -64,7 +46,7 @@ TEST(Help, TheOverviewListsEveryCommandOfTheToolInItsOrder)
 
 TEST(Help, EveryListedCommandHasAHelpPageOfItsOwn)
 {
-    for (const std::string& name : ListedCommands(RunCli("--help").out)) {
+    for (const std::string& name : ListedCommands()) {
         const test::CliResult page = RunCli("help " + name);
         EXPECT_EQ(page.status, 0) << name;
         EXPECT_EQ(page.err, "") << name;
@@ -125,7 +107,7 @@ TEST(Help, UsageErrorsGoToStderrWithExitStatus2)
 TEST(Help, TheUsageOfAnUnknownCommandListsEveryCommand)
 {
     const test::CliResult result = RunCli("frobnicate");
-    for (const std::string& name : ListedCommands(RunCli("--help").out)) {
+    for (const std::string& name : ListedCommands()) {
         EXPECT_NE(result.err.find("\n  " + name), std::string::npos) << name;
     }
 }
