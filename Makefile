@@ -12,12 +12,14 @@ DESTDIR ?=
 # "make package" builds in a folder of its own, for the prefix /usr.
 PACKAGE_DIR ?= build-package
 
-# Debian packages the build, the tests and the desktop tool need.
+# Debian packages the build, the tests, the desktop tool and the package
+# (CPack, its dependency scan and the checks of the manual pages) need.
 APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
 	xvfb xauth \
-	fonts-ipafont-gothic x11-apps netpbm xdotool
+	fonts-ipafont-gothic x11-apps netpbm xdotool \
+	dpkg-dev file man-db groff-base desktop-file-utils
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -123,7 +125,8 @@ fuzz: deps
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_BENCH=OFF
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_BENCH=OFF \
+	  $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) --timeout 1800
 
