@@ -141,6 +141,7 @@ TEST(CommandDocs, CompletionOffersTheFilesOfTheFolderGivenWithC)
         {in + "rename a01.scr 3 --name ", {}},
         {in + "replay ", {"update.log"}},
         {in + "help re", {"rename", "replace", "replay"}},
+        {"orvane-cli --version ", {}},
         {"orvane-cli page --anchors ", {"1", "2", "3", "4"}},
         {"orvane-cli pages --ext ", {"1", "2", "3", "4", "bmp", "gif", "jpg", "png"}},
         {in + "replay --yes ", {"update.log"}},
