@@ -147,7 +147,8 @@ constexpr std::string_view kIntroduction =
     "command line are names in DIR.\n";
 
 constexpr std::string_view kPageOptionsText =
-    "Page options (list, page, pages), else those of \"rv.ini\" in DIR, else 4, 1, 0:\n"
+    "Page options of list, page and pages; without them, those of \"rv.ini\" in DIR,\n"
+    "else --anchors 4 --ext 1 --height 0:\n"
     "  --anchors 1..4    1 nothing, 2 no links, 3 no pictures, 4 everything\n"
     "  --ext 1..4|jpg|png|gif|bmp\n"
     "                    the extension written into picture tags\n"
@@ -178,11 +179,6 @@ std::string FullUsage(const Command& command)
 }
 
 }  // namespace
-
-std::span<const CommandHelp> CommandHelpTexts()
-{
-    return kTexts;
-}
 
 const CommandHelp* FindCommandHelp(std::string_view name)
 {

@@ -2,7 +2,6 @@
 
 #include "cli/Command.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +19,6 @@ struct CommandHelp {
     std::string_view details;  // paragraphs for "orvane-cli help NAME", lines of at most 78 characters
     bool takesPageOptions = false;  // --anchors, --ext and --height, listed after the usage
 };
-
-std::span<const CommandHelp> CommandHelpTexts();
 
 // The entry of `name`, or nullptr when the command has none.
 const CommandHelp* FindCommandHelp(std::string_view name);
