@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,15 +32,27 @@ std::string ReadSource(const std::string& relative)
     return text.str();
 }
 
-// The long options ("--ext") that occur in `text`.
+// The long options ("--ext") that occur in `text`: "--" and a lowercase
+// letter, then letters and dashes.
 std::set<std::string> LongOptions(const std::string& text)
 {
-    static const std::regex option("--[a-z][a-z-]*");
+    const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        if (end >= text.size() || !isLetter(text[end])) continue;
+        while (end < text.size() && (isLetter(text[end]) || text[end] == '-')) ++end;
+        found.insert(text.substr(at, end - at));
     }
     return found;
+}
+
+// roff writes a minus sign as "\-" so that it is not set as a hyphen; the
+// text with plain minus signs.
+std::string WithPlainMinusSigns(std::string roff)
+{
+    for (std::size_t at = roff.find("\\-"); at != std::string::npos; at = roff.find("\\-", at)) roff.erase(at, 1);
+    return roff;
 }
 
 // What the bash completion offers for the command line `line`, whose last
@@ -82,10 +93,7 @@ TEST(CommandDocs, TheManualPageDescribesEveryCommandUnderItsOwnHeading)
 
 TEST(CommandDocs, TheManualPageNamesEveryOptionOfEveryCommand)
 {
-    const std::string page = ReadSource("dist/man/orvane-cli.1.in");
-    // roff writes a minus sign as \- so that it is not turned into a hyphen.
-    const std::string plain = std::regex_replace(page, std::regex(R"(\\-)"), "-");
-    const std::set<std::string> documented = LongOptions(plain);
+    const std::set<std::string> documented = LongOptions(WithPlainMinusSigns(ReadSource("dist/man/orvane-cli.1.in")));
     for (const std::string& name : ListedCommands()) {
         for (const std::string& option : LongOptions(RunCli("help " + name).out)) {
             EXPECT_TRUE(documented.count(option)) << name << " " << option << " is missing from orvane-cli(1)";
