@@ -46,6 +46,12 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
+build: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) --timeout 900
+
 # The install prefix is set here only, so a later "make" or "make test" keeps
 # it. Installing goes through sudo when the destination is not writable.
 install: deps
@@ -65,12 +71,6 @@ package: deps
 	  -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_DIR) -j$(JOBS)
 	cd $(PACKAGE_DIR) && cpack -G DEB
-
-build: configure
-	cmake --build $(BUILD_DIR) -j$(JOBS)
-
-test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) --timeout 900
 
 # Writes the demo game with the help pages beside it into a new DEMO_DIR.
 WRITE_DEMO = echo "Writing the demo game into $(DEMO_DIR)/."; \
@@ -98,7 +98,7 @@ run: build
 	  echo "The demo game is ready in $(DEMO_DIR)/, but there is no display to open the tool on;"; \
 	  echo "run 'make run' from a desktop session, or 'make screenshot' to see it headless."; \
 	else \
-	  cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/src/gui/orvane; \
+	  cd "$(DEMO_DIR)" && $(abspath $(BUILD_DIR))/src/gui/orvane; \
 	fi
 
 # A screenshot of the main window on the demo game, taken under Xvfb.
