@@ -1,16 +1,25 @@
 # Two commands do all set-up on a fresh Debian machine:
-#   make run   installs what is missing, builds, creates the demo game in demo/ and opens the tool in it
+#   make run   installs what is missing, builds, creates the demo game in demo/ (once) and opens the tool in it
 #   make test  installs what is missing, builds and runs every test
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 DEMO_DIR ?= demo
+# Extra CMake options for the build, e.g. CMAKE_FLAGS=-DORVANE_WERROR=ON (CI).
+CMAKE_FLAGS ?=
+# Where "make install" puts the programs; DESTDIR, when given, is prepended.
+PREFIX ?= /usr/local
+DESTDIR ?=
+# "make package" builds in a folder of its own, for the prefix /usr.
+PACKAGE_DIR ?= build-package
 
-# Debian packages the build, the tests and the desktop tool need.
+# Debian packages the build, the tests, the desktop tool and the package
+# (CPack, its dependency scan and the checks of the manual pages) need.
 APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
 	xvfb xauth \
-	fonts-ipafont-gothic x11-apps netpbm xdotool
+	fonts-ipafont-gothic x11-apps netpbm xdotool \
+	dpkg-dev file man-db groff-base desktop-file-utils
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -19,7 +28,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_DIR ?= build-asan
 
-.PHONY: all deps configure build test run screenshot demo bench fuzz test-asan clean
+.PHONY: all deps configure build test run screenshot demo bench fuzz test-asan install package clean
 
 all: build
 
@@ -35,7 +44,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)
@@ -43,16 +52,53 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) --timeout 900
 
-demo: build
-	$(BUILD_DIR)/tools/demo_game/orvane-demo-game $(DEMO_DIR)
+# The install prefix is set here only, so a later "make" or "make test" keeps
+# it. Installing goes through sudo when the destination is not writable.
+install: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$(PREFIX)" $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+	@target="$(DESTDIR)$(PREFIX)"; \
+	while [ ! -e "$$target" ]; do target="$$(dirname "$$target")"; done; \
+	sudo=""; [ -w "$$target" ] || sudo="$(SUDO)"; \
+	echo "Installing into $(DESTDIR)$(PREFIX)$${sudo:+ (through sudo)}"; \
+	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
-run: demo
-	cp help/*.htm $(DEMO_DIR)/
+# A Debian package of both programs, built in PACKAGE_DIR for the prefix /usr;
+# its dependencies are the Debian packages of the shared libraries the
+# programs link.
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_DIR) -j$(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
+
+# Writes the demo game with the help pages beside it into a new DEMO_DIR.
+WRITE_DEMO = echo "Writing the demo game into $(DEMO_DIR)/."; \
+	$(BUILD_DIR)/tools/demo_game/orvane-demo-game "$(DEMO_DIR)" && cp help/*.htm "$(DEMO_DIR)/"
+
+# Resets the demo game: whatever was done in DEMO_DIR (translations, pages,
+# update.log) is thrown away.
+demo: build
+	@case "$(DEMO_DIR)" in ""|/|.|..) echo "DEMO_DIR='$(DEMO_DIR)' is not a folder to reset" >&2; exit 2;; esac
+	@if [ -e "$(DEMO_DIR)" ]; then \
+	  echo "Resetting $(DEMO_DIR)/: removing it, with every change made there, and writing the demo game anew."; \
+	  rm -rf -- "$(DEMO_DIR)"; \
+	fi; \
+	$(WRITE_DEMO)
+
+# Opens the tool in the demo game; an existing DEMO_DIR is kept as it is, so the
+# work done there survives ("make demo" resets it).
+run: build
+	@if [ -e "$(DEMO_DIR)" ]; then \
+	  echo "Using the demo game in $(DEMO_DIR)/ as it is; 'make demo' resets it."; \
+	else \
+	  $(WRITE_DEMO); \
+	fi
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "The demo game is ready in $(DEMO_DIR)/, but there is no display to open the tool on;"; \
 	  echo "run 'make run' from a desktop session, or 'make screenshot' to see it headless."; \
 	else \
-	  cd $(DEMO_DIR) && $(abspath $(BUILD_DIR))/src/gui/orvane; \
+	  cd "$(DEMO_DIR)" && $(abspath $(BUILD_DIR))/src/gui/orvane; \
 	fi
 
 # A screenshot of the main window on the demo game, taken under Xvfb.
@@ -79,9 +125,10 @@ fuzz: deps
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_BENCH=OFF
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_SANITIZE=ON -DORVANE_BUILD_GUI=OFF -DORVANE_BUILD_BENCH=OFF \
+	  $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(JOBS) --timeout 1800
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(ASAN_DIR) $(PACKAGE_DIR)

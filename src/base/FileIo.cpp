@@ -64,6 +64,18 @@ void WriteFully(int fd, ByteView bytes, const fs::path& file)
     }
 }
 
+// The temporary file beside `file`: hidden, with a unique suffix that
+// mkostemp fills in. The name is built by appending rather than with
+// "." + name, whose inlined insert g++ 12 misreads as an overlapping copy.
+std::string TemporaryNamePattern(const fs::path& file)
+{
+    std::string name(".");
+    name += file.filename().string();
+    name += ".orvane-XXXXXX";
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return (dir / name).string();
+}
+
 char LowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -94,8 +106,7 @@ void WriteWholeFile(const fs::path& file, ByteView bytes)
     if (exists && ::access(file.c_str(), W_OK) != 0) throw IoError(file, errno);
     if (exists && S_ISDIR(old.st_mode)) throw IoError(file, EISDIR);
 
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string pattern = (dir / ("." + file.filename().string() + ".orvane-XXXXXX")).string();
+    std::string pattern = TemporaryNamePattern(file);
     FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.get() < 0) throw IoError(file, errno);
     const fs::path temporary = pattern;

@@ -1,0 +1,258 @@
+// The help texts of orvane-cli, all in one place: the usage line, the one-line
+// summary and the longer description of every command, the common page
+// options, the exit statuses and the version text.
+#include "cli/CommandHelp.h"
+
+#include <array>
+
+namespace orvane::cli {
+
+namespace {
+
+constexpr std::string_view kPageOptions = " [--anchors 1..4] [--ext 1..4|jpg|png|gif|bmp] [--height TEXT]";
+constexpr bool kTakesPageOptions = true;
+
+constexpr std::array kTexts = {
+    CommandHelp{
+        "list",
+        "list NAME.scr",
+        "print a script's phrase list and its count label",
+        "Loads NAME.scr as choosing it in the desktop tool's file list does and\n"
+        "prints its phrase list, one line per phrase: the phrase's address in\n"
+        "brackets and its text as raw bytes (Shift-JIS, or Windows-1251 where it is\n"
+        "translated), then the count label (\"12 phrases\"). The line numbers that\n"
+        "replace and rename take count these lines from 1. The script's page\n"
+        "NAME.htm is written when it is missing, with the page options.\n",
+        kTakesPageOptions,
+    },
+    CommandHelp{
+        "page",
+        "page NAME.scr",
+        "write one script's page",
+        "Writes the page of NAME.scr, NAME.htm, replacing any old one, with the\n"
+        "page options.\n",
+        kTakesPageOptions,
+    },
+    CommandHelp{
+        "pages",
+        "pages",
+        "write the pages of all scripts",
+        "Writes the page of every compiled script (*.scr) of the folder, as the\n"
+        "desktop tool's Html menu does, with the page options. Each page is named\n"
+        "on stderr as it is written.\n",
+        kTakesPageOptions,
+    },
+    CommandHelp{
+        "extract",
+        "extract",
+        "write every entry of \"message.arc\" as a .mes file",
+        "Reads \"message.arc\" and writes each of its entries as a compressed script\n"
+        "(a01.mes ...), as File > Extract does.\n",
+    },
+    CommandHelp{
+        "unpack",
+        "unpack [NAME.mes]",
+        "unpack one compressed script, or all of them and write all pages",
+        "With NAME.mes, unpacks that compressed script into its compiled script\n"
+        "(NAME.scr) and writes its page, as File > Unpack mes does; a relative\n"
+        "name is taken in the folder. Without a name, unpacks every *.mes of the\n"
+        "folder and then writes the pages of all scripts, as File > Unpack all mes\n"
+        "does.\n",
+    },
+    CommandHelp{
+        "pack",
+        "pack (--fast|--small) [--mes] [--arc] [NAME.scr]",
+        "pack the scripts into .mes files and \"message.arc\"",
+        "Codes compiled scripts into compressed scripts. --fast codes quickly,\n"
+        "--small as compactly as the coder can; one of them is needed.\n"
+        "\n"
+        "  --arc          build \"message.arc\" from all scripts directly, without\n"
+        "                 writing the .mes files (ARC > All Unpacked (fast direct),\n"
+        "                 All Packed (small direct))\n"
+        "  --mes --arc    write every .mes file too (ARC > All Unpacked (fast),\n"
+        "                 All Packed (small))\n"
+        "  NAME.scr       code only that script, into its .mes file (ARC > Pack\n"
+        "                 This); --mes and --arc then change nothing\n",
+    },
+    CommandHelp{
+        "generate",
+        "generate",
+        "build \"message.arc\" from the .mes files as they are",
+        "Builds \"message.arc\" from the compressed scripts of the folder without\n"
+        "coding anything, as ARC > Generate does.\n",
+    },
+    CommandHelp{
+        "check",
+        "check",
+        "check every script for damage",
+        "Walks every compiled script of the folder as File > Check scripts does,\n"
+        "prints \"Error in file NAME\" for each damaged one (an opcode the format\n"
+        "does not define, an instruction cut off before its terminator, jump\n"
+        "instructions and address tables that do not pair up) and then a summary.\n"
+        "The exit status is 1 when some script is damaged.\n",
+    },
+    CommandHelp{
+        "replace",
+        "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this]",
+        "replace a phrase, in every script or only there",
+        "The phrase editor on line LINE of the phrase list of NAME.scr (counted\n"
+        "from 1, as list prints it). The new text replaces the phrase after its\n"
+        "speaker's name, in every script that holds the same phrase, or only on\n"
+        "that line with --only-this; every jump address behind a change is\n"
+        "corrected, the pages of the changed scripts are written again and the\n"
+        "change is appended to \"update.log\".\n"
+        "\n"
+        "  --text TEXT       UTF-8 text, stored as Windows-1251 where it can be,\n"
+        "                    else as Shift-JIS; a character neither can hold is\n"
+        "                    refused\n"
+        "  --text-file FILE  the raw bytes of FILE, stored as they are\n"
+        "  --only-this       change only this phrase (\"Only this phrase\")\n",
+    },
+    CommandHelp{
+        "rename",
+        "rename NAME.scr LINE (--name TEXT | --name-file FILE)",
+        "rename the speaker of a phrase in every script",
+        "The name editor on line LINE of the phrase list of NAME.scr: the speaker\n"
+        "whose name opens that phrase gets the new name in every phrase of every\n"
+        "script, with every jump address behind a change corrected and the pages\n"
+        "written again. Nothing is written to \"update.log\".\n"
+        "\n"
+        "  --name TEXT       UTF-8 text, stored as --text of replace stores it\n"
+        "  --name-file FILE  the raw bytes of FILE, stored as they are\n",
+    },
+    CommandHelp{
+        "replay",
+        "replay LOG [--yes]",
+        "replay a change log record by record",
+        "The update dialog on the terminal: replays the change log LOG (another\n"
+        "translator's \"update.log\") onto the scripts of the log's folder, which\n"
+        "becomes the working folder. Each record's file, OLD and NEW text are shown\n"
+        "on stderr, and the answer is read from stdin: o (OK, apply it), s (Skip),\n"
+        "e (Exit) or t (switch \"This phrase only\"). The end of the input is Exit.\n"
+        "\n"
+        "  --yes   answer OK to every record, in the record's own scope\n",
+    },
+};
+
+constexpr std::string_view kCalls =
+    "usage: orvane-cli [-C DIR] COMMAND [ARGUMENTS]\n"
+    "       orvane-cli [-C DIR] COMMAND --help\n"
+    "       orvane-cli help [COMMAND]\n"
+    "       orvane-cli --version\n";
+
+constexpr std::string_view kIntroduction =
+    "Works on the scripts of a game in DIR (default: the current directory) as\n"
+    "the desktop tool orvane does in the folder it is started in. Messages go\n"
+    "to stdout, progress lines and errors to stderr. File names given on the\n"
+    "command line are names in DIR.\n";
+
+constexpr std::string_view kPageOptionsText =
+    "Page options of list, page and pages; without them, those of \"rv.ini\" in DIR,\n"
+    "else --anchors 4 --ext 1 --height 0:\n"
+    "  --anchors 1..4    1 nothing, 2 no links, 3 no pictures, 4 everything\n"
+    "  --ext 1..4|jpg|png|gif|bmp\n"
+    "                    the extension written into picture tags\n"
+    "  --height TEXT     the height limit of pictures, 0 for none\n";
+
+constexpr std::string_view kExitStatuses =
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  findings or refusals (check found damage)\n"
+    "  2  usage error\n"
+    "  3  input/output or input error (one line on stderr names the file),\n"
+    "     or nothing to work on\n"
+    "  4  the folder is held by another process\n";
+
+// A command's words with its options: from its entry, else as registered.
+std::string UsageOf(const Command& command)
+{
+    const CommandHelp* help = FindCommandHelp(command.name);
+    if (!help) return command.usage;
+    std::string usage(help->usage);
+    if (help->takesPageOptions) usage += kPageOptions;
+    return usage;
+}
+
+std::string FullUsage(const Command& command)
+{
+    return "usage: orvane-cli [-C DIR] " + UsageOf(command) + "\n";
+}
+
+}  // namespace
+
+const CommandHelp* FindCommandHelp(std::string_view name)
+{
+    for (const CommandHelp& help : kTexts) {
+        if (help.name == name) return &help;
+    }
+    return nullptr;
+}
+
+std::string ProgramHelp(const std::vector<Command>& commands)
+{
+    std::string text(kCalls);
+    text += '\n';
+    text += kIntroduction;
+    text += "\nCommands:\n";
+    for (const Command& command : commands) {
+        const CommandHelp* help = FindCommandHelp(command.name);
+        text += "  ";
+        text += UsageOf(command);
+        text += '\n';
+        if (help) {
+            text += "      ";
+            text += help->summary;
+            text += '\n';
+        }
+    }
+    text += '\n';
+    text += kPageOptionsText;
+    text += '\n';
+    text += kExitStatuses;
+    text += "\n'orvane-cli help COMMAND' tells more about one command.\n";
+    return text;
+}
+
+std::string ProgramUsage(const std::vector<Command>& commands)
+{
+    std::string text(kCalls);
+    text += "commands:\n";
+    for (const Command& command : commands) {
+        text += "  ";
+        text += UsageOf(command);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string CommandHelpPage(const Command& command)
+{
+    std::string text = FullUsage(command);
+    const CommandHelp* help = FindCommandHelp(command.name);
+    if (!help) return text;
+    text += '\n';
+    text += help->details;
+    if (help->takesPageOptions) {
+        text += '\n';
+        text += kPageOptionsText;
+    }
+    return text;
+}
+
+std::string CommandUsage(const Command& command)
+{
+    return FullUsage(command) + "'orvane-cli help " + command.name + "' tells more.\n";
+}
+
+std::string VersionText(std::string_view version)
+{
+    std::string text = "orvane-cli ";
+    text += version;
+    text += "\n"
+            "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+            "This is free software: you are free to change and redistribute it.\n"
+            "There is NO WARRANTY, to the extent permitted by law.\n";
+    return text;
+}
+
+}  // namespace orvane::cli
