@@ -1,0 +1,124 @@
+#include "edit/SpellingCheck.h"
+
+#include "edit/TextUnits.h"
+#include "edit/Utf8.h"
+#include "render/CyrillicMap.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::uint8_t kBlank = 0x20;
+constexpr std::uint8_t kYa = 0xFF;
+constexpr char kHyphen = '-';
+constexpr char kWordEnd = ' ';
+constexpr std::size_t kSuggestionsShown = 3;
+
+// The Windows-1251 letters of the Cyrillic set: 0xC0-0xFF are А-я in
+// Unicode order, 0xA8 is Ё and 0xB8 is ё.
+char32_t CyrillicLetter(std::uint8_t byte)
+{
+    if (byte == 0xA8) return U'Ё';
+    if (byte == 0xB8) return U'ё';
+    return U'А' + (byte - 0xC0);
+}
+
+bool IsDoubleByteLead(std::uint8_t byte)
+{
+    return byte >= 0x81 && byte <= 0x9F;
+}
+
+// Appends one typed byte to the reading: its letter, the hyphen, or a word end.
+void AppendByte(std::string& reading, std::uint8_t byte)
+{
+    if (IsCyrillicByte(byte)) {
+        AppendUtf8(reading, CyrillicLetter(byte));
+    } else {
+        reading += byte == kHyphen ? kHyphen : kWordEnd;
+    }
+}
+
+void AppendUnit(std::string& reading, const TextUnit& unit)
+{
+    if (unit.hasSecond && unit.first == kBlank && unit.second == kYa) {
+        AppendUtf8(reading, U'я');
+    } else if (unit.hasSecond && IsDoubleByteLead(unit.first)) {
+        reading += kWordEnd;  // a Shift-JIS character
+    } else {
+        if (unit.firstInText) AppendByte(reading, unit.first);
+        if (unit.hasSecond) AppendByte(reading, unit.second);
+    }
+}
+
+std::string WithoutYo(std::string word)
+{
+    for (std::size_t at = 0; at + 1 < word.size(); ++at) {
+        if (word[at] == '\xD1' && word[at + 1] == '\x91') {  // ё -> е
+            word[at] = '\xD0';
+            word[at + 1] = '\xB5';
+        } else if (word[at] == '\xD0' && word[at + 1] == '\x81') {  // Ё -> Е
+            word[at + 1] = '\x95';
+        }
+    }
+    return word;
+}
+
+std::string UnknownWordMessage(const std::string& word, const std::vector<std::string>& suggestions)
+{
+    std::string message = "unknown word \"" + word + "\"";
+    if (suggestions.empty()) return message;
+    message += " (perhaps: ";
+    const std::size_t shown = std::min(suggestions.size(), kSuggestionsShown);
+    for (std::size_t at = 0; at < shown; ++at) {
+        if (at != 0) message += ", ";
+        message += suggestions[at];
+    }
+    return message + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> RussianWords(ByteView tag, ByteView text)
+{
+    std::string reading;
+    ForEachTextUnit(tag, text, [&](const TextUnit& unit) { AppendUnit(reading, unit); });
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < reading.size()) {
+        const std::size_t end = std::min(reading.find(kWordEnd, at), reading.size());
+        std::string_view word(reading.data() + at, end - at);
+        while (!word.empty() && word.front() == kHyphen) word.remove_prefix(1);
+        while (!word.empty() && word.back() == kHyphen) word.remove_suffix(1);
+        if (!word.empty()) words.emplace_back(word);
+        at = end + 1;
+    }
+    return words;
+}
+
+std::vector<std::string> SpellingCheck::Problems(ByteView tag, ByteView text)
+{
+    std::vector<std::string> problems;
+    for (const std::string& word : RussianWords(tag, text)) {
+        const std::string& verdict = VerdictOn(word);
+        if (!verdict.empty() && std::find(problems.begin(), problems.end(), verdict) == problems.end()) {
+            problems.push_back(verdict);
+        }
+    }
+    return problems;
+}
+
+const std::string& SpellingCheck::VerdictOn(const std::string& word)
+{
+    const auto known = verdicts_.find(word);
+    if (known != verdicts_.end()) return known->second;
+    std::string verdict;
+    if (!speller_.IsKnown(word)) {
+        const std::string plain = WithoutYo(word);
+        if (plain == word || !speller_.IsKnown(plain)) verdict = UnknownWordMessage(word, speller_.Suggest(word));
+    }
+    return verdicts_.emplace(word, std::move(verdict)).first->second;
+}
+
+}  // namespace orvane
