@@ -77,6 +77,13 @@ const Form& MainForm(const std::vector<Form>& forms)
     return *main;
 }
 
+// A readable text without the blanks at its end, the pad among them.
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
 std::string OtherRuns(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " other run" : " other runs");
@@ -117,7 +124,8 @@ void FindInconsistentTranslations(std::span<const TranslationRun> runs, std::vec
         runs, check::kInconsistent, IsTranslatedOrMixed, [](const TranslationRun& run) { return AsKey(run.originalText); },
         [](const TranslationRun& run) { return AsKey(run.text); },
         [](const TranslationRun&, const TranslationRun& main, std::size_t count) {
-            return "the same original becomes \"" + main.readable + "\" in " + OtherRuns(count);
+            return "the same original becomes \"" + std::string(WithoutTrailingBlanks(main.readable)) + "\" in " +
+                   OtherRuns(count);
         },
         findings);
 }

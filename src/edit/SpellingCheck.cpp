@@ -14,6 +14,7 @@ constexpr std::uint8_t kBlank = 0x20;
 constexpr std::uint8_t kYa = 0xFF;
 constexpr char kHyphen = '-';
 constexpr char kWordEnd = ' ';
+constexpr char kPieceEnd = '|';  // the blank of a unit 0x20 0xFF
 constexpr std::size_t kSuggestionsShown = 3;
 
 // The Windows-1251 letters of the Cyrillic set: 0xC0-0xFF are А-я in
@@ -43,6 +44,7 @@ void AppendByte(std::string& reading, std::uint8_t byte)
 void AppendUnit(std::string& reading, const TextUnit& unit)
 {
     if (unit.hasSecond && unit.first == kBlank && unit.second == kYa) {
+        if (unit.firstInText) reading += kPieceEnd;
         AppendUtf8(reading, U'я');
     } else if (unit.hasSecond && IsDoubleByteLead(unit.first)) {
         reading += kWordEnd;  // a Shift-JIS character
@@ -78,21 +80,61 @@ std::string UnknownWordMessage(const std::string& word, const std::vector<std::s
     return message + ")";
 }
 
+// `text` cut at every `separator`, the empty pieces left out.
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find(separator, at), text.size());
+        if (end > at) pieces.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return pieces;
+}
+
+std::string_view WithoutOuterHyphens(std::string_view word)
+{
+    while (!word.empty() && word.front() == kHyphen) word.remove_prefix(1);
+    while (!word.empty() && word.back() == kHyphen) word.remove_suffix(1);
+    return word;
+}
+
 }  // namespace
 
-std::vector<std::string> RussianWords(ByteView tag, ByteView text)
+std::vector<WordPieces> RussianWords(ByteView tag, ByteView text)
 {
     std::string reading;
     ForEachTextUnit(tag, text, [&](const TextUnit& unit) { AppendUnit(reading, unit); });
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < reading.size()) {
-        const std::size_t end = std::min(reading.find(kWordEnd, at), reading.size());
-        std::string_view word(reading.data() + at, end - at);
-        while (!word.empty() && word.front() == kHyphen) word.remove_prefix(1);
-        while (!word.empty() && word.back() == kHyphen) word.remove_suffix(1);
-        if (!word.empty()) words.emplace_back(word);
-        at = end + 1;
+    std::vector<WordPieces> words;
+    for (const std::string_view run : Split(reading, kWordEnd)) {
+        WordPieces pieces;
+        for (const std::string_view piece : Split(run, kPieceEnd)) {
+            const std::string_view word = WithoutOuterHyphens(piece);
+            if (!word.empty()) pieces.emplace_back(word);
+        }
+        if (!pieces.empty()) words.push_back(std::move(pieces));
+    }
+    return words;
+}
+
+bool SpellingCheck::IsKnown(const std::string& word)
+{
+    const auto [entry, added] = known_.try_emplace(word, false);
+    if (added) entry->second = speller_.IsKnown(word);
+    return entry->second;
+}
+
+std::vector<std::string> SpellingCheck::WordsOf(const WordPieces& pieces)
+{
+    std::vector<std::string> words{pieces.front()};
+    for (std::size_t at = 1; at < pieces.size(); ++at) {
+        std::string joined = words.back() + pieces[at];
+        if (IsKnown(joined)) {
+            words.back() = std::move(joined);
+        } else {
+            words.push_back(pieces[at]);
+        }
     }
     return words;
 }
@@ -100,7 +142,11 @@ std::vector<std::string> RussianWords(ByteView tag, ByteView text)
 std::vector<std::string> SpellingCheck::Problems(ByteView tag, ByteView text)
 {
     std::vector<std::string> problems;
-    for (const std::string& word : RussianWords(tag, text)) {
+    std::vector<std::string> words;
+    for (const WordPieces& pieces : RussianWords(tag, text)) {
+        for (std::string& word : WordsOf(pieces)) words.push_back(std::move(word));
+    }
+    for (const std::string& word : words) {
         const std::string& verdict = VerdictOn(word);
         if (!verdict.empty() && std::find(problems.begin(), problems.end(), verdict) == problems.end()) {
             problems.push_back(verdict);
@@ -114,9 +160,9 @@ const std::string& SpellingCheck::VerdictOn(const std::string& word)
     const auto known = verdicts_.find(word);
     if (known != verdicts_.end()) return known->second;
     std::string verdict;
-    if (!speller_.IsKnown(word)) {
+    if (!IsKnown(word)) {
         const std::string plain = WithoutYo(word);
-        if (plain == word || !speller_.IsKnown(plain)) verdict = UnknownWordMessage(word, speller_.Suggest(word));
+        if (plain == word || !IsKnown(plain)) verdict = UnknownWordMessage(word, speller_.Suggest(word));
     }
     return verdicts_.emplace(word, std::move(verdict)).first->second;
 }
