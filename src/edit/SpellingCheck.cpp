@@ -15,6 +15,7 @@ constexpr std::uint8_t kYa = 0xFF;
 constexpr char kHyphen = '-';
 constexpr char kWordEnd = ' ';
 constexpr char kPieceEnd = '|';  // the blank of a unit 0x20 0xFF
+constexpr char kJapanese = '#';  // a Japanese letter
 constexpr std::size_t kSuggestionsShown = 3;
 
 // The Windows-1251 letters of the Cyrillic set: 0xC0-0xFF are А-я in
@@ -29,6 +30,19 @@ char32_t CyrillicLetter(std::uint8_t byte)
 bool IsDoubleByteLead(std::uint8_t byte)
 {
     return byte >= 0x81 && byte <= 0x9F;
+}
+
+// Kana and the kanji whose leads no Cyrillic letter shares.
+bool IsJapaneseLetter(const TextUnit& unit)
+{
+    if (unit.first == 0x82) return unit.second >= 0x9F && unit.second <= 0xF1;
+    if (unit.first == 0x83) return unit.second >= 0x40 && unit.second <= 0x96;
+    return unit.first >= 0x88 && unit.first <= 0x9F;
+}
+
+bool IsAsciiLetter(std::uint8_t byte)
+{
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
 }
 
 // Appends one typed byte to the reading: its letter, the hyphen, or a word end.
@@ -47,7 +61,9 @@ void AppendUnit(std::string& reading, const TextUnit& unit)
         if (unit.firstInText) reading += kPieceEnd;
         AppendUtf8(reading, U'я');
     } else if (unit.hasSecond && IsDoubleByteLead(unit.first)) {
-        reading += kWordEnd;  // a Shift-JIS character
+        reading += IsJapaneseLetter(unit) ? kJapanese : kWordEnd;  // a Shift-JIS character
+    } else if (unit.hasSecond && IsCyrillicByte(unit.first) && IsAsciiLetter(unit.second)) {
+        reading += kWordEnd;  // a kanji led by 0xE0-0xEF (a Russian letter and a Latin one are no word)
     } else {
         if (unit.firstInText) AppendByte(reading, unit.first);
         if (unit.hasSecond) AppendByte(reading, unit.second);
@@ -108,6 +124,9 @@ std::vector<WordPieces> RussianWords(ByteView tag, ByteView text)
     ForEachTextUnit(tag, text, [&](const TextUnit& unit) { AppendUnit(reading, unit); });
     std::vector<WordPieces> words;
     for (const std::string_view run : Split(reading, kWordEnd)) {
+        // Letters right beside a Japanese letter may be a kanji led by
+        // 0xE0-0xEF, which reads as two Cyrillic letters: no word to check.
+        if (run.find(kJapanese) != std::string_view::npos) continue;
         WordPieces pieces;
         for (const std::string_view piece : Split(run, kPieceEnd)) {
             const std::string_view word = WithoutOuterHyphens(piece);

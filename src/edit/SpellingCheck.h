@@ -16,7 +16,9 @@ namespace orvane {
 // put before a "я" inside a word ("моя"), or a word gap before a word that
 // begins with "я" ("утро яблоко"): the bytes are the same. Such a word is kept
 // in pieces, every piece after the first beginning with that "я", and the
-// dictionary decides.
+// dictionary decides. Kanji with leads 0xE0-0xEF read as Cyrillic letters, so
+// a unit led by one and followed by a Latin letter is no letter, and letters
+// right beside a kana or another kanji are no word.
 using WordPieces = std::vector<std::string>;
 std::vector<WordPieces> RussianWords(ByteView tag, ByteView text);
 

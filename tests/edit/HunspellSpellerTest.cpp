@@ -31,9 +31,9 @@ TEST(HunspellSpeller, KnowsRussianWordsInAnyCaseAndSuggestsForTypos)
     EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), "привет"), suggestions.end());
 }
 
-TEST(HunspellSpeller, FindsNoUnknownWordInACleanTranslation)
+TEST(HunspellSpeller, FindsNoUnknownWordInACleanTranslationNorBesideTheJapaneseLeftInIt)
 {
-    const std::vector<TranslationRun> runs = demo::MakeTranslationSample({.runs = 400, .scripts = 4});
+    const std::vector<TranslationRun> runs = demo::MakeTranslationSample({.runs = 400, .scripts = 4, .translatedPercent = 60, .mixedPercent = 40});
     CheckOptions options;
     options.only = {"spelling"};
     options.speller = &RussianDictionary();

@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"a hyphen inside a word", "ea f2 ee 2d f2 ee", {{"кто-то"}}},
                       WordsCase{"a hyphen laid out between blanks", "ea f2 ee 20 2d 20 f2 ee", {{"кто"}, {"то"}}},
                       WordsCase{"Latin and signs end words", "'Ok, ' c4 e0 2e 20", {{"Да"}}},
-                      WordsCase{"a Shift-JIS character ends a word", "c4 e0 82 a0 ec fb", {{"Да"}, {"мы"}}},
+                      WordsCase{"a Shift-JIS sign ends a word", "c4 e0 81 75 ec fb 81 76", {{"Да"}, {"мы"}}},
+                      WordsCase{"letters beside a kana are no word", "c4 e0 82 a0 ec fb 20 20 e2 fb", {{"вы"}}},
+                      WordsCase{"a kanji whose bytes read as letters", "e9 eb 82 cc 20 20 e5 4b e5 4e", {}},
                       WordsCase{"hyphens at the ends", "2d c4 e0 2d", {{"Да"}}},
                       WordsCase{"Ё and ё", "a8 eb ea e0 20 b8 e6", {{"Ёлка"}, {"ёж"}}},
                       WordsCase{"nothing", "", {}}));

@@ -63,13 +63,41 @@ std::string Capitalized(std::string_view word)
     return text;
 }
 
+// The words and tags in the scripts' bytes, encoded once: kana and kanji have
+// no Windows-1251 codes, so the typed-text rule stores them in Shift-JIS.
+struct EncodedWords {
+    std::vector<Bytes> japanese;
+    std::vector<Bytes> japaneseEnds;
+    std::vector<Bytes> originalTags;
+    std::vector<Bytes> tags;
+
+    EncodedWords()
+    {
+        for (const std::string_view word : kJapaneseWords) japanese.push_back(EncodeTypedText(word, "sample"));
+        for (const std::string_view end : kJapaneseEnds) japaneseEnds.push_back(ShiftJis(end));
+        for (const SampleSpeaker& speaker : kSpeakers) {
+            originalTags.push_back(SpeakerPrefix(Cast()[speaker.castMember], PrefixForm::FullWidth));
+            tags.push_back(BuildNamePrefix(EncodeTypedText(speaker.russianName, "sample")));
+        }
+    }
+};
+
+const EncodedWords& Encoded()
+{
+    static const EncodedWords words;
+    return words;
+}
+
+void Append(Bytes& bytes, const Bytes& more)
+{
+    bytes.insert(bytes.end(), more.begin(), more.end());
+}
+
 Bytes JapaneseSentence(std::size_t number)
 {
-    std::string sentence;
-    for (const std::size_t word : WordsOf(number)) sentence += kJapaneseWords[word];
-    Bytes bytes = EncodeTypedText(sentence, "sample");  // kana and kanji have no Windows-1251 codes
-    const Bytes end = ShiftJis(kJapaneseEnds[number % kJapaneseEnds.size()]);
-    bytes.insert(bytes.end(), end.begin(), end.end());
+    Bytes bytes;
+    for (const std::size_t word : WordsOf(number)) Append(bytes, Encoded().japanese[word]);
+    Append(bytes, Encoded().japaneseEnds[number % kJapaneseEnds.size()]);
     return bytes;
 }
 
@@ -98,10 +126,8 @@ Bytes RussianSentence(std::size_t number)
 Bytes MixedSentence(std::size_t number)
 {
     Bytes bytes = RussianText(RussianWords(number, 0, 2));
-    const Bytes japanese = EncodeTypedText(kJapaneseWords[WordsOf(number)[2]], "sample");
-    bytes.insert(bytes.end(), japanese.begin(), japanese.end());
-    const Bytes rest = RussianText(" " + RussianWords(number, 3, kWordsPerSentence) + std::string(RussianEnd(number)));
-    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    Append(bytes, Encoded().japanese[WordsOf(number)[2]]);
+    Append(bytes, RussianText(" " + RussianWords(number, 3, kWordsPerSentence) + std::string(RussianEnd(number))));
     return bytes;
 }
 
@@ -120,9 +146,8 @@ TranslationRun MakeRun(std::size_t number, Kind kind)
 {
     TranslationRun run;
     if (number % 4 != 3) {
-        const SampleSpeaker& speaker = kSpeakers[number % kSpeakers.size()];
-        run.originalTag = SpeakerPrefix(Cast()[speaker.castMember], PrefixForm::FullWidth);
-        run.tag = BuildNamePrefix(EncodeTypedText(speaker.russianName, "sample"));
+        run.originalTag = Encoded().originalTags[number % kSpeakers.size()];
+        run.tag = Encoded().tags[number % kSpeakers.size()];
     }
     run.originalText = kind == Kind::Neutral ? ShiftJis("……") : JapaneseSentence(number);
     switch (kind) {
