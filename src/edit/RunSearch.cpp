@@ -34,6 +34,18 @@ void FoldCyrillic(std::string& text, std::size_t at)
     text[at + 1] = static_cast<char>(trail);
 }
 
+// Full-width Latin capitals Ａ-Ｚ (U+FF21-U+FF3A, EF BC A1-BA) become ａ-ｚ
+// (U+FF41-U+FF5A, EF BD 81-9A), still three bytes long.
+bool FoldFullWidthLatin(std::string& text, std::size_t at)
+{
+    if (at + 2 >= text.size() || text[at] != '\xEF' || text[at + 1] != '\xBC') return false;
+    const auto trail = static_cast<unsigned char>(text[at + 2]);
+    if (trail < 0xA1 || trail > 0xBA) return false;
+    text[at + 1] = '\xBD';
+    text[at + 2] = static_cast<char>(trail - 0x20);
+    return true;
+}
+
 bool IsHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -52,6 +64,8 @@ std::string FoldForSearch(std::string_view utf8)
                    at + 1 < folded.size()) {
             FoldCyrillic(folded, at);
             ++at;
+        } else if (FoldFullWidthLatin(folded, at)) {
+            at += 2;
         }
     }
     return folded;

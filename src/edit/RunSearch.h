@@ -14,16 +14,16 @@ namespace orvane {
 // The one search over runs, used by the GUI's filter and by `find`.
 //
 // A pattern matches a run when the run's readable text or its original's
-// readable text contains it, with Latin and Cyrillic letters compared without
-// regard to case and ё taken for е. A pattern of hex digits only, with or
+// readable text contains it, with Latin (also full-width) and Cyrillic letters
+// compared without regard to case and ё taken for е. A pattern of hex digits only, with or
 // without "0x" ("0x1a2b", "1A2B"), also matches the run at exactly that
 // address. A pattern that reads both ways ("face", "add", "0x10") matches
 // either way: the runs that contain it and the run at that address. The empty
 // pattern matches every run.
 
-// Folds UTF-8 for the search: A-Z to a-z, the Cyrillic capitals (U+0400-U+042F)
-// to their small letters, and ё to е. Everything else stays as it is, and the
-// length in bytes never changes.
+// Folds UTF-8 for the search: A-Z to a-z, Ａ-Ｚ to ａ-ｚ, the Cyrillic capitals
+// (U+0400-U+042F) to their small letters, and ё to е. Everything else stays as
+// it is, and the length in bytes never changes.
 std::string FoldForSearch(std::string_view utf8);
 
 // A run as the search sees it, folded once when the runs are loaded, so that

@@ -9,7 +9,8 @@ TEST(RunSearch, FoldsLatinAndCyrillicCaseAndYoWithoutChangingLengths)
 {
     EXPECT_EQ(FoldForSearch("ПРИВЕТ, Ёлка и ёж! ABC xyz"), "привет, елка и еж! abc xyz");
     EXPECT_EQ(FoldForSearch("АЯая ЀЏ Ђ"), "аяая ѐџ ђ");
-    EXPECT_EQ(FoldForSearch("「はい」ＡＢ"), "「はい」ＡＢ");  // other scripts stay as they are
+    EXPECT_EQ(FoldForSearch("「はい」ＯＫ！ｏｋ"), "「はい」ｏｋ！ｏｋ");  // full-width Latin folds among itself
+    EXPECT_EQ(FoldForSearch("ΑΒΓ ＠［"), "ΑΒΓ ＠［");                // other letters and signs stay
     EXPECT_EQ(FoldForSearch("Ёё").size(), std::string("Ёё").size());
 }
 

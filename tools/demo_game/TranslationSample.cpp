@@ -127,7 +127,10 @@ Bytes MixedSentence(std::size_t number)
 {
     Bytes bytes = RussianText(RussianWords(number, 0, 2));
     Append(bytes, Encoded().japanese[WordsOf(number)[2]]);
-    Append(bytes, RussianText(" " + RussianWords(number, 3, kWordsPerSentence) + std::string(RussianEnd(number))));
+    std::string rest(1, ' ');  // built up, not "literal + string": GCC 12 warns wrongly about the latter
+    rest += RussianWords(number, 3, kWordsPerSentence);
+    rest += RussianEnd(number);
+    Append(bytes, RussianText(rest));
     return bytes;
 }
 
