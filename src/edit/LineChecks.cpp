@@ -2,7 +2,6 @@
 
 #include "edit/Utf8.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "edit/SpellingCheck.h"
 
 #include <algorithm>
-#include <numeric>
 #include <unordered_map>
 
 namespace orvane {
