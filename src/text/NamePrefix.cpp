@@ -13,30 +13,33 @@ constexpr std::uint8_t kFullWidthLead = 0x81;
 constexpr std::uint8_t kFullWidthBracket = 0x6D;
 constexpr std::uint8_t kFullWidthColon = 0x46;
 
-Bytes AsciiTag(ByteView phrase)
+std::size_t AsciiTagLength(ByteView phrase)
 {
     const auto colon = std::find(phrase.begin(), phrase.end(), kColon);
-    if (colon == phrase.end()) return {};
-    const std::size_t end = std::min(static_cast<std::size_t>(colon - phrase.begin()) + 2, phrase.size());
-    return Bytes(phrase.begin(), phrase.begin() + static_cast<std::ptrdiff_t>(end));
+    if (colon == phrase.end()) return 0;
+    return std::min(static_cast<std::size_t>(colon - phrase.begin()) + 2, phrase.size());
 }
 
-Bytes FullWidthTag(ByteView phrase)
+std::size_t FullWidthTagLength(ByteView phrase)
 {
     for (std::size_t at = 0; at + 1 < phrase.size(); ++at) {
-        if (phrase[at] == kFullWidthLead && phrase[at + 1] == kFullWidthColon) {
-            return Bytes(phrase.begin(), phrase.begin() + static_cast<std::ptrdiff_t>(at + 2));
-        }
+        if (phrase[at] == kFullWidthLead && phrase[at + 1] == kFullWidthColon) return at + 2;
     }
-    return {};
+    return 0;
 }
 }  // namespace
 
+std::size_t NamePrefixLength(ByteView phrase)
+{
+    if (!phrase.empty() && phrase[0] == kSquareBracket) return AsciiTagLength(phrase);
+    if (phrase.size() >= 2 && phrase[0] == kFullWidthLead && phrase[1] == kFullWidthBracket) return FullWidthTagLength(phrase);
+    return 0;
+}
+
 Bytes FindNamePrefix(ByteView phrase)
 {
-    if (!phrase.empty() && phrase[0] == kSquareBracket) return AsciiTag(phrase);
-    if (phrase.size() >= 2 && phrase[0] == kFullWidthLead && phrase[1] == kFullWidthBracket) return FullWidthTag(phrase);
-    return {};
+    const ByteView prefix = phrase.first(NamePrefixLength(phrase));
+    return Bytes(prefix.begin(), prefix.end());
 }
 
 Bytes NameOfPrefix(ByteView prefix)

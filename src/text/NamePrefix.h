@@ -14,6 +14,9 @@ namespace orvane {
 // Anything else has no tag. An empty result means "no name prefix".
 Bytes FindNamePrefix(ByteView phrase);
 
+// The same rule without a copy: the tag's length in bytes, 0 for none.
+std::size_t NamePrefixLength(ByteView phrase);
+
 // The name inside a tag as the name editor shows it: the tag without its
 // first 2 and its last 4 bytes ("[ " and "] : " in the tool's own form).
 Bytes NameOfPrefix(ByteView prefix);

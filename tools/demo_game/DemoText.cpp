@@ -364,6 +364,14 @@ Bytes RussianLine(Random& random, std::size_t length)
     return line;
 }
 
+Bytes RussianText(std::string_view utf8)
+{
+    Bytes line;
+    AppendRussianBytes(line, Windows1251(utf8));
+    PadToUnits(line);
+    return line;
+}
+
 Bytes StockLine(Random& random, bool translated)
 {
     if (!translated) return random.Pick(Japanese().stock);

@@ -39,6 +39,10 @@ Bytes JapaneseLine(Random& random, std::size_t length, bool quoted);
 // where it would come first, as the phrase editor does.
 Bytes RussianLine(Random& random, std::size_t length);
 
+// Russian text (UTF-8) laid out as RussianLine lays out its words: units of
+// one kind, a blank before a "я" that would lead its unit, whole units.
+Bytes RussianText(std::string_view utf8);
+
 // A short line that recurs throughout the game ("……", "Да."), so that
 // replacing a phrase everywhere finds it in many scripts.
 Bytes StockLine(Random& random, bool translated);

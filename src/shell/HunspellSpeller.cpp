@@ -1,0 +1,89 @@
+#include "shell/HunspellSpeller.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+
+#include <hunspell.hxx>
+
+#include <iconv.h>
+#include <optional>
+
+namespace orvane {
+
+// One direction of glibc iconv between UTF-8 and the dictionary's encoding.
+class HunspellSpeller::Recoder {
+public:
+    Recoder(const std::string& to, const std::string& from) : handle_(::iconv_open(to.c_str(), from.c_str())) {}
+    ~Recoder()
+    {
+        if (IsOpen()) ::iconv_close(handle_);
+    }
+    Recoder(const Recoder&) = delete;
+    Recoder& operator=(const Recoder&) = delete;
+
+    bool IsOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+    // The whole text converted, or nothing when some of it has no code.
+    std::optional<std::string> Convert(const std::string& text)
+    {
+        ::iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        std::string output(text.size() * 4 + 8, '\0');
+        char* in = const_cast<char*>(text.data());
+        std::size_t inLeft = text.size();
+        char* out = output.data();
+        std::size_t outLeft = output.size();
+        if (::iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return std::nullopt;
+        output.resize(output.size() - outLeft);
+        return output;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+namespace {
+
+bool IsUtf8Name(const std::string& encoding)
+{
+    return encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8" || encoding == "utf8";
+}
+
+}  // namespace
+
+HunspellSpeller::HunspellSpeller(const std::filesystem::path& affixFile, const std::filesystem::path& dictionaryFile)
+{
+    for (const std::filesystem::path& file : {affixFile, dictionaryFile}) {
+        if (!CanOpenForReading(file)) throw InputError(file, "the spelling dictionary cannot be read");
+    }
+    hunspell_ = std::make_unique<Hunspell>(affixFile.c_str(), dictionaryFile.c_str());
+    encoding_ = hunspell_->get_dict_encoding();
+    if (IsUtf8Name(encoding_)) return;
+    toDictionary_ = std::make_unique<Recoder>(encoding_, "UTF-8");
+    fromDictionary_ = std::make_unique<Recoder>("UTF-8", encoding_);
+    if (!toDictionary_->IsOpen() || !fromDictionary_->IsOpen()) {
+        throw InputError(affixFile, "the text converter has no encoding " + encoding_);
+    }
+}
+
+HunspellSpeller::~HunspellSpeller() = default;
+
+bool HunspellSpeller::IsKnown(const std::string& word)
+{
+    if (!toDictionary_) return hunspell_->spell(word);
+    const std::optional<std::string> coded = toDictionary_->Convert(word);
+    return coded && hunspell_->spell(*coded);  // a word the dictionary cannot spell is none of its words
+}
+
+std::vector<std::string> HunspellSpeller::Suggest(const std::string& word)
+{
+    if (!toDictionary_) return hunspell_->suggest(word);
+    const std::optional<std::string> coded = toDictionary_->Convert(word);
+    if (!coded) return {};
+    std::vector<std::string> suggestions;
+    for (const std::string& suggestion : hunspell_->suggest(*coded)) {
+        if (std::optional<std::string> text = fromDictionary_->Convert(suggestion)) suggestions.push_back(std::move(*text));
+    }
+    return suggestions;
+}
+
+}  // namespace orvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "text/Speller.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Hunspell;
+
+namespace orvane {
+
+// The Hunspell dictionary behind the spelling check. A dictionary declares
+// its encoding in its .aff file (the SET line: UTF-8, or KOI8-R in older
+// Russian ones); words go to it and suggestions come back in UTF-8 either way.
+class HunspellSpeller : public Speller {
+public:
+    // Debian's hunspell-ru.
+    static constexpr const char* kRussianAffixFile = "/usr/share/hunspell/ru_RU.aff";
+    static constexpr const char* kRussianDictionaryFile = "/usr/share/hunspell/ru_RU.dic";
+
+    // Loads the dictionary; a file that cannot be read, or an encoding the
+    // text converter lacks, is refused with an InputError naming the file.
+    HunspellSpeller(const std::filesystem::path& affixFile, const std::filesystem::path& dictionaryFile);
+    ~HunspellSpeller() override;
+    HunspellSpeller(const HunspellSpeller&) = delete;
+    HunspellSpeller& operator=(const HunspellSpeller&) = delete;
+
+    // The dictionary's own encoding, as its SET line names it.
+    const std::string& encoding() const { return encoding_; }
+
+    bool IsKnown(const std::string& word) override;
+    std::vector<std::string> Suggest(const std::string& word) override;
+
+private:
+    class Recoder;
+
+    std::unique_ptr<Hunspell> hunspell_;
+    std::string encoding_;
+    std::unique_ptr<Recoder> toDictionary_;    // none for a UTF-8 dictionary
+    std::unique_ptr<Recoder> fromDictionary_;
+};
+
+}  // namespace orvane

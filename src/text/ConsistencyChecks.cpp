@@ -1,0 +1,152 @@
+#include "text/ConsistencyChecks.h"
+
+#include "text/TypedText.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+namespace orvane {
+
+namespace {
+
+std::string_view AsKey(ByteView bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The runs of each group, in input order, groups in order of their first run.
+struct Groups {
+    std::vector<std::size_t> members;  // runs, group after group
+    std::vector<std::size_t> begins;   // where each group starts in `members`, and one past the last
+};
+
+template <typename Select, typename KeyOf>
+Groups GroupRuns(std::span<const TranslationRun> runs, Select select, KeyOf keyOf)
+{
+    std::unordered_map<std::string_view, std::size_t> groupOfKey;
+    groupOfKey.reserve(runs.size());
+    std::vector<std::size_t> groupOfRun(runs.size(), SIZE_MAX);
+    std::vector<std::size_t> sizes;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (!select(runs[run])) continue;
+        const auto [entry, added] = groupOfKey.try_emplace(keyOf(runs[run]), sizes.size());
+        if (added) sizes.push_back(0);
+        groupOfRun[run] = entry->second;
+        ++sizes[entry->second];
+    }
+    Groups groups;
+    groups.begins.assign(sizes.size() + 1, 0);
+    for (std::size_t group = 0; group < sizes.size(); ++group) groups.begins[group + 1] = groups.begins[group] + sizes[group];
+    std::vector<std::size_t> filled(groups.begins.begin(), groups.begins.end() - 1);
+    groups.members.resize(groups.begins.back());
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (groupOfRun[run] != SIZE_MAX) groups.members[filled[groupOfRun[run]]++] = run;
+    }
+    return groups;
+}
+
+struct Form {
+    std::string_view key;
+    std::size_t firstRun = 0;
+    std::size_t count = 0;
+};
+
+template <typename FormOf>
+std::vector<Form> FormsOf(std::span<const std::size_t> members, std::span<const TranslationRun> runs, FormOf formOf)
+{
+    std::vector<Form> forms;
+    for (const std::size_t run : members) {
+        const std::string_view key = formOf(runs[run]);
+        auto form = std::find_if(forms.begin(), forms.end(), [&](const Form& f) { return f.key == key; });
+        if (form == forms.end()) form = forms.insert(forms.end(), Form{key, run, 0});
+        ++form->count;
+    }
+    return forms;
+}
+
+// The most common form; forms are in order of first appearance, so the
+// earliest wins a tie.
+const Form& MainForm(const std::vector<Form>& forms)
+{
+    const Form* main = &forms.front();
+    for (const Form& form : forms) {
+        if (form.count > main->count) main = &form;
+    }
+    return *main;
+}
+
+// A readable text without the blanks at its end, the pad among them.
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+}
+
+std::string OtherRuns(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " other run" : " other runs");
+}
+
+// Names every run of a group whose form is not the main one. `describe`
+// makes the message from the group's first run, the main form's first run and
+// how many runs have the main form.
+template <typename Select, typename KeyOf, typename FormOf, typename Describe>
+void FindDeviations(std::span<const TranslationRun> runs, std::string_view check, Select select, KeyOf keyOf,
+                    FormOf formOf, Describe describe, std::vector<RunFinding>& findings)
+{
+    const Groups groups = GroupRuns(runs, select, keyOf);
+    for (std::size_t group = 0; group + 1 < groups.begins.size(); ++group) {
+        const std::span<const std::size_t> members(groups.members.data() + groups.begins[group],
+                                                   groups.begins[group + 1] - groups.begins[group]);
+        if (members.size() < 2) continue;
+        const std::vector<Form> forms = FormsOf(members, runs, formOf);
+        if (forms.size() < 2) continue;
+        const Form& main = MainForm(forms);
+        const std::string message = describe(runs[members.front()], runs[main.firstRun], main.count);
+        for (const std::size_t run : members) {
+            if (formOf(runs[run]) != main.key) findings.push_back({run, check, message});
+        }
+    }
+}
+
+bool IsTranslatedOrMixed(const TranslationRun& run)
+{
+    return run.status == RunStatus::Translated || run.status == RunStatus::Mixed;
+}
+
+}  // namespace
+
+void FindInconsistentTranslations(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
+{
+    FindDeviations(
+        runs, check::kInconsistent, IsTranslatedOrMixed, [](const TranslationRun& run) { return AsKey(run.originalText); },
+        [](const TranslationRun& run) { return AsKey(run.text); },
+        [](const TranslationRun&, const TranslationRun& main, std::size_t count) {
+            return "the same original becomes \"" + std::string(WithoutTrailingBlanks(main.readable)) + "\" in " +
+                   OtherRuns(count);
+        },
+        findings);
+}
+
+void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
+{
+    std::unordered_map<std::string_view, std::string> readableTags;
+    auto readableTag = [&](ByteView tag) -> const std::string& {
+        const auto [entry, added] = readableTags.try_emplace(AsKey(tag));
+        if (added) entry->second = ReadableText(tag);
+        return entry->second;
+    };
+    FindDeviations(
+        runs, check::kSpeaker, [](const TranslationRun& run) { return !run.originalTag.empty(); },
+        [](const TranslationRun& run) { return AsKey(run.originalTag); },
+        [](const TranslationRun& run) { return AsKey(run.tag); },
+        [&](const TranslationRun& first, const TranslationRun& main, std::size_t count) {
+            return "the speaker tag \"" + readableTag(first.originalTag) + "\" becomes \"" + readableTag(main.tag) +
+                   "\" in " + OtherRuns(count);
+        },
+        findings);
+}
+
+}  // namespace orvane

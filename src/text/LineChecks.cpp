@@ -1,0 +1,145 @@
+#include "text/LineChecks.h"
+
+#include "text/Utf8.h"
+
+#include <array>
+#include <vector>
+
+namespace orvane {
+
+namespace {
+
+struct BracketPair {
+    char32_t open;
+    char32_t close;
+};
+
+constexpr std::array<BracketPair, 7> kBracketPairs = {{
+    {U'「', U'」'},
+    {U'『', U'』'},
+    {U'（', U'）'},
+    {U'(', U')'},
+    {U'«', U'»'},
+    {U'“', U'”'},
+    {U'"', U'"'},  // the straight quote opens and closes
+}};
+
+const BracketPair* PairOpenedBy(char32_t c)
+{
+    for (const BracketPair& pair : kBracketPairs) {
+        if (pair.open == c) return &pair;
+    }
+    return nullptr;
+}
+
+const BracketPair* PairClosedBy(char32_t c)
+{
+    for (const BracketPair& pair : kBracketPairs) {
+        if (pair.close == c) return &pair;
+    }
+    return nullptr;
+}
+
+std::string Utf8Of(char32_t c)
+{
+    std::string text;
+    AppendUtf8(text, c);
+    return text;
+}
+
+constexpr std::u32string_view kOriginalSentenceEnds = U"。．.！!？?…‥」』";
+constexpr std::u32string_view kSentenceEnds = U".!?…。．！？‥";
+constexpr std::u32string_view kClosingMarks = U"»”“\"’'」』）)";
+
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || c == U'\u3000' || c == U'\t';
+}
+
+// The code points of `text` without the blanks at its end.
+std::u32string WithoutTrailingBlanks(std::string_view text)
+{
+    std::u32string codePoints;
+    for (std::size_t at = 0; at < text.size();) codePoints += NextCodePoint(text, at);
+    while (!codePoints.empty() && IsBlank(codePoints.back())) codePoints.pop_back();
+    return codePoints;
+}
+
+bool OriginalEndsSentence(std::string_view readable)
+{
+    const std::u32string text = WithoutTrailingBlanks(readable);
+    return !text.empty() && kOriginalSentenceEnds.find(text.back()) != std::u32string_view::npos;
+}
+
+bool TranslationEndsSentence(std::string_view readable)
+{
+    std::u32string text = WithoutTrailingBlanks(readable);
+    while (!text.empty() && kClosingMarks.find(text.back()) != std::u32string_view::npos) text.pop_back();
+    return !text.empty() && kSentenceEnds.find(text.back()) != std::u32string_view::npos;
+}
+
+std::size_t UnitCount(ByteView text)
+{
+    return (text.size() + 1) / 2;
+}
+
+}  // namespace
+
+std::optional<std::string> BracketProblem(std::string_view readable)
+{
+    std::vector<const BracketPair*> open;
+    for (std::size_t at = 0; at < readable.size();) {
+        const char32_t c = NextCodePoint(readable, at);
+        const BracketPair* closed = PairClosedBy(c);
+        if (closed && !open.empty() && open.back() == closed) {
+            open.pop_back();
+        } else if (const BracketPair* opened = PairOpenedBy(c)) {
+            open.push_back(opened);
+        } else if (closed && open.empty()) {
+            return Utf8Of(c) + " closes nothing";
+        } else if (closed) {
+            return Utf8Of(c) + " closes " + Utf8Of(open.back()->open);
+        }
+    }
+    if (!open.empty()) return Utf8Of(open.front()->open) + " is not closed";
+    return std::nullopt;
+}
+
+std::optional<std::string> JapaneseQuotesProblem(std::string_view readable)
+{
+    for (std::size_t at = 0; at < readable.size();) {
+        const char32_t c = NextCodePoint(readable, at);
+        if (c == U'「' || c == U'」' || c == U'『' || c == U'』') {
+            return "Japanese quotes " + Utf8Of(c) + " left in the translation";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SentenceEndProblem(std::string_view originalReadable, std::string_view readable)
+{
+    const bool original = OriginalEndsSentence(originalReadable);
+    const bool translation = TranslationEndsSentence(readable);
+    if (original && !translation) return "the original ends a sentence, the translation does not";
+    if (translation && !original) return "the translation ends a sentence, the original does not";
+    return std::nullopt;
+}
+
+std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional<std::size_t> maxCharacters)
+{
+    std::vector<std::string> problems;
+    const std::size_t characters = CodePointCount(run.readable);
+    if (maxCharacters && characters > *maxCharacters) {
+        problems.push_back("the translation has " + std::to_string(characters) + " characters, more than " +
+                           std::to_string(*maxCharacters));
+    }
+    const std::size_t units = UnitCount(run.text);
+    const std::size_t originalUnits = UnitCount(run.originalText);
+    if (units > 2 * originalUnits) {
+        problems.push_back("the translation takes " + std::to_string(units) + " units, more than twice the original's " +
+                           std::to_string(originalUnits));
+    }
+    return problems;
+}
+
+}  // namespace orvane

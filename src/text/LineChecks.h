@@ -1,0 +1,36 @@
+#pragma once
+
+#include "text/TranslationRun.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// The checks of one translated line that read its readable text (UTF-8).
+// Each returns the message of what it found, or nothing.
+
+// Brackets and quotes that do not pair up: 「」 『』 （） () «» “” and the
+// straight double quote, which opens when none is open and closes otherwise.
+// The first fault is named: an opening never closed, a closing with nothing
+// open, or a closing of another kind than the innermost opening.
+std::optional<std::string> BracketProblem(std::string_view readable);
+
+// The Japanese corner brackets 「」『』 left in a translated line.
+std::optional<std::string> JapaneseQuotesProblem(std::string_view readable);
+
+// The original ends a sentence (。 ！ ？ … ‥ ． and their ASCII forms, or a
+// closing 」 』) and the translation does not, or the other way round. The
+// translation ends a sentence with . ! ? … (or 。 ． ！ ？ ‥), possibly
+// followed by closing quotes and brackets (» ” “ " ’ ' 」 』 ） )). Blanks at
+// the end do not count.
+std::optional<std::string> SentenceEndProblem(std::string_view originalReadable, std::string_view readable);
+
+// A translation longer than `maxCharacters` readable characters (when a limit
+// is given), and one of more than twice its original's length in units.
+std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional<std::size_t> maxCharacters);
+
+}  // namespace orvane

@@ -1,0 +1,93 @@
+#include "shell/HunspellSpeller.h"
+#include "text/SpellingCheck.h"
+#include "text/TranslationChecks.h"
+
+#include "DemoText.h"
+#include "FindingPrint.h"
+#include "TempDir.h"
+#include "TranslationSample.h"
+#include "base/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+// Debian's Russian dictionary, loaded once for all tests here.
+HunspellSpeller& RussianDictionary()
+{
+    static HunspellSpeller speller(HunspellSpeller::kRussianAffixFile, HunspellSpeller::kRussianDictionaryFile);
+    return speller;
+}
+
+TEST(HunspellSpeller, KnowsRussianWordsInAnyCaseAndSuggestsForTypos)
+{
+    HunspellSpeller& speller = RussianDictionary();
+    for (const char* word : {"привет", "Привет", "ПРИВЕТ", "ещё", "яблоко", "кто-то"}) EXPECT_TRUE(speller.IsKnown(word)) << word;
+    EXPECT_FALSE(speller.IsKnown("превет"));
+    const std::vector<std::string> suggestions = speller.Suggest("превет");
+    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), "привет"), suggestions.end());
+}
+
+TEST(HunspellSpeller, FindsNoUnknownWordInACleanTranslationNorBesideTheJapaneseLeftInIt)
+{
+    const std::vector<TranslationRun> runs = demo::MakeTranslationSample({.runs = 400, .scripts = 4, .translatedPercent = 60, .mixedPercent = 40});
+    CheckOptions options;
+    options.only = {"spelling"};
+    options.speller = &RussianDictionary();
+    EXPECT_EQ(CheckTranslation(runs, options), std::vector<Finding>{});
+}
+
+TEST(HunspellSpeller, NamesAMisspeltWordWithAtMostThreeSuggestions)
+{
+    SpellingCheck check(RussianDictionary());
+    const std::vector<std::string> problems = check.Problems({}, demo::RussianText("Превет, снег и превет."));
+    ASSERT_EQ(problems.size(), 2u);  // each spelling of a word once
+    EXPECT_TRUE(problems[0].starts_with("unknown word \"Превет\" (perhaps: ")) << problems[0];
+    EXPECT_LE(std::count(problems[0].begin(), problems[0].end(), ','), 2);
+    EXPECT_TRUE(problems[1].starts_with("unknown word \"превет\"")) << problems[1];
+}
+
+// A KOI8-R dictionary (older Russian ones are): words go in and come out as UTF-8.
+TEST(HunspellSpeller, ConvertsToAndFromADictionarysOwnEncoding)
+{
+    test::TempDir dir;
+    dir.Write("koi.aff", std::string("SET KOI8-R\nTRY \xCF\xCB\xD4\n"));  // TRY окт
+    dir.Write("koi.dic", std::string("2\n\xCB\xCF\xD4\n\xD0\xA3\xD3\n"));  // кот, пёс
+    HunspellSpeller speller(dir / "koi.aff", dir / "koi.dic");
+    EXPECT_EQ(speller.encoding(), "KOI8-R");
+    EXPECT_TRUE(speller.IsKnown("кот"));
+    EXPECT_TRUE(speller.IsKnown("пёс"));
+    EXPECT_FALSE(speller.IsKnown("кит"));
+    EXPECT_FALSE(speller.IsKnown("日本"));  // no KOI8-R code
+    EXPECT_EQ(speller.Suggest("кит"), std::vector<std::string>{"кот"});
+}
+
+TEST(HunspellSpeller, RefusesADictionaryThatCannotBeRead)
+{
+    test::TempDir dir;
+    dir.Write("ru.aff", std::string("SET UTF-8\n"));
+    try {
+        HunspellSpeller speller(dir / "ru.aff", dir / "ru.dic");
+        ADD_FAILURE() << "loaded a dictionary without its word list";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.file(), dir / "ru.dic");
+    }
+}
+
+TEST(SpellingCheck, TriesAWordWithYoOnceMoreWithYe)
+{
+    class YeOnly : public Speller {
+    public:
+        bool IsKnown(const std::string& word) override { return word == "еще" || word == "Еж"; }
+        std::vector<std::string> Suggest(const std::string&) override { return {}; }
+    } speller;
+    SpellingCheck check(speller);
+    EXPECT_EQ(check.Problems({}, demo::RussianText("ещё Ёж")), std::vector<std::string>{});
+    EXPECT_EQ(check.Problems({}, demo::RussianText("ёлка")), std::vector<std::string>{"unknown word \"ёлка\""});
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,79 @@
+#include "text/TranslationJson.h"
+#include "text/TranslationStats.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+StatusCounts Counts(std::size_t translated, std::size_t mixed, std::size_t untranslated, std::size_t neutral)
+{
+    StatusCounts counts;
+    counts.translated = translated;
+    counts.mixed = mixed;
+    counts.untranslated = untranslated;
+    counts.neutral = neutral;
+    return counts;
+}
+
+TEST(TranslationStats, CountsEachStatusPerScriptAndInAll)
+{
+    const RunStatus a[] = {RunStatus::Translated, RunStatus::Translated, RunStatus::Mixed, RunStatus::Neutral};
+    const RunStatus b[] = {RunStatus::Untranslated, RunStatus::Translated};
+    const TranslationStats stats = SummarizeScripts({{"b02.scr", CountStatuses(b)}, {"a01.scr", CountStatuses(a)}});
+    EXPECT_EQ(stats.scripts[0].counts, Counts(1, 0, 1, 0));
+    EXPECT_EQ(stats.scripts[1].counts, Counts(2, 1, 0, 1));
+    EXPECT_EQ(stats.total, Counts(3, 1, 1, 1));
+    EXPECT_EQ(stats.total.Runs(), 6u);
+    EXPECT_EQ(stats.total.ToTranslate(), 5u);
+}
+
+TEST(TranslationStats, TheStatusBarCountsTheRunsToTranslateAndTheUntranslatedAsRemaining)
+{
+    EXPECT_EQ(StatusBarText(Counts(12345, 120, 27745, 900)),
+              "Translated 12,345 of 40,210 (30.7 %) \u2022 mixed 120 \u2022 remaining 27,745");
+    EXPECT_EQ(StatusBarText({}), "Translated 0 of 0 (0.0 %) \u2022 mixed 0 \u2022 remaining 0");
+}
+
+struct PercentCase {
+    std::size_t translated;
+    std::size_t mixed;
+    std::size_t untranslated;
+    std::size_t perMille;
+};
+
+class TranslatedShare : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(TranslatedShare, IsRoundedDownSoThatOnlyAFinishedGameShowsAHundred)
+{
+    const PercentCase c = GetParam();
+    EXPECT_EQ(TranslatedPerMille(Counts(c.translated, c.mixed, c.untranslated, 7)), c.perMille);
+}
+
+INSTANTIATE_TEST_SUITE_P(TranslationStats, TranslatedShare,
+                         ::testing::Values(PercentCase{0, 0, 0, 0}, PercentCase{1, 0, 2, 333}, PercentCase{2, 1, 0, 666},
+                                           PercentCase{1999, 1, 0, 999}, PercentCase{5, 0, 0, 1000},
+                                           PercentCase{0, 3, 0, 0}));
+
+TEST(TranslationStats, GroupsThousandsWithCommas)
+{
+    EXPECT_EQ(WithThousandsSeparators(0), "0");
+    EXPECT_EQ(WithThousandsSeparators(999), "999");
+    EXPECT_EQ(WithThousandsSeparators(1000), "1,000");
+    EXPECT_EQ(WithThousandsSeparators(77000), "77,000");
+    EXPECT_EQ(WithThousandsSeparators(1234567), "1,234,567");
+}
+
+TEST(TranslationStats, JsonListsEveryScriptInOrderAndTheTotal)
+{
+    const TranslationStats stats = SummarizeScripts({{"a01.scr", Counts(2, 1, 3, 4)}, {"a02.scr", Counts(0, 0, 1, 0)}});
+    EXPECT_EQ(StatsToJson(stats),
+              R"({"scripts":[{"name":"a01.scr","runs":10,"translated":2,"mixed":1,"untranslated":3,"neutral":4},)"
+              R"({"name":"a02.scr","runs":1,"translated":0,"mixed":0,"untranslated":1,"neutral":0}],)"
+              R"("total":{"runs":11,"translated":2,"mixed":1,"untranslated":4,"neutral":4}})");
+    EXPECT_EQ(StatsToJson(SummarizeScripts({})),
+              R"({"scripts":[],"total":{"runs":0,"translated":0,"mixed":0,"untranslated":0,"neutral":0}})");
+}
+
+}  // namespace
+}  // namespace orvane
