@@ -18,6 +18,23 @@ void CliShell::ReportError(const Error& error)
     std::fprintf(stderr, "orvane-cli: %s\n", error.what());
 }
 
+void CliShell::ShowRefusal(const std::string& text)
+{
+    errorReported_ = true;
+    std::fprintf(stderr, "orvane-cli: %s\n", text.c_str());
+}
+
+void CliShell::NothingToWorkOn(const std::string& pattern, const std::string& message)
+{
+    errorReported_ = true;
+    if (!message.empty()) {
+        std::fprintf(stderr, "orvane-cli: %s\n", message.c_str());
+    } else {
+        std::fprintf(stderr, "orvane-cli: %s: no %s file here, nothing to do\n", workDir_.string().c_str(),
+                     pattern.c_str());
+    }
+}
+
 void CliShell::SetStatusLine(const std::string& text)
 {
     if (!text.empty()) std::fprintf(stderr, "%s\n", text.c_str());

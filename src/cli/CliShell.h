@@ -3,6 +3,7 @@
 #include "shell/Shell.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace orvane::cli {
@@ -12,8 +13,15 @@ namespace orvane::cli {
 // stderr that names the file, and is remembered for the exit status.
 class CliShell : public Shell {
 public:
+    explicit CliShell(std::filesystem::path workDir = ".") : workDir_(std::move(workDir)) {}
+    void SetWorkDir(std::filesystem::path workDir) { workDir_ = std::move(workDir); }
+
     void ShowMessage(const std::string& text) override;
     void ReportError(const Error& error) override;
+    // Refusals and "nothing to work on" go to stderr and end the command with
+    // exit status 3, as errors do.
+    void ShowRefusal(const std::string& text) override;
+    void NothingToWorkOn(const std::string& pattern, const std::string& message) override;
     void ShowProgressWindow() override {}
     void SetStatusLine(const std::string& text) override;
     void SetStepLine(const std::string& text) override;
@@ -25,6 +33,7 @@ public:
     const std::string& lastMessage() const { return lastMessage_; }
 
 private:
+    std::filesystem::path workDir_;
     bool errorReported_ = false;
     std::string lastMessage_;
 };

@@ -28,6 +28,18 @@ void PackProgressShell::ReportError(const Error& error)
     inner_.ReportError(error);
 }
 
+void PackProgressShell::ShowRefusal(const std::string& text)
+{
+    EndLine();
+    inner_.ShowRefusal(text);
+}
+
+void PackProgressShell::NothingToWorkOn(const std::string& pattern, const std::string& message)
+{
+    EndLine();
+    inner_.NothingToWorkOn(pattern, message);
+}
+
 void PackProgressShell::SetStatusLine(const std::string& text)
 {
     if (!terminal_) {

@@ -25,6 +25,8 @@ public:
 
     void ShowMessage(const std::string& text) override;
     void ReportError(const Error& error) override;
+    void ShowRefusal(const std::string& text) override;
+    void NothingToWorkOn(const std::string& pattern, const std::string& message) override;
     void ShowProgressWindow() override { inner_.ShowProgressWindow(); }
     void SetStatusLine(const std::string& text) override;
     void SetStepLine(const std::string& text) override;

@@ -72,6 +72,7 @@ int Run(const Command& command, const std::filesystem::path& dir, const std::vec
         std::fprintf(stderr, "orvane-cli: %s: no such directory\n", dir.string().c_str());
         return kExitError;
     }
+    context.shell.SetWorkDir(context.state.workDir);
     context.args.assign(words.begin() + 1, words.end());
     try {
         return command.run(context);

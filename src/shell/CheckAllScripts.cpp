@@ -15,6 +15,7 @@ bool CheckAllScripts(AppState& state, Shell& shell)
     try {
         const std::vector<DirEntry> scripts = SearchDirectory(state.workDir, "*.scr");
         if (scripts.empty()) {
+            shell.NothingToWorkOn("*.scr", "");
             restore.Dismiss();
             return false;
         }

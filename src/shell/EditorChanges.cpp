@@ -95,7 +95,7 @@ std::optional<Bytes> RenamableSpeakerTag(const AppState& state, Shell& shell, st
 {
     const Bytes prefix = FindNamePrefix(PhraseOfListLine(state.phrases, index));
     if (prefix.empty()) {
-        shell.ShowMessage(kNoNameMessage);
+        shell.ShowRefusal(kNoNameMessage);
         return std::nullopt;
     }
     if (prefix.size() % 2 != 0) {

@@ -91,7 +91,7 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
     SelectedScriptRestore restore(state, shell);
     try {
         if (SearchDirectory(state.workDir, "*.scr").empty()) {
-            shell.ShowMessage("*.scr not found! Can not proceed with instruction!");
+            shell.NothingToWorkOn("*.scr", "*.scr not found! Can not proceed with instruction!");
             restore.Dismiss();
             return;
         }
@@ -102,6 +102,7 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
         // "Please Wait!", until the user closes it.
         const std::vector<DirEntry> files = FindRunFiles(state, pattern);
         if (files.empty()) {
+            shell.NothingToWorkOn(pattern, "");
             restore.Dismiss();
             return;
         }

@@ -23,7 +23,7 @@ bool WriteAllPages(AppState& state, Shell& shell)
         return false;
     }
     if (scripts.empty()) {
-        shell.ShowMessage("*.scr not found! Can not ctreate HTM!");
+        shell.NothingToWorkOn("*.scr", "*.scr not found! Can not ctreate HTM!");
         return false;
     }
     shell.SetStatusLine("Please Wait!");

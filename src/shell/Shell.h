@@ -19,6 +19,17 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The report of a failed file operation or of refused input.
     virtual void ReportError(const Error& error) = 0;
+    // A command refused what it was asked ("Phrase contains not any name!"):
+    // a message box in the desktop tool.
+    virtual void ShowRefusal(const std::string& text) { ShowMessage(text); }
+    // A command found nothing to work on: no file matches `pattern` ("*.scr",
+    // "*.mes") in the working directory. `message` is the command's own text
+    // for it, empty for the commands that show nothing then; the desktop tool
+    // shows a non-empty one in a message box.
+    virtual void NothingToWorkOn(const std::string& /*pattern*/, const std::string& message)
+    {
+        if (!message.empty()) ShowMessage(message);
+    }
 
     // The progress window (Form3): shown, its status line (Label2), its step
     // line (Label1, repainted at once), its OK button (Button1) made visible.

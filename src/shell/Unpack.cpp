@@ -89,7 +89,10 @@ void UnpackAllMesFiles(AppState& state, Shell& shell)
         shell.ReportError(error);
         return;
     }
-    if (files.empty()) return;  // nothing to do, and nothing said
+    if (files.empty()) {
+        shell.NothingToWorkOn("*.mes", "");  // nothing to do, and nothing said
+        return;
+    }
     shell.SetMainWindowEnabled(false);
     shell.ShowProgressWindow();
     shell.SetStatusLine("Please Wait!");

@@ -113,8 +113,11 @@ TEST_F(EditCommands, RenameRenamesTheSpeakerEverywhere)
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ ' c0 ed 20 ff '] : hi' ff")));
     EXPECT_FALSE(dir.Exists("update.log"));
 
+    // A refusal goes to stderr.
     result = Run("rename a.scr 2 --name Bob");
-    EXPECT_EQ(result.out, "Phrase contains not any name!\n");
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "orvane-cli: Phrase contains not any name!\n");
 }
 
 TEST_F(EditCommands, ReplayWithYesAcceptsEveryRecordInItsOwnScopeAndWritesThePages)

@@ -54,11 +54,34 @@ TEST_F(PageCommands, PagesWritesEveryPageAndReportsOnStderr)
     EXPECT_EQ(dir.ReadText("b.htm"), "<br>00000000: BB");
 }
 
-TEST_F(PageCommands, PagesWithoutScriptsSaysSo)
+// Nothing done because nothing was found is a failure: exit status 3, and
+// the command's own text (or a plain one) on stderr.
+TEST_F(PageCommands, CommandsWithNothingToWorkOnFailAndSaySoOnStderr)
 {
-    const test::CliResult result = Run("pages");
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "*.scr not found! Can not ctreate HTM!\n");
+    const std::string none = dir.path().string() + ": no ";
+    const struct {
+        const char* command;
+        std::string err;
+    } cases[] = {
+        {"pages", "orvane-cli: *.scr not found! Can not ctreate HTM!\n"},
+        {"pack --small --arc", "orvane-cli: *.scr not found! Can not proceed with instruction!\n"},
+        {"pack --fast --mes --arc", "orvane-cli: *.scr not found! Can not proceed with instruction!\n"},
+        {"generate", "orvane-cli: *.scr not found! Can not proceed with instruction!\n"},
+        {"check", "orvane-cli: " + none + "*.scr file here, nothing to do\n"},
+        {"unpack", "orvane-cli: " + none + "*.mes file here, nothing to do\n"},
+    };
+    for (const auto& c : cases) {
+        const test::CliResult result = Run(c.command);
+        EXPECT_EQ(result.status, 3) << c.command;
+        EXPECT_EQ(result.out, "") << c.command;
+        EXPECT_EQ(result.err, c.err) << c.command;
+    }
+    // Scripts but no compressed script: generate has nothing to build from.
+    dir.Write("a.scr", Bytes{0x00, 0x41, 0x41, 0xFF});
+    const test::CliResult generate = Run("generate");
+    EXPECT_EQ(generate.status, 3);
+    EXPECT_NE(generate.err.find("no *.mes file here"), std::string::npos) << generate.err;
+    EXPECT_FALSE(dir.Exists("message.arc"));
 }
 
 TEST_F(PageCommands, ErrorsAndUsage)
