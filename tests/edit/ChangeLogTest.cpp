@@ -38,7 +38,7 @@ TEST(AppendChangeRecord, ReportsALogThatCannotBeWritten)
 {
     TempDir dir;
     std::filesystem::create_directory(dir / "update.log");
-    EXPECT_THROW(AppendChangeRecord(dir / "update.log", "a.scr", Hex("'AB'"), 0, false), IoError);
+    EXPECT_THROW(AppendChangeRecord(dir / "update.log", "a.scr", Hex("'AB'"), 0, false), InputError);
 }
 
 // Every record of `text` until the end, or the first reading error's text.
