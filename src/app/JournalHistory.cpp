@@ -1,0 +1,113 @@
+#include "app/JournalHistory.h"
+
+#include "app/ChangeDrive.h"
+#include "app/Errors.h"
+#include "app/JournalEntry.h"
+#include "app/JournalRecovery.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Move {
+    ChangeSide from;
+    ChangeSide to;
+    EntryState fromState;   // settled state before
+    EntryState intent;       // written before the first rename
+    EntryState settled;      // written after the last
+    const char* verb;        // "undone", "redone"
+};
+
+constexpr Move kUndo{ChangeSide::After, ChangeSide::Before, EntryState::Done, EntryState::Undoing,
+                     EntryState::Undone, "undone"};
+constexpr Move kRedo{ChangeSide::Before, ChangeSide::After, EntryState::Undone, EntryState::Redoing,
+                     EntryState::Done, "redone"};
+
+std::optional<JournalEntry> FindEntry(const fs::path& journal, EntryState wanted, bool newest)
+{
+    std::vector<std::uint64_t> sequences = ListEntries(journal);
+    if (newest) std::reverse(sequences.begin(), sequences.end());
+    for (const std::uint64_t sequence : sequences) {
+        JournalEntry entry(journal, sequence);
+        try {
+            if (entry.State() == wanted) return entry;
+        } catch (const Error&) {
+            // A damaged change is passed over.
+        }
+    }
+    return std::nullopt;
+}
+
+// Drives the change from one side to the other. On a failure among the
+// renames it drives back (best effort) so that the folder is as it was.
+void MoveChange(const fs::path& folder, const JournalEntry& entry, const JournalManifest& manifest, const Move& move,
+                const JournalOptions& options)
+{
+    ChangeDrive(folder, entry, manifest)
+        .RequireAllAt(move.from, "has changed since \"" + manifest.caption + "\"; nothing was " + move.verb);
+    entry.SetState(move.intent, true, options.sync);
+    try {
+        ChangeDrive(folder, entry, manifest).Run(move.to, options);
+    } catch (...) {
+        try {
+            entry.SetState(move.fromState == EntryState::Done ? EntryState::Redoing : EntryState::Undoing, true,
+                           options.sync);
+            ChangeDrive(folder, entry, manifest).Run(move.from, options);
+            entry.SetState(move.fromState, false, options.sync);
+        } catch (const std::exception&) {
+            // The intent on the disk lets the next Recover finish the move.
+        }
+        throw;
+    }
+    entry.SetState(move.settled, false, options.sync);
+    options.Step(JournalStep::Finished);
+}
+
+std::optional<JournalManifest> MoveOne(const FolderLock& lock, const Move& move, bool newest,
+                                       const JournalOptions& options)
+{
+    Recover(lock, options);
+    const std::optional<fs::path> journal = JournalFolder(lock.folder(), false);
+    if (!journal) return std::nullopt;
+    const std::optional<JournalEntry> entry = FindEntry(*journal, move.fromState, newest);
+    if (!entry) return std::nullopt;
+    const JournalManifest manifest = entry->ReadManifest();
+    MoveChange(lock.folder(), *entry, manifest, move, options);
+    return manifest;
+}
+
+}  // namespace
+
+std::vector<HistoryEntry> ReadHistory(const fs::path& folder)
+{
+    std::vector<HistoryEntry> history;
+    const std::optional<fs::path> journal = JournalFolder(folder, false);
+    if (!journal) return history;
+    for (const std::uint64_t sequence : ListEntries(*journal)) {
+        const JournalEntry entry(*journal, sequence);
+        try {
+            const EntryState state = entry.State();
+            if (state != EntryState::Done && state != EntryState::Undone) continue;
+            history.push_back({entry.ReadManifest(), state == EntryState::Done ? ChangeState::Done : ChangeState::Undone});
+        } catch (const Error&) {
+            // Damaged, or removed by a trim while we looked.
+        }
+    }
+    return history;
+}
+
+std::optional<JournalManifest> UndoLastChange(const FolderLock& lock, const JournalOptions& options)
+{
+    return MoveOne(lock, kUndo, true, options);
+}
+
+std::optional<JournalManifest> RedoNextChange(const FolderLock& lock, const JournalOptions& options)
+{
+    return MoveOne(lock, kRedo, false, options);
+}
+
+}  // namespace orvane
