@@ -27,7 +27,9 @@ std::filesystem::path StateFolder(const std::filesystem::path& folder);
 // advisory: it binds every Orvane, not other programs.
 //
 // flock belongs to the open file: a second FolderLock on the same folder in
-// the same process waits for the first like any other process would.
+// the same process waits for the first like any other process would, and a
+// child forked while the lock is held shares it until it exits or execs
+// (the descriptor is close-on-exec).
 class FolderLock {
 public:
     // The lock, when no other process holds it; otherwise nothing, and

@@ -128,18 +128,21 @@ public:
         for (std::string_view line = NextLine(); line != "end"; line = NextLine()) {
             manifest.files.push_back(File(line));
         }
-        if (at_ != text_.size()) Fail("there is more after \"end\"");
+        if (at_ != text_.size()) {
+            ++lineNumber_;
+            Fail("there is more after \"end\"");
+        }
         return manifest;
     }
 
 private:
     std::string_view NextLine()
     {
+        ++lineNumber_;
         const std::size_t end = text_.find('\n', at_);
         if (end == std::string_view::npos) Fail("it is cut short before \"end\"");
         const std::string_view line = text_.substr(at_, end - at_);
         at_ = end + 1;
-        ++lineNumber_;
         return line;
     }
 
