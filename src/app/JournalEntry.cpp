@@ -23,6 +23,8 @@ constexpr const char* kManifestName = "manifest";
 constexpr const char* kStateName = "state";
 constexpr std::size_t kSequenceDigits = 10;
 constexpr std::size_t kStateLimit = 64;
+// A change of every file the tool handles takes well under a megabyte.
+constexpr std::size_t kManifestLimit = 64u << 20;
 
 std::string SequenceName(std::uint64_t sequence)
 {
@@ -93,6 +95,22 @@ std::optional<fs::path> JournalFolder(const fs::path& folder, bool create)
     return journal;
 }
 
+std::vector<ListedEntry> ReadEntries(const fs::path& journal)
+{
+    std::vector<ListedEntry> entries;
+    for (const std::uint64_t sequence : ListEntries(journal)) {
+        JournalEntry entry(journal, sequence);
+        std::optional<EntryState> state;
+        try {
+            state = entry.State();
+        } catch (const Error&) {
+            // Damaged: listed without a state, left for the user to look at.
+        }
+        entries.push_back({std::move(entry), state});
+    }
+    return entries;
+}
+
 std::vector<std::uint64_t> ListEntries(const fs::path& journal)
 {
     std::vector<std::uint64_t> sequences;
@@ -136,9 +154,11 @@ fs::path JournalEntry::Copy(const FileChange& file, bool after) const
 
 EntryState JournalEntry::State() const
 {
-    if (!CanOpenForReading(ManifestFile())) return EntryState::Preparing;
+    // The state file first: a settled change, the common case, needs one read.
     const fs::path stateFile = path_ / kStateName;
-    if (!CanOpenForReading(stateFile)) return EntryState::Committing;
+    if (!CanOpenForReading(stateFile)) {
+        return CanOpenForReading(ManifestFile()) ? EntryState::Committing : EntryState::Preparing;
+    }
     const std::string word = ToString(ReadWholeFile(stateFile, kStateLimit));
     for (const EntryState state : {EntryState::Done, EntryState::Undoing, EntryState::Undone, EntryState::Redoing}) {
         if (word == std::string(StateWord(state)) + "\n") return state;
@@ -148,7 +168,7 @@ EntryState JournalEntry::State() const
 
 JournalManifest JournalEntry::ReadManifest() const
 {
-    const JournalManifest manifest = ParseManifest(ReadWholeFile(ManifestFile()), ManifestFile());
+    const JournalManifest manifest = ParseManifest(ReadWholeFile(ManifestFile(), kManifestLimit), ManifestFile());
     if (manifest.sequence != sequence_) {
         throw InputError(ManifestFile(), "the manifest is of change " + std::to_string(manifest.sequence));
     }

@@ -78,4 +78,16 @@ private:
     std::filesystem::path path_;
 };
 
+// A change folder of the journal with its state as it was read; nothing
+// for a change whose state file is damaged.
+struct ListedEntry {
+    JournalEntry entry;
+    std::optional<EntryState> state;
+
+    bool Settled() const { return state == EntryState::Done || state == EntryState::Undone; }
+};
+
+// Every change folder of `journal` with its state, in order.
+std::vector<ListedEntry> ReadEntries(const std::filesystem::path& journal);
+
 }  // namespace orvane

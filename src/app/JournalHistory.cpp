@@ -29,15 +29,10 @@ constexpr Move kRedo{ChangeSide::Before, ChangeSide::After, EntryState::Undone, 
 
 std::optional<JournalEntry> FindEntry(const fs::path& journal, EntryState wanted, bool newest)
 {
-    std::vector<std::uint64_t> sequences = ListEntries(journal);
-    if (newest) std::reverse(sequences.begin(), sequences.end());
-    for (const std::uint64_t sequence : sequences) {
-        JournalEntry entry(journal, sequence);
-        try {
-            if (entry.State() == wanted) return entry;
-        } catch (const Error&) {
-            // A damaged change is passed over.
-        }
+    std::vector<ListedEntry> listing = ReadEntries(journal);
+    if (newest) std::reverse(listing.begin(), listing.end());
+    for (const ListedEntry& listed : listing) {
+        if (listed.state == wanted) return listed.entry;
     }
     return std::nullopt;
 }
@@ -87,12 +82,11 @@ std::vector<HistoryEntry> ReadHistory(const fs::path& folder)
     std::vector<HistoryEntry> history;
     const std::optional<fs::path> journal = JournalFolder(folder, false);
     if (!journal) return history;
-    for (const std::uint64_t sequence : ListEntries(*journal)) {
-        const JournalEntry entry(*journal, sequence);
+    for (const ListedEntry& listed : ReadEntries(*journal)) {
+        if (!listed.Settled()) continue;
         try {
-            const EntryState state = entry.State();
-            if (state != EntryState::Done && state != EntryState::Undone) continue;
-            history.push_back({entry.ReadManifest(), state == EntryState::Done ? ChangeState::Done : ChangeState::Undone});
+            history.push_back({listed.entry.ReadManifest(),
+                               listed.state == EntryState::Done ? ChangeState::Done : ChangeState::Undone});
         } catch (const Error&) {
             // Damaged, or removed by a trim while we looked.
         }

@@ -16,10 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void SettleEntry(const fs::path& folder, const JournalEntry& entry, const JournalOptions& options,
+void SettleEntry(const fs::path& folder, const JournalEntry& entry, EntryState state, const JournalOptions& options,
                  RecoveryReport& report)
 {
-    const EntryState state = entry.State();
     if (state == EntryState::Done || state == EntryState::Undone) return;
     if (state == EntryState::Preparing) {
         entry.Remove();
@@ -59,23 +58,15 @@ void SettleEntry(const fs::path& folder, const JournalEntry& entry, const Journa
 
 // A crash between a change's "done" and its dropping of the undone changes
 // before it leaves them; they can no longer be redone.
-void DropUndoneBelowDone(const fs::path& journal)
+void DropUndoneBelowDone(const std::vector<ListedEntry>& listing)
 {
     std::optional<std::uint64_t> newestDone;
-    const std::vector<std::uint64_t> sequences = ListEntries(journal);
-    for (const std::uint64_t sequence : sequences) {
-        try {
-            if (JournalEntry(journal, sequence).State() == EntryState::Done) newestDone = sequence;
-        } catch (const Error&) {
-        }
+    for (const ListedEntry& listed : listing) {
+        if (listed.state == EntryState::Done) newestDone = listed.entry.sequence();
     }
-    if (!newestDone) return;
-    for (const std::uint64_t sequence : sequences) {
-        if (sequence >= *newestDone) break;
-        const JournalEntry entry(journal, sequence);
-        try {
-            if (entry.State() == EntryState::Undone) entry.Remove();
-        } catch (const Error&) {
+    for (const ListedEntry& listed : listing) {
+        if (newestDone && listed.entry.sequence() < *newestDone && listed.state == EntryState::Undone) {
+            listed.entry.Remove();
         }
     }
 }
@@ -109,16 +100,20 @@ RecoveryReport Recover(const FolderLock& lock, const JournalOptions& options)
     const fs::path& folder = lock.folder();
     RecoveryReport report;
     if (const std::optional<fs::path> journal = JournalFolder(folder, false)) {
-        for (const std::uint64_t sequence : ListEntries(*journal)) {
-            const JournalEntry entry(*journal, sequence);
+        std::vector<ListedEntry> listing = ReadEntries(*journal);
+        for (ListedEntry& listed : listing) {
+            if (listed.Settled()) continue;
             try {
-                SettleEntry(folder, entry, options, report);
+                if (!listed.state) listed.state = listed.entry.State();  // raises what is damaged
+                SettleEntry(folder, listed.entry, *listed.state, options, report);
+                listed.state = listed.entry.State();
             } catch (const Error& error) {
                 report.problems.push_back(error.what());
+                continue;
             }
-            RemoveStagingFiles(entry.path());
+            RemoveStagingFiles(listed.entry.path());
         }
-        DropUndoneBelowDone(*journal);
+        DropUndoneBelowDone(listing);
         RemoveStagingFiles(*journal);
     }
     report.removedStagingFiles = RemoveStagingFiles(folder);

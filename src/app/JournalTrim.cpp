@@ -3,10 +3,8 @@
 #include "app/Errors.h"
 #include "app/JournalEntry.h"
 
-#include <sys/stat.h>
-
 #include <map>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace orvane {
@@ -15,76 +13,56 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using InodeKey = std::pair<dev_t, ino_t>;
+using VersionKey = std::tuple<std::string, std::uint64_t, std::uint64_t>;  // name, size, hash
 
-struct InodeUse {
-    std::uint64_t size = 0;
-    std::size_t changes = 0;  // how many settled changes keep it
+struct SettledChange {
+    JournalEntry entry;
+    std::vector<VersionKey> versions;
 };
 
-bool IsSettled(const JournalEntry& entry)
+std::vector<SettledChange> SettledChanges(const std::vector<ListedEntry>& listing)
 {
-    try {
-        const EntryState state = entry.State();
-        return state == EntryState::Done || state == EntryState::Undone;
-    } catch (const Error&) {
-        return false;  // a damaged change is left for the user to look at
-    }
-}
-
-std::vector<JournalEntry> SettledEntries(const fs::path& journal)
-{
-    std::vector<JournalEntry> entries;
-    for (const std::uint64_t sequence : ListEntries(journal)) {
-        JournalEntry entry(journal, sequence);
-        if (IsSettled(entry)) entries.push_back(entry);
-    }
-    return entries;
-}
-
-// The inodes of one change's kept copies with their sizes.
-std::map<InodeKey, std::uint64_t> KeptInodes(const JournalEntry& entry)
-{
-    std::map<InodeKey, std::uint64_t> inodes;
-    for (const char* side : {"old", "new"}) {
-        std::error_code error;
-        for (const fs::directory_entry& copy : fs::directory_iterator(entry.path() / side, error)) {
-            struct stat info {};
-            if (::lstat(copy.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-            inodes[{info.st_dev, info.st_ino}] = static_cast<std::uint64_t>(info.st_size);
+    std::vector<SettledChange> changes;
+    for (const ListedEntry& listed : listing) {
+        if (!listed.Settled()) continue;
+        SettledChange change{listed.entry, {}};
+        try {
+            for (const FileChange& file : listed.entry.ReadManifest().files) {
+                for (const FileVersion& version : {file.before, file.after}) {
+                    if (version.present) change.versions.emplace_back(file.name, version.size, version.hash);
+                }
+            }
+        } catch (const Error&) {
+            continue;  // a damaged change is left for the user to look at
         }
+        changes.push_back(std::move(change));
     }
-    return inodes;
+    return changes;
 }
 
-// What the settled changes keep, each inode counted once.
+// The bytes of the versions the changes keep, each version once.
 class KeptBytes {
 public:
-    explicit KeptBytes(const std::vector<JournalEntry>& entries)
+    explicit KeptBytes(const std::vector<SettledChange>& changes)
     {
-        for (const JournalEntry& entry : entries) {
-            perEntry_.push_back(KeptInodes(entry));
-            for (const auto& [key, size] : perEntry_.back()) {
-                InodeUse& use = uses_[key];
-                if (use.changes++ == 0) total_ += size;
-                use.size = size;
+        for (const SettledChange& change : changes) {
+            for (const VersionKey& version : change.versions) {
+                if (keepers_[version]++ == 0) total_ += std::get<1>(version);
             }
         }
     }
 
     std::uint64_t total() const { return total_; }
 
-    void Forget(std::size_t entry)
+    void Forget(const SettledChange& change)
     {
-        for (const auto& [key, size] : perEntry_[entry]) {
-            InodeUse& use = uses_[key];
-            if (--use.changes == 0) total_ -= use.size;
+        for (const VersionKey& version : change.versions) {
+            if (--keepers_[version] == 0) total_ -= std::get<1>(version);
         }
     }
 
 private:
-    std::vector<std::map<InodeKey, std::uint64_t>> perEntry_;
-    std::map<InodeKey, InodeUse> uses_;
+    std::map<VersionKey, std::size_t> keepers_;
     std::uint64_t total_ = 0;
 };
 
@@ -96,25 +74,25 @@ std::uint64_t NextSequence(const fs::path& journal)
     return sequences.empty() ? 1 : sequences.back() + 1;
 }
 
-void DropUndoneChanges(const fs::path& journal, std::uint64_t below)
+std::uint64_t JournalBytes(const fs::path& journal)
 {
-    for (const std::uint64_t sequence : ListEntries(journal)) {
-        if (sequence >= below) break;
-        const JournalEntry entry(journal, sequence);
-        if (IsSettled(entry) && entry.State() == EntryState::Undone) entry.Remove();
-    }
+    return KeptBytes(SettledChanges(ReadEntries(journal))).total();
 }
 
-std::uint64_t JournalBytes(const fs::path& journal) { return KeptBytes(SettledEntries(journal)).total(); }
-
-void TrimJournal(const fs::path& journal, const JournalLimits& limits)
+void TrimAfterCommit(const fs::path& journal, std::uint64_t sequence, const JournalLimits& limits)
 {
-    const std::vector<JournalEntry> entries = SettledEntries(journal);
-    KeptBytes kept(entries);
-    std::size_t left = entries.size();
+    std::vector<ListedEntry> listing = ReadEntries(journal);
+    std::erase_if(listing, [&](const ListedEntry& listed) {
+        if (listed.entry.sequence() >= sequence || listed.state != EntryState::Undone) return false;
+        listed.entry.Remove();
+        return true;
+    });
+    const std::vector<SettledChange> changes = SettledChanges(listing);
+    KeptBytes kept(changes);
+    std::size_t left = changes.size();
     for (std::size_t oldest = 0; left > 1 && (left > limits.changes || kept.total() > limits.bytes); ++oldest) {
-        kept.Forget(oldest);
-        entries[oldest].Remove();
+        kept.Forget(changes[oldest]);
+        changes[oldest].entry.Remove();
         --left;
     }
 }

@@ -312,8 +312,7 @@ std::size_t Transaction::Commit()
     options_.Step(JournalStep::Finished);
     finished_ = true;
     try {
-        DropUndoneChanges(*journal_, entry_->sequence());
-        TrimJournal(*journal_, options_.limits);
+        TrimAfterCommit(*journal_, entry_->sequence(), options_.limits);
     } catch (const Error&) {
         // The change is made; the old history is trimmed after the next one.
     }
