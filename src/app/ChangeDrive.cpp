@@ -37,14 +37,14 @@ ChangeDrive::ChangeDrive(const fs::path& folder, const JournalEntry& entry, cons
 {
     for (const FileChange& file : manifest.files) {
         const fs::path path = folder / file.name;
-        targets_.push_back({&file, path, CurrentVersion(path)});
+        targets_.push_back({file, path, CurrentVersion(path)});
     }
 }
 
 bool ChangeDrive::AnyAt(ChangeSide side) const
 {
     for (const Target& target : targets_) {
-        if (target.now == VersionOf(*target.file, side)) return true;
+        if (target.now == VersionOf(target.file, side)) return true;
     }
     return false;
 }
@@ -52,7 +52,7 @@ bool ChangeDrive::AnyAt(ChangeSide side) const
 void ChangeDrive::RequireAllAt(ChangeSide side, const std::string& why) const
 {
     for (const Target& target : targets_) {
-        if (target.now != VersionOf(*target.file, side)) throw InputError(target.path, why);
+        if (target.now != VersionOf(target.file, side)) throw InputError(target.path, why);
     }
 }
 
@@ -60,11 +60,11 @@ void ChangeDrive::Run(ChangeSide side, const JournalOptions& options) const
 {
     const bool after = side == ChangeSide::After;
     for (const Target& target : targets_) {
-        const FileVersion& wanted = VersionOf(*target.file, side);
+        const FileVersion& wanted = VersionOf(target.file, side);
         if (target.now == wanted || !wanted.present) continue;
-        const fs::path copy = entry_.Copy(*target.file, after);
+        const fs::path copy = entry_.Copy(target.file, after);
         if (CurrentVersion(copy) != wanted) {
-            throw InputError(copy, "the journal's copy of " + target.file->name +
+            throw InputError(copy, "the journal's copy of " + target.file.name +
                                        " is not the version it recorded; nothing was changed");
         }
     }
@@ -76,13 +76,13 @@ void ChangeDrive::Run(ChangeSide side, const JournalOptions& options) const
     bool copied = false;
     try {
         for (const Target& target : targets_) {
-            const FileVersion& wanted = VersionOf(*target.file, side);
+            const FileVersion& wanted = VersionOf(target.file, side);
             if (target.now == wanted) continue;
             if (!wanted.present) {
                 placements.push_back({target.path, std::nullopt});
                 continue;
             }
-            PlacedCopy placed = PlaceCopyBeside(entry_.Copy(*target.file, after), target.path);
+            PlacedCopy placed = PlaceCopyBeside(entry_.Copy(target.file, after), target.path);
             if (placed.copied) round.AddFile(placed.staging);
             copied = copied || placed.copied;
             placements.push_back({target.path, placed.staging});

@@ -37,7 +37,7 @@ public:
 
 private:
     struct Target {
-        const FileChange* file;
+        FileChange file;
         std::filesystem::path path;
         FileVersion now;
     };

@@ -19,13 +19,14 @@ struct Move {
     EntryState fromState;   // settled state before
     EntryState intent;       // written before the first rename
     EntryState settled;      // written after the last
+    const char* since;       // what the refusal says the file changed since
     const char* verb;        // "undone", "redone"
 };
 
 constexpr Move kUndo{ChangeSide::After, ChangeSide::Before, EntryState::Done, EntryState::Undoing,
-                     EntryState::Undone, "undone"};
+                     EntryState::Undone, "", "undone"};
 constexpr Move kRedo{ChangeSide::Before, ChangeSide::After, EntryState::Undone, EntryState::Redoing,
-                     EntryState::Done, "redone"};
+                     EntryState::Done, " was undone", "redone"};
 
 std::optional<JournalEntry> FindEntry(const fs::path& journal, EntryState wanted, bool newest)
 {
@@ -43,7 +44,8 @@ void MoveChange(const fs::path& folder, const JournalEntry& entry, const Journal
                 const JournalOptions& options)
 {
     ChangeDrive(folder, entry, manifest)
-        .RequireAllAt(move.from, "has changed since \"" + manifest.caption + "\"; nothing was " + move.verb);
+        .RequireAllAt(move.from, "has changed since \"" + manifest.caption + "\"" + move.since + "; nothing was " +
+                                     move.verb);
     entry.SetState(move.intent, true, options.sync);
     try {
         ChangeDrive(folder, entry, manifest).Run(move.to, options);

@@ -295,7 +295,13 @@ std::size_t Transaction::Commit()
         Abort();
         return 0;
     }
-    Guarded([&] { WriteManifestAndSync(); });
+    try {
+        WriteManifestAndSync();
+    } catch (...) {
+        failed_ = true;
+        Abort();
+        throw;
+    }
     try {
         RenameAll();
     } catch (...) {

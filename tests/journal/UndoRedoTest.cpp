@@ -158,7 +158,7 @@ TEST_F(UndoRedoTest, AnUndoIsRefusedWhenAFileItRemovedIsBackAndARedoWhenAFileCha
         FAIL() << "the redo must be refused";
     } catch (const InputError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  In("a01.scr").string() + ": has changed since \"the change\"; nothing was redone");
+                  In("a01.scr").string() + ": has changed since \"the change\" was undone; nothing was redone");
     }
     EXPECT_EQ(ImageOf(dir.path()), edited);
 }
