@@ -22,6 +22,7 @@ constexpr const char* kJournalFolderName = "journal";
 constexpr const char* kManifestName = "manifest";
 constexpr const char* kStateName = "state";
 constexpr std::size_t kSequenceDigits = 10;
+constexpr std::string_view kRemovedPrefix = "removed-";
 constexpr std::size_t kStateLimit = 64;
 // A change of every file the tool handles takes well under a megabyte.
 constexpr std::size_t kManifestLimit = 64u << 20;
@@ -196,9 +197,25 @@ void JournalEntry::AddFoldersTo(SyncRound& round) const
 
 void JournalEntry::Remove() const
 {
+    // Renamed away first, in one step, so that a crash in the middle of the
+    // removal never leaves half a change under its number.
+    const fs::path trash = journal_ / (std::string(kRemovedPrefix) + path_.filename().string());
     std::error_code error;
-    fs::remove_all(path_, error);
-    if (error) throw IoError(path_, error.value());
+    fs::remove_all(trash, error);
+    if (::rename(path_.c_str(), trash.c_str()) != 0) {
+        if (errno == ENOENT) return;
+        throw IoError(path_, errno);
+    }
+    fs::remove_all(trash, error);
+    if (error) throw IoError(trash, error.value());
+}
+
+void RemoveRemovedEntries(const fs::path& journal)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(journal, error)) {
+        if (entry.path().filename().string().starts_with(kRemovedPrefix)) fs::remove_all(entry.path(), error);
+    }
 }
 
 }  // namespace orvane

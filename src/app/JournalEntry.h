@@ -69,7 +69,8 @@ public:
     // Adds the change's own folders to a sync round.
     void AddFoldersTo(SyncRound& round) const;
 
-    // Deletes the change folder with everything in it.
+    // Deletes the change folder with everything in it: first renamed to
+    // "removed-<sequence>", so that it is gone from the journal at once.
     void Remove() const;
 
 private:
@@ -86,6 +87,9 @@ struct ListedEntry {
 
     bool Settled() const { return state == EntryState::Done || state == EntryState::Undone; }
 };
+
+// Deletes what a removal cut short left ("removed-<sequence>").
+void RemoveRemovedEntries(const std::filesystem::path& journal);
 
 // Every change folder of `journal` with its state, in order.
 std::vector<ListedEntry> ReadEntries(const std::filesystem::path& journal);

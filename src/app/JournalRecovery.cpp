@@ -115,6 +115,7 @@ RecoveryReport Recover(const FolderLock& lock, const JournalOptions& options)
         }
         DropUndoneBelowDone(listing);
         RemoveStagingFiles(*journal);
+        RemoveRemovedEntries(*journal);
     }
     report.removedStagingFiles = RemoveStagingFiles(folder);
     return report;

@@ -252,9 +252,11 @@ TEST_F(CrashRecoveryTest, AKilledUndoOrRedoIsFinishedByRecovery)
     }
 }
 
-TEST_F(CrashRecoveryTest, RecoveryRemovesOurStagingFilesAndNothingElse)
+TEST_F(CrashRecoveryTest, RecoveryRemovesOurStagingFilesAndTheRemainsOfACutShortRemovalAndNothingElse)
 {
     const std::unique_ptr<TempDir> dir = FreshFolder();
+    fs::create_directories(dir->path() / ".orvane" / "journal" / "removed-0000000007" / "old");
+    dir->Write(".orvane/journal/removed-0000000007/old/0", std::string("half removed"));
     dir->Write(".s100.scr.orvane-AbC123", std::string("left by a killed write"));
     dir->Write(".message.arc.orvane-xyzXYZ", std::string("left by a killed pack run"));
     dir->Write(".hidden", std::string("the translator's own"));
@@ -272,6 +274,7 @@ TEST_F(CrashRecoveryTest, RecoveryRemovesOurStagingFilesAndNothingElse)
     std::sort(removed.begin(), removed.end());
     EXPECT_EQ(removed, (std::vector<std::string>{".message.arc.orvane-xyzXYZ", ".s100.scr.orvane-AbC123"}));
     EXPECT_EQ(ImageOf(dir->path()), untouched);
+    EXPECT_FALSE(fs::exists(dir->path() / ".orvane" / "journal" / "removed-0000000007"));
 }
 
 }  // namespace
