@@ -16,17 +16,18 @@ namespace {
 struct Move {
     ChangeSide from;
     ChangeSide to;
-    EntryState fromState;   // settled state before
-    EntryState intent;       // written before the first rename
-    EntryState settled;      // written after the last
-    const char* since;       // what the refusal says the file changed since
-    const char* verb;        // "undone", "redone"
+    EntryState fromState;  // settled state before
+    EntryState intent;     // written before the first rename
+    EntryState settled;    // written after the last
+    EntryState backIntent; // written when a failure sends the files back
+    const char* since;     // what the refusal says the file changed since
+    const char* verb;      // "undone", "redone"
 };
 
-constexpr Move kUndo{ChangeSide::After, ChangeSide::Before, EntryState::Done, EntryState::Undoing,
-                     EntryState::Undone, "", "undone"};
-constexpr Move kRedo{ChangeSide::Before, ChangeSide::After, EntryState::Undone, EntryState::Redoing,
-                     EntryState::Done, " was undone", "redone"};
+constexpr Move kUndo{ChangeSide::After,   ChangeSide::Before, EntryState::Done, EntryState::Undoing,
+                     EntryState::Undone,  EntryState::Redoing, "",          "undone"};
+constexpr Move kRedo{ChangeSide::Before,  ChangeSide::After,  EntryState::Undone, EntryState::Redoing,
+                     EntryState::Done,    EntryState::Undoing, " was undone", "redone"};
 
 std::optional<JournalEntry> FindEntry(const fs::path& journal, EntryState wanted, bool newest)
 {
@@ -43,16 +44,15 @@ std::optional<JournalEntry> FindEntry(const fs::path& journal, EntryState wanted
 void MoveChange(const fs::path& folder, const JournalEntry& entry, const JournalManifest& manifest, const Move& move,
                 const JournalOptions& options)
 {
-    ChangeDrive(folder, entry, manifest)
-        .RequireAllAt(move.from, "has changed since \"" + manifest.caption + "\"" + move.since + "; nothing was " +
-                                     move.verb);
+    const ChangeDrive drive(folder, entry, manifest);
+    drive.RequireAllAt(move.from, "has changed since \"" + manifest.caption + "\"" + move.since + "; nothing was " +
+                                      move.verb);
     entry.SetState(move.intent, true, options.sync);
     try {
-        ChangeDrive(folder, entry, manifest).Run(move.to, options);
+        drive.Run(move.to, options);
     } catch (...) {
         try {
-            entry.SetState(move.fromState == EntryState::Done ? EntryState::Redoing : EntryState::Undoing, true,
-                           options.sync);
+            entry.SetState(move.backIntent, true, options.sync);
             ChangeDrive(folder, entry, manifest).Run(move.from, options);
             entry.SetState(move.fromState, false, options.sync);
         } catch (const std::exception&) {
