@@ -60,9 +60,12 @@ namespace orvane {
 //
 // A file written with its current bytes is left alone: no rename, no record.
 // A transaction that changes nothing records nothing. Destroyed without
-// Commit, a transaction removes everything it staged. Any failure while
-// staging (a full disk, a file too large) raises, and the transaction then
-// refuses to commit: the folder stays exactly as it was.
+// Commit, a transaction removes everything it staged. A failed write while
+// staging (a full disk, a file too large, IoError) abandons the whole
+// transaction at once: everything staged is removed, later writes and the
+// commit are refused, and the folder stays exactly as it was. A refused
+// target (InputError: outside the folder, a link, a FIFO) stages nothing
+// for that file and leaves the rest of the transaction as it was.
 class Transaction final : public FileStore {
 public:
     struct Description {
