@@ -1,10 +1,11 @@
 #include "base/FileIo.h"
 
 #include "base/Errors.h"
+#include "base/RegularFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,68 +14,6 @@ namespace orvane {
 namespace fs = std::filesystem;
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd_; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
-void ReadFully(int fd, std::uint8_t* data, std::size_t size, const fs::path& file)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(fd, data + done, size - done);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw IoError(file, errno);
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    if (done != size) throw IoError(file, "the file changed while it was read");
-}
-
-void WriteFully(int fd, ByteView bytes, const fs::path& file)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            throw IoError(file, errno);
-        }
-        done += static_cast<std::size_t>(put);
-    }
-}
-
-// The temporary file beside `file`: hidden, with a unique suffix that
-// mkostemp fills in. The name is built by appending rather than with
-// "." + name, whose inlined insert g++ 12 misreads as an overlapping copy.
-std::string TemporaryNamePattern(const fs::path& file)
-{
-    std::string name(".");
-    name += file.filename().string();
-    name += ".orvane-XXXXXX";
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    return (dir / name).string();
-}
 
 char LowerAscii(char c)
 {
@@ -85,54 +24,33 @@ char LowerAscii(char c)
 
 Bytes ReadWholeFile(const fs::path& file, std::size_t limit)
 {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw IoError(file, errno);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) throw IoError(file, errno);
-    if (S_ISDIR(info.st_mode)) throw IoError(file, EISDIR);
-    const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > limit) {
-        throw InputError(file, "the file is " + TooLongForTheBuffer(size, limit));
-    }
-    Bytes bytes(static_cast<std::size_t>(size));
-    ReadFully(fd.get(), bytes.data(), bytes.size(), file);
-    return bytes;
+    return ReadOpenedFile(OpenRegularFile(file), file, limit);
 }
 
 void WriteWholeFile(const fs::path& file, ByteView bytes)
 {
-    struct stat old {};
-    const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (exists && ::access(file.c_str(), W_OK) != 0) throw IoError(file, errno);
-    if (exists && S_ISDIR(old.st_mode)) throw IoError(file, EISDIR);
+    const std::optional<struct stat> old = ExistingRegularFile(file);
+    if (old && ::access(file.c_str(), W_OK) != 0) throw IoError(file, errno);
 
-    std::string pattern = TemporaryNamePattern(file);
-    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (fd.get() < 0) throw IoError(file, errno);
-    const fs::path temporary = pattern;
+    StagingFile staging = CreateStagingFile(file);
     try {
-        mode_t mode = 0666;
-        if (exists) {
-            mode = old.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode &= ~mask;
-        }
-        if (::fchmod(fd.get(), mode) != 0) throw IoError(file, errno);
-        WriteFully(fd.get(), bytes, file);
-        if (::close(fd.release()) != 0) throw IoError(file, errno);
-        if (::rename(temporary.c_str(), file.c_str()) != 0) throw IoError(file, errno);
+        if (old && ::fchmod(staging.fd.get(), old->st_mode & 07777) != 0) throw IoError(file, errno);
+        WriteAll(staging.fd.get(), bytes, file);
+        if (const int error = staging.fd.Close()) throw IoError(file, error);
+        if (::rename(staging.path.c_str(), file.c_str()) != 0) throw IoError(file, errno);
     } catch (...) {
-        ::unlink(temporary.c_str());
+        ::unlink(staging.path.c_str());
         throw;
     }
 }
 
 bool CanOpenForReading(const fs::path& file)
 {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    return fd.get() >= 0;
+    try {
+        return OpenRegularFileIfPresent(file).has_value();
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern)

@@ -77,7 +77,7 @@ TEST(WriteWholeFile, AFailedWriteLeavesTheOldFileWholeAndNamesTheFile)
     try {
         WriteWholeFile(dir / "page.htm", AsBytes("x"));
         FAIL() << "writing over a folder must fail";
-    } catch (const IoError& error) {
+    } catch (const InputError& error) {
         EXPECT_NE(std::string(error.what()).find("page.htm"), std::string::npos);
     }
     EXPECT_THROW(WriteWholeFile(dir / "missing" / "a.htm", AsBytes("x")), IoError);

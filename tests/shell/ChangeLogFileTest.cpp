@@ -37,7 +37,7 @@ TEST(AppendChangeRecord, ReportsALogThatCannotBeWritten)
 {
     TempDir dir;
     std::filesystem::create_directory(dir / "update.log");
-    EXPECT_THROW(AppendChangeRecord(dir / "update.log", "a.scr", Hex("'AB'"), 0, false), IoError);
+    EXPECT_THROW(AppendChangeRecord(dir / "update.log", "a.scr", Hex("'AB'"), 0, false), InputError);
 }
 
 TEST(ChangeLog, ARecordReadsBackAsItWasWritten)
