@@ -7,8 +7,8 @@
 #include "app/Errors.h"
 #include "cli/EditArguments.h"
 #include "cli/EditProgress.h"
-#include "edit/TypedText.h"
 #include "edit/UpdateDialog.h"
+#include "render/ReadableText.h"
 
 #include <cstdio>
 #include <iostream>

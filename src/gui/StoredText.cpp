@@ -1,6 +1,7 @@
 #include "gui/StoredText.h"
 
 #include "edit/TypedText.h"
+#include "render/ReadableText.h"
 
 #include <QStringDecoder>
 
