@@ -4,9 +4,11 @@
 #include "app/FileIo.h"
 #include "app/ScriptView.h"
 #include "app/Settings.h"
+#include "edit/Fit.h"
 #include "edit/TypedText.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace orvane::cli {
 
@@ -80,6 +82,19 @@ Bytes TextArgument(const CommandContext& context, const EditArguments& arguments
     if (text.has_value() == file.has_value()) throw UsageError("give exactly one of " + textOption + " and " + fileOption);
     if (text) return EncodeTypedText(*text, textOption);
     return ReadWholeFile(InWorkDirOrAbsolute(context, *file), kBufferCapacity);
+}
+
+Bytes FittedTextArgument(const EditArguments& arguments, const std::string& textOption, const std::string& fileOption)
+{
+    if (arguments.Has(fileOption)) throw UsageError("--fit lays out typed text: give it with " + textOption);
+    const std::optional<std::string> text = arguments.Value(textOption);
+    if (!text) throw UsageError("--fit needs " + textOption);
+    FitResult result = FitTypedText(*text);
+    if (!result.fitted()) throw InputError(textOption, DescribeRefusal(*result.refusal));
+    for (const FitSubstitution& substitution : result.substitutions) {
+        std::fprintf(stderr, "orvane-cli: %s\n", DescribeSubstitution(substitution).c_str());
+    }
+    return std::move(result.stored);
 }
 
 void LoadPageOptions(CommandContext& context)

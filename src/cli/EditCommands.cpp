@@ -25,11 +25,14 @@ int RunCheck(CommandContext& context)
 
 int RunReplace(CommandContext& context)
 {
-    const EditArguments arguments = SplitEditArguments(context.args, {"--text", "--text-file"}, {"--only-this"});
+    const EditArguments arguments =
+        SplitEditArguments(context.args, {"--text", "--text-file"}, {"--only-this", "--fit"});
     if (arguments.positional.size() != 2) throw UsageError("replace needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);
-    const Bytes text = TextArgument(context, arguments, "--text", "--text-file");
+    const bool fit = arguments.Has("--fit");
+    const Bytes text = fit ? FittedTextArgument(arguments, "--text", "--text-file")
+                           : TextArgument(context, arguments, "--text", "--text-file");
 
     LoadPageOptions(context);
     const std::optional<std::size_t> index = OpenScriptOnLine(context, name, line);
@@ -37,6 +40,12 @@ int RunReplace(CommandContext& context)
     EditProgress progress;
     PhraseEditor editor(context.state, context.shell, progress);
     editor.Open(*index);
+    // Fit lays text out from a unit boundary; behind an odd speaker tag its
+    // units would be shifted by one byte.
+    if (fit && editor.fields().nameLabel.size() % 2 != 0) {
+        throw InputError(context.state.selectedScriptName, "the speaker tag of line " + std::to_string(line) +
+                                                               " has an odd length, so --fit cannot lay out the text");
+    }
     editor.CheckBox1Click(arguments.Has("--only-this"));
     editor.EditChange(text);
     if (!editor.fields().applyEnabled) throw InputError("", "the new text is empty, so Apply stays disabled");
@@ -70,7 +79,7 @@ std::vector<Command> EditCommands()
 {
     return {
         {"check", "check", RunCheck},
-        {"replace", "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this]", RunReplace},
+        {"replace", "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit]", RunReplace},
         {"rename", "rename NAME.scr LINE (--name TEXT | --name-file FILE)", RunRename},
         {"replay", "replay LOG [--yes]", RunReplay},
     };
