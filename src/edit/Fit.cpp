@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <variant>
 
 namespace orvane {
 
@@ -60,56 +59,51 @@ std::string HexByte(unsigned value, const char* prefix = "0x")
 // an ASCII character's own), and the unit it fills when it stands alone.
 struct CharacterLayout {
     char32_t character = 0;
+    char32_t shownAlone = 0;
     std::uint8_t letter = 0;  // its Windows-1251 letter byte, or 0
     bool ascii = false;
     std::uint8_t alone[2] = {0, 0};
-    char32_t shownAlone = 0;
 };
 
-CharacterLayout Alone(char32_t character, std::uint8_t first, std::uint8_t second, char32_t shown)
+CharacterLayout AloneAsCode(char32_t character, std::uint16_t code, char32_t shown, bool ascii = false)
 {
-    CharacterLayout layout{character};
-    layout.alone[0] = first;
-    layout.alone[1] = second;
-    layout.shownAlone = shown;
-    return layout;
+    return {character, shown, 0, ascii, {static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code & 0xFF)}};
 }
 
-CharacterLayout AloneAsCode(char32_t character, std::uint16_t code, char32_t shown)
-{
-    return Alone(character, static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code & 0xFF), shown);
-}
-
-// The layout of a character that is not a control character, or why no unit
-// shows it.
-std::variant<CharacterLayout, std::string> LayOutCharacter(char32_t character)
+// The layout of a character that is not a control character; nothing when no
+// unit shows it.
+std::optional<CharacterLayout> LayOutCharacter(char32_t character)
 {
     if (const std::uint8_t letter = LetterByte(character); letter != 0) {
         // A lone letter is followed by a blank, which the page drops; "я"
         // cannot stand first, so it takes its code page 932 code.
-        CharacterLayout layout = character == kSmallYa ? AloneAsCode(character, *UsableCode(character), character)
-                                                       : Alone(character, letter, kBlank, character);
+        if (character != kSmallYa) return CharacterLayout{character, character, letter, false, {letter, kBlank}};
+        CharacterLayout layout = AloneAsCode(character, *UsableCode(character), character);
         layout.letter = letter;
         return layout;
     }
     if (IsPrintableAscii(character)) {
         const char32_t wide = FullWidthForm(character);
         const char32_t shown = UsableCode(wide) ? wide : LookAlike(character);
-        CharacterLayout layout = AloneAsCode(character, *UsableCode(shown), shown);
-        layout.ascii = true;
-        return layout;
+        return AloneAsCode(character, *UsableCode(shown), shown, true);
     }
     if (const std::optional<std::uint16_t> code = UsableCode(character)) return AloneAsCode(character, *code, character);
     if (const char32_t shown = LookAlike(character); shown != 0 && UsableCode(shown)) {
         return AloneAsCode(character, *UsableCode(shown), shown);
     }
+    return std::nullopt;
+}
+
+// Why no unit shows a character that LayOutCharacter has no layout for.
+std::string WhyNoUnitShows(char32_t character)
+{
     const std::optional<std::uint16_t> code = GetCodePage932().CodeOf(character);
     if (code && *code >= 0x100) {
         return "its code page 932 code begins with " + HexByte(*code >> 8u) +
                ", a byte the page reads as a Cyrillic letter";
     }
-    if (code && *code >= 0x80) return std::string("half-width katakana do not pair on the page; type the full-width form");
-    return std::string("the page has no way to show it: it is neither a Russian letter nor a character of code page 932");
+    if (code && *code >= 0x80) return "half-width katakana do not pair on the page; type the full-width form";
+    return "the page has no way to show it: it is neither a Russian letter nor a character of code page 932";
 }
 
 bool PairsWith(const CharacterLayout& first, const CharacterLayout& second)
@@ -124,29 +118,31 @@ FitResult Refused(std::size_t index, std::string character, std::string reason)
     return result;
 }
 
-// The plain encoding of the text when it already reads as typed in whole
-// units. Text of ASCII and Russian letters alone is its Windows-1251 bytes;
-// other text is encoded by the general encoder, whose converters cost more
-// to open than the whole layout, so it is asked only when every character is
-// one the page can show at all.
+// True when the text holds nothing but ASCII and Russian letters. Its plain
+// encoding is then its Windows-1251 bytes, which read as typed only when
+// every unit holds two letters (the first not "я") or two ASCII characters;
+// the layout gives those very bytes then, so such text needs no other check.
+bool IsAsciiAndRussianLetters(const std::vector<Utf8Character>& characters)
+{
+    return std::all_of(characters.begin(), characters.end(), [](const Utf8Character& character) {
+        return character.point < 0x80 || LetterByte(character.point) != 0;
+    });
+}
+
+// The plain encoding of other text, when it already reads as typed in whole
+// units (half-width katakana, say, or a Shift-JIS character across two
+// units). The encoder opens converters, which costs more than the layout, so
+// it is asked only when every character is one the page can show at all.
 std::optional<Bytes> PlainEncodingReadAsTyped(std::string_view typed, const std::vector<Utf8Character>& characters)
 {
-    Bytes plain;
-    bool simple = true;
     for (const Utf8Character& character : characters) {
-        const std::uint8_t letter = LetterByte(character.point);
-        if (letter == 0 && character.point >= 0x80) {
-            simple = false;
-            if (!GetCodePage932().CodeOf(character.point)) return std::nullopt;
-        }
-        plain.push_back(letter != 0 ? letter : static_cast<std::uint8_t>(character.point));
+        if (LetterByte(character.point) == 0 && !GetCodePage932().CodeOf(character.point)) return std::nullopt;
     }
-    if (!simple) {
-        try {
-            plain = EncodeTypedText(typed, "");
-        } catch (const InputError&) {
-            return std::nullopt;
-        }
+    Bytes plain;
+    try {
+        plain = EncodeTypedText(typed, "");
+    } catch (const InputError&) {
+        return std::nullopt;
     }
     if (!IsWholeUnitText(plain) || ReadableText(plain) != typed) return std::nullopt;
     return plain;
@@ -198,17 +194,19 @@ FitResult FitTypedText(std::string_view typed)
         if (!characters[i].valid) return Refused(i, HexByte(characters[i].point, "\\x"), "the text is not valid UTF-8 here");
         if (IsControl(characters[i].point)) return Refused(i, Utf8Of(characters[i].point), "a control character has no place in a text run");
     }
-    if (std::optional<Bytes> plain = PlainEncodingReadAsTyped(typed, characters)) {
-        FitResult kept;
-        kept.stored = std::move(*plain);
-        return kept;
+    if (!IsAsciiAndRussianLetters(characters)) {
+        if (std::optional<Bytes> plain = PlainEncodingReadAsTyped(typed, characters)) {
+            FitResult kept;
+            kept.stored = std::move(*plain);
+            return kept;
+        }
     }
     std::vector<CharacterLayout> layouts;
     layouts.reserve(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        auto layout = LayOutCharacter(characters[i].point);
-        if (auto* reason = std::get_if<std::string>(&layout)) return Refused(i, Utf8Of(characters[i].point), *reason);
-        layouts.push_back(std::get<CharacterLayout>(layout));
+        const std::optional<CharacterLayout> layout = LayOutCharacter(characters[i].point);
+        if (!layout) return Refused(i, Utf8Of(characters[i].point), WhyNoUnitShows(characters[i].point));
+        layouts.push_back(*layout);
     }
     return LayOut(layouts);
 }

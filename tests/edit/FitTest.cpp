@@ -1,5 +1,6 @@
 #include "edit/Fit.h"
 
+#include "DemoGame.h"
 #include "Hex.h"
 #include "app/Utf8.h"
 #include "edit/RunText.h"
@@ -115,6 +116,19 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"Japanese punctuation is kept", "「Привет」", "81 75 cf f0 e8 e2 e5 f2 81 76"},
         FitCase{"a lone letter between signs", "!ж!", "81 49 e6 20 81 49"},
         FitCase{"an ellipsis sign and a number sign", "Ну…№1", "cd f3 81 63 87 82 82 50"}));
+
+TEST(Fit, EveryRussianLineOfTheDemoGameReadsAsTyped)
+{
+    std::size_t lines = 0;
+    for (const demo::AnnotatedScript& script : demo::GenerateAnnotatedDemoScripts()) {
+        for (const demo::TypedRun& run : script.translatedRuns) {
+            ExpectFitsAsTyped(run.typed);
+            ++lines;
+        }
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(lines, 1000u);
+}
 
 // Text whose plain encoding already reads as typed keeps every byte of it,
 // even where Fit's own units would differ (half-width katakana, a Shift-JIS
