@@ -191,8 +191,9 @@ FitResult FitTypedText(std::string_view typed)
 {
     const std::vector<Utf8Character> characters = SplitUtf8(typed);
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (!characters[i].valid) return Refused(i, HexByte(characters[i].point, "\\x"), "the text is not valid UTF-8 here");
-        if (IsControl(characters[i].point)) return Refused(i, Utf8Of(characters[i].point), "a control character has no place in a text run");
+        const char32_t point = characters[i].point;
+        if (!characters[i].valid) return Refused(i, HexByte(point, "\\x"), "the text is not valid UTF-8 here");
+        if (IsControl(point)) return Refused(i, Utf8Of(point), "a control character has no place in a text run");
     }
     if (!IsAsciiAndRussianLetters(characters)) {
         if (std::optional<Bytes> plain = PlainEncodingReadAsTyped(typed, characters)) {

@@ -21,7 +21,9 @@ constexpr std::size_t kMaxAlignmentCells = std::size_t{1} << 21;
 std::vector<char32_t> TypedCharacters(std::string_view typed)
 {
     std::vector<char32_t> points;
-    for (const Utf8Character& character : SplitUtf8(typed)) points.push_back(character.valid ? character.point : U'\uFFFD');
+    for (const Utf8Character& character : SplitUtf8(typed)) {
+        points.push_back(character.valid ? character.point : U'\uFFFD');
+    }
     return points;
 }
 

@@ -148,7 +148,9 @@ TEST(Fit, NamesEachLookAlikeAndWhereItStands)
     const FitResult result = FitTypedText("«Он» — 'да'");
     ASSERT_TRUE(result.fitted());
     std::vector<std::string> described;
-    for (const FitSubstitution& substitution : result.substitutions) described.push_back(DescribeSubstitution(substitution));
+    for (const FitSubstitution& substitution : result.substitutions) {
+        described.push_back(DescribeSubstitution(substitution));
+    }
     EXPECT_EQ(described, (std::vector<std::string>{"'«' (character 1) is shown as '“'",
                                                    "'»' (character 4) is shown as '”'",
                                                    "'—' (character 6) is shown as '―'",

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Unshowable, FitsOwnLayoutHasNoPlaceWhereTheNaiveOneHasSome)
 {
-    for (const std::string typed : {"Я на вокзале, а ты где?", "Я люблю тебя, моя ёлка!", "— Ну, Ivan, 25 лет..."}) {
+    for (const std::string typed :
+         {"Я на вокзале, а ты где?", "Я люблю тебя, моя ёлка!", "— Ну, Ivan, 25 лет..."}) {
         EXPECT_FALSE(FindUnshowableUnits(StoredAsTyped(typed), typed).empty()) << typed;
         const FitResult fitted = FitTypedText(typed);
         ASSERT_TRUE(fitted.fitted()) << typed;
