@@ -4,9 +4,11 @@
 #include "base/FileIo.h"
 #include "shell/ScriptView.h"
 #include "shell/Settings.h"
+#include "text/Fit.h"
 #include "text/TypedText.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace orvane::cli {
 
@@ -92,6 +94,19 @@ Bytes TextArgument(const CommandContext& context, const Arguments& arguments, co
     if (text.has_value() == file.has_value()) throw UsageError("give exactly one of " + textOption + " and " + fileOption);
     if (text) return EncodeTypedText(*text, textOption);
     return ReadWholeFile(InWorkDirOrAbsolute(context, *file), kBufferCapacity);
+}
+
+Bytes FittedTextArgument(const Arguments& arguments, const std::string& textOption, const std::string& fileOption)
+{
+    if (arguments.Has(fileOption)) throw UsageError("--fit lays out typed text: give it with " + textOption);
+    const std::optional<std::string> text = arguments.Value(textOption);
+    if (!text) throw UsageError("--fit needs " + textOption);
+    FitResult result = FitTypedText(*text);
+    if (!result.fitted()) throw InputError(textOption, DescribeRefusal(*result.refusal));
+    for (const FitSubstitution& substitution : result.substitutions) {
+        std::fprintf(stderr, "orvane-cli: %s\n", DescribeSubstitution(substitution).c_str());
+    }
+    return std::move(result.stored);
 }
 
 void LoadPageOptions(CommandContext& context)

@@ -42,6 +42,12 @@ std::filesystem::path InWorkDirOrAbsolute(const CommandContext& context, const s
 Bytes TextArgument(const CommandContext& context, const Arguments& arguments, const std::string& textOption,
                    const std::string& fileOption);
 
+// The typed text of `textOption` laid out by Fit (edit/Fit.h), with a note
+// on stderr for each look-alike it chose. `fileOption` holds stored bytes,
+// not typed text, so it is a usage error here; a text Fit refuses raises an
+// InputError naming `textOption`.
+Bytes FittedTextArgument(const Arguments& arguments, const std::string& textOption, const std::string& fileOption);
+
 // The page options in force: those of "rv.ini" in the working directory when
 // it can be read, else the defaults.
 void LoadPageOptions(CommandContext& context);

@@ -93,7 +93,7 @@ constexpr std::array kTexts = {
     },
     CommandHelp{
         "replace",
-        "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this]",
+        "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit]",
         "replace a phrase, in every script or only there",
         "The phrase editor on line LINE of the phrase list of NAME.scr (counted\n"
         "from 1, as list prints it). The new text replaces the phrase after its\n"
@@ -106,7 +106,9 @@ constexpr std::array kTexts = {
         "                    else as Shift-JIS; a character neither can hold is\n"
         "                    refused\n"
         "  --text-file FILE  the raw bytes of FILE, stored as they are\n"
-        "  --only-this       change only this phrase (\"Only this phrase\")\n",
+        "  --only-this       change only this phrase (\"Only this phrase\")\n"
+        "  --fit             lay --text out with Fit, so that the page reads it\n"
+        "                    exactly as typed\n",
     },
     CommandHelp{
         "rename",
@@ -119,6 +121,18 @@ constexpr std::array kTexts = {
         "\n"
         "  --name TEXT       UTF-8 text, stored as --text of replace stores it\n"
         "  --name-file FILE  the raw bytes of FILE, stored as they are\n",
+    },
+    CommandHelp{
+        "fit",
+        "fit TEXT",
+        "show how Fit stores a typed text and how the page reads it",
+        "Lays TEXT (UTF-8) out as the phrase editor's Fit does: in the fewest\n"
+        "two-byte units that the page reads exactly as typed, with full-width\n"
+        "forms for blanks and signs that cannot pair. Prints two lines: the\n"
+        "stored bytes in hex, then the page's reading. Look-alikes used for\n"
+        "characters no layout shows (\u00ab becomes \u201c) are named on stderr.\n"
+        "Exit status 1, with the character and its position on stderr, when a\n"
+        "character cannot be laid out at all.\n",
     },
     CommandHelp{
         "replay",

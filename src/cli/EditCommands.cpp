@@ -28,12 +28,13 @@ int RunCheck(CommandContext& context)
 
 int RunReplace(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--text", "--text-file"}, {"--only-this"});
+    const Arguments arguments = SplitArguments(context.args, {"--text", "--text-file"}, {"--only-this", "--fit"});
     if (arguments.positional.size() != 2) throw UsageError("replace needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);
-    const Bytes text = TextArgument(context, arguments, "--text", "--text-file");
-
+    const bool fit = arguments.Has("--fit");
+    const Bytes text = fit ? FittedTextArgument(arguments, "--text", "--text-file")
+                           : TextArgument(context, arguments, "--text", "--text-file");
     if (text.empty()) throw InputError("", "the new text is empty, so Apply stays disabled");
 
     LoadPageOptions(context);
@@ -41,7 +42,14 @@ int RunReplace(CommandContext& context)
     if (!index) return ExitStatus(context);
     AppState& state = context.state;
     const Bytes oldPhrase = PhraseOfListLine(state.phrases, *index);
-    const Bytes newPhrase = ComposePhrase(FindNamePrefix(oldPhrase), text);
+    const Bytes prefix = FindNamePrefix(oldPhrase);
+    // Fit lays text out from a unit boundary; behind an odd speaker tag its
+    // units would be shifted by one byte.
+    if (fit && prefix.size() % 2 != 0) {
+        throw InputError(state.selectedScriptName, "the speaker tag of line " + std::to_string(line) +
+                                                       " has an odd length, so --fit cannot lay out the text");
+    }
+    const Bytes newPhrase = ComposePhrase(prefix, text);
     EditProgress progress;
     const ChangeResult result =
         ApplyPhraseChange(state, context.shell,
@@ -80,7 +88,7 @@ std::vector<Command> EditCommands()
 {
     return {
         {"check", "check", RunCheck},
-        {"replace", "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this]", RunReplace},
+        {"replace", "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit]", RunReplace},
         {"rename", "rename NAME.scr LINE (--name TEXT | --name-file FILE)", RunRename},
         {"replay", "replay LOG [--yes]", RunReplay},
     };

@@ -7,7 +7,7 @@
 #include "base/Errors.h"
 #include "cli/Arguments.h"
 #include "cli/EditProgress.h"
-#include "text/TypedText.h"
+#include "render/ReadableText.h"
 #include "shell/UpdateDialog.h"
 
 #include <cstdio>

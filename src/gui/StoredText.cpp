@@ -1,5 +1,6 @@
 #include "gui/StoredText.h"
 
+#include "render/ReadableText.h"
 #include "text/TypedText.h"
 
 #include <QStringDecoder>

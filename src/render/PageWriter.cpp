@@ -1,7 +1,7 @@
 #include "render/PageWriter.h"
 
 #include "base/FileNames.h"
-#include "render/CyrillicMap.h"
+#include "render/PageUnit.h"
 #include "script/Walk.h"
 
 #include <cstring>
@@ -67,30 +67,11 @@ public:
     {
     }
 
-    // A text unit is copied as it stands, or, when its first byte is a
-    // Windows-1251 letter, written as the Shift-JIS codes of both its bytes
-    // (a second byte outside the Cyrillic set gives two zero bytes).
+    // Each text unit as the page shows it (render/PageUnit.h).
     bool OnTextRun(std::uint32_t address, std::uint32_t textBegin, std::uint32_t terminator)
     {
-        const CyrillicMap& cyrillic = GetCyrillicMap();
         std::uint8_t* to = PageBuilder::AddressPrefix(out_.Room(14 + 2 * std::size_t{terminator - textBegin}), address);
-        for (std::uint32_t at = textBegin; at < terminator; at += 2) {
-            const std::uint8_t first = data_[at];
-            const std::uint8_t second = data_[at + 1];
-            if (IsCyrillicByte(first)) {
-                const ShiftJisPair a = cyrillic[first];
-                const ShiftJisPair b = cyrillic[second];
-                to[0] = a.high;
-                to[1] = a.low;
-                to[2] = b.high;
-                to[3] = b.low;
-                to += 4;
-            } else {
-                to[0] = first;
-                to[1] = second;
-                to += 2;
-            }
-        }
+        for (std::uint32_t at = textBegin; at < terminator; at += 2) to = WritePageUnit(data_[at], data_[at + 1], to);
         out_.Commit(to);
         return true;
     }

@@ -1,6 +1,6 @@
 #include "text/ConsistencyChecks.h"
 
-#include "text/TypedText.h"
+#include "render/ReadableText.h"
 
 #include <algorithm>
 #include <cstdint>

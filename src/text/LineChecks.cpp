@@ -1,6 +1,6 @@
 #include "text/LineChecks.h"
 
-#include "text/Utf8.h"
+#include "base/Utf8.h"
 
 #include <array>
 #include <vector>
@@ -38,13 +38,6 @@ const BracketPair* PairClosedBy(char32_t c)
         if (pair.close == c) return &pair;
     }
     return nullptr;
-}
-
-std::string Utf8Of(char32_t c)
-{
-    std::string text;
-    AppendUtf8(text, c);
-    return text;
 }
 
 constexpr std::u32string_view kOriginalSentenceEnds = U"。．.！!？?…‥」』";

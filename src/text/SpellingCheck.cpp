@@ -1,7 +1,7 @@
 #include "text/SpellingCheck.h"
 
 #include "text/TextUnits.h"
-#include "text/Utf8.h"
+#include "base/Utf8.h"
 #include "render/CyrillicMap.h"
 
 #include <algorithm>

@@ -15,10 +15,7 @@ namespace orvane {
 // refused with an InputError naming `source`.
 Bytes EncodeTypedText(std::string_view utf8, const std::string& source);
 
-// The readable form of stored run text, for display: a unit whose first byte
-// is a Windows-1251 letter (the Cyrillic set) is read as two Windows-1251
-// characters, any other unit as Shift-JIS. Bytes that neither reading
-// accepts are shown as "\xNN".
-std::string ReadableText(ByteView stored);
+// The page's reading of stored bytes, for display, is ReadableText
+// (render/ReadableText.h).
 
 }  // namespace orvane

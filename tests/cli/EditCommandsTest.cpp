@@ -65,6 +65,26 @@ TEST_F(EditCommands, ReplaceTakesRawBytesFromAFileAndMayChangeThisPhraseOnly)
     EXPECT_EQ(dir.Read("update.log"), Hex("'a.scr' 0d 0a '[ Ab] : ' 82 a0 20 ff 0d 0a '3' 0d 0a '1' 0d 0a"));
 }
 
+TEST_F(EditCommands, ReplaceWithFitStoresTheTextAsFitLaysItOut)
+{
+    const test::CliResult result = Run("replace b.scr 1 --fit --text " + Quoted("Я на"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "3 phrase(s) have changed in 2 file(s).\n");
+    // Without Fit: "df 20 ed e0", which the page reads as "Яна".
+    EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : ' df 20 81 40 ed e0 ff")));
+    const char page[] = "<br>00000000: [ Ab] : \x84\x60\x00\x00\x81\x40\x84\x7e\x84\x70";
+    EXPECT_EQ(dir.ReadText("b.htm"), std::string(page, sizeof page - 1));
+}
+
+TEST_F(EditCommands, ReplaceWithFitRefusesTextBehindAnOddSpeakerTag)
+{
+    dir.Write("c.scr", Hex("00 '[Abc]: hi!' ff"));
+    const test::CliResult result = Run("replace c.scr 1 --fit --text " + Quoted("Да"));
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("the speaker tag of line 1 has an odd length"), std::string::npos) << result.err;
+    EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 '[Abc]: hi!' ff")));
+}
+
 struct FailureCase {
     const char* arguments;
     int status;
@@ -102,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"replace a.scr 1", 2, "orvane-cli: give exactly one of --text and --text-file"},
         FailureCase{"replace ../a.scr 1 --text x", 2, "orvane-cli: '../a.scr' is not a file name"},
         FailureCase{"rename a.scr 1 --name x --loud", 2, "orvane-cli: unknown option '--loud'"},
+        FailureCase{"replace a.scr 1 --fit --text " "'\xe6\xbc\xbe'", 3,
+                    "orvane-cli: --text: '\xe6\xbc\xbe' (character 1) cannot be shown: its code page 932 code begins "
+                    "with 0xE0, a byte the page reads as a Cyrillic letter\n"},
+        FailureCase{"replace a.scr 1 --fit --text-file new.txt", 2, "orvane-cli: --fit lays out typed text: give it"},
         FailureCase{"replay none.log", 3, "orvane-cli: DIR/none.log: No such file or directory\n"}));
 
 TEST_F(EditCommands, RenameRenamesTheSpeakerEverywhere)

@@ -3,6 +3,7 @@
 
 #include "DemoWalk.h"
 
+#include "text/Fit.h"
 #include "script/OpcodeTable.h"
 
 #include <gtest/gtest.h>
@@ -52,15 +53,6 @@ bool IsShiftJis(ByteView body)
     return true;
 }
 
-// Windows-1251 Russian: the Cyrillic set, blanks and the signs of a sentence.
-bool IsRussian(ByteView body)
-{
-    return std::all_of(body.begin(), body.end(), [](std::uint8_t byte) {
-        return byte == 0xA8 || byte == 0xB8 || byte >= 0xC0 || byte == 0x97 || byte == 0xAB || byte == 0xBB ||
-               std::string_view(" .,!?").find(static_cast<char>(byte)) != std::string_view::npos;
-    });
-}
-
 Line Split(ByteView text)
 {
     const std::size_t prefix = PrefixLength(text);
@@ -85,6 +77,14 @@ bool StartsWith(ByteView text, ByteView prefix)
     return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
 }
 
+bool HoldsUnit(ByteView text, std::uint8_t first, std::uint8_t second)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        if (text[i] == first && text[i + 1] == second) return true;
+    }
+    return false;
+}
+
 TEST(DemoText, EveryRunIsCleanTextInWholeUnits)
 {
     for (const AnnotatedScript& script : Game()) {
@@ -94,9 +94,36 @@ TEST(DemoText, EveryRunIsCleanTextInWholeUnits)
             EXPECT_LE(run.text.size(), 254u) << "run at " << run.address << " is longer than the editor takes";
             EXPECT_FALSE(Holds(run.text, 0x0D) || Holds(run.text, 0x0A) || Holds(run.text, 0x1A)) << "run at " << run.address;
             EXPECT_EQ(line.prefix.size() % 2, 0u) << "odd speaker tag at " << run.address;
-            EXPECT_TRUE(line.shiftJis || IsRussian(line.body)) << "run at " << run.address << " is neither Shift-JIS nor Russian";
         }
     }
+}
+
+// Every run is Japanese in Shift-JIS, or a Russian line that Fit laid out
+// from the text the generator typed, behind the speaker tag it noted.
+TEST(DemoText, RunsAreShiftJisOrRussianLaidOutByFit)
+{
+    std::size_t translated = 0;
+    for (const AnnotatedScript& script : Game()) {
+        SCOPED_TRACE(script.script.name);
+        const std::vector<TextRunSeen> runs = WalkScript(script.script.bytes).runs;
+        std::map<std::size_t, const TypedRun*> typedAt;
+        for (const TypedRun& typed : script.translatedRuns) typedAt[typed.run] = &typed;
+        ASSERT_TRUE(typedAt.empty() || typedAt.rbegin()->first < runs.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const Line line = Split(runs[i].text);
+            const auto typed = typedAt.find(i);
+            if (typed == typedAt.end()) {
+                EXPECT_TRUE(line.shiftJis) << "run at " << runs[i].address << " is neither Shift-JIS nor noted as Russian";
+                continue;
+            }
+            ++translated;
+            EXPECT_EQ(line.prefix.size(), typed->second->prefixSize) << "run at " << runs[i].address;
+            const Bytes fitted = FitTypedText(typed->second->typed).stored;
+            EXPECT_TRUE(std::equal(line.body.begin(), line.body.end(), fitted.begin(), fitted.end()))
+                << "run at " << runs[i].address << " is not Fit's layout of " << typed->second->typed;
+        }
+    }
+    EXPECT_GT(translated, 1000u);
 }
 
 TEST(DemoText, HoldsEveryKindOfTextTheToolsMeet)
@@ -122,6 +149,12 @@ TEST(DemoText, HoldsEveryKindOfTextTheToolsMeet)
         {"the letters Yo and yo (0xA8, 0xB8)",
          [](const Line& l) { return !l.shiftJis && (Holds(l.body, 0xA8) || Holds(l.body, 0xB8)); }},
         {"a Russian line behind a tag", [](const Line& l) { return !l.shiftJis && !l.prefix.empty(); }},
+        {"a lone ya in its code page 932 code (0x84 0x91)",
+         [](const Line& l) { return !l.shiftJis && HoldsUnit(l.body, 0x84, 0x91); }},
+        {"a full-width blank between Russian words",
+         [](const Line& l) { return !l.shiftJis && HoldsUnit(l.body, 0x81, 0x40); }},
+        {"a Russian letter alone in its unit with a blank",
+         [](const Line& l) { return !l.shiftJis && HoldsUnit(l.body, 0xE0, 0x20); }},
         {"an empty run", [](const Line& l) { return l.prefix.empty() && l.body.empty(); }},
     };
     for (const AnnotatedScript& script : Game()) {

@@ -84,7 +84,7 @@ TEST(DemoGame, MatchesItsKnownFingerprint)
         add(script.script.bytes);
     }
     add(MakeLargeScript(300000));
-    EXPECT_EQ(hash, 0x990BC6A5D21E4CF1ull) << std::hex << hash;
+    EXPECT_EQ(hash, 0xD99639337C572E8Cull) << std::hex << hash;
 }
 
 TEST(DemoGame, WritesEveryScriptIntoANewDirectory)

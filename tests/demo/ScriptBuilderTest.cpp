@@ -100,7 +100,7 @@ TEST(ScriptBuilder, ResolvesAddressesToLabelsTablesAndNearbyRuns)
     EXPECT_EQ(AddressAt(script, 32), 36u);  // not enough runs after: the last
     EXPECT_EQ(layout.instructionStarts, (std::vector<std::uint32_t>{0, 1, 8, 12, 17, 22, 36}));
     EXPECT_EQ(layout.tableAddresses, (std::vector<std::uint32_t>{27}));
-    ExpectWalksAsBuilt({{"built.scr", script}, layout});
+    ExpectWalksAsBuilt({{"built.scr", script}, layout, {}});
 }
 
 TEST(ScriptBuilder, RestoreTakesBackInstructionsLabelsAndBindings)

@@ -1,4 +1,7 @@
 #include "text/TranslationChecks.h"
+
+#include "render/ReadableText.h"
+#include "text/TypedText.h"
 #include "text/TranslationJson.h"
 
 #include "DemoText.h"
@@ -161,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         PlantedFault{"speaker", 5,
                      [](std::vector<TranslationRun>& runs, TranslationRun& run) {
-                         run.tag = BuildNamePrefix(demo::Windows1251("Харута"));
+                         run.tag = BuildNamePrefix(EncodeTypedText("Харута", "test"));
                          const auto others = std::count_if(runs.begin(), runs.end(), [&](const TranslationRun& r) {
                              return r.originalTag == run.originalTag;
                          });

@@ -50,13 +50,5 @@ TEST(EncodeTyped, RefusesWhatNeitherCodePageHasAndTextThatIsNotUtf8)
     }
 }
 
-TEST(ReadableText, ReadsCyrillicUnitsAsWindows1251AndTheRestAsShiftJis)
-{
-    EXPECT_EQ(ReadableText(Hex("cf f0 e8 e2 e5 f2")), "Привет");
-    EXPECT_EQ(ReadableText(Hex("c0 ff 82 a0 41 42")), "Аяあ" "AB");
-    EXPECT_EQ(ReadableText(Hex("'[ Ab] : ' c0 20")), "[ Ab] : А ");
-    EXPECT_EQ(ReadableText(Hex("82")), "\\x82");
-}
-
 }  // namespace
 }  // namespace orvane

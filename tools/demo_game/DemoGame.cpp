@@ -75,7 +75,7 @@ ScenePlan PlanScene(int index, std::size_t size, const std::vector<std::string>&
 
 AnnotatedScript Annotate(std::string name, ComposedScript composed)
 {
-    return {{std::move(name), std::move(composed.bytes)}, std::move(composed.layout)};
+    return {{std::move(name), std::move(composed.bytes)}, std::move(composed.layout), std::move(composed.translatedRuns)};
 }
 
 // The plan of a script that stands outside the game's scene order.

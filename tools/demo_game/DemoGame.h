@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DemoScene.h"
 #include "ScriptBuilder.h"
 #include "base/Bytes.h"
 
@@ -33,6 +34,7 @@ struct DemoScript {
 struct AnnotatedScript {
     DemoScript script;
     ScriptLayout layout;
+    std::vector<TypedRun> translatedRuns;  // the Russian lines as typed
 };
 
 inline constexpr std::size_t kDemoScriptCount = 221;

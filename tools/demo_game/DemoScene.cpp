@@ -54,6 +54,7 @@ public:
         Closing();
         ComposedScript script;
         script.bytes = builder_.Finish(&script.layout);
+        script.translatedRuns = std::move(translatedRuns_);
         return script;
     }
 
@@ -83,6 +84,9 @@ private:
         if (builder_.size() + Reserved() <= plan_.targetSize) return true;
         builder_.Restore(checkpoint);
         pending_.resize(pendingBefore);
+        while (!translatedRuns_.empty() && translatedRuns_.back().run >= builder_.textRunCount()) {
+            translatedRuns_.pop_back();
+        }
         return false;
     }
 
@@ -457,40 +461,52 @@ private:
         return &cast[1 + random_.Below(static_cast<std::uint32_t>(cast.size() - 1))];
     }
 
+    // The text of the run about to be written; a translated line is noted
+    // with its typed text.
+    Bytes Written(Bytes prefix, const DemoLine& line)
+    {
+        if (line.translated) translatedRuns_.push_back({builder_.textRunCount(), prefix.size(), line.typed});
+        prefix.insert(prefix.end(), line.stored.begin(), line.stored.end());
+        return prefix;
+    }
+
     Bytes LineText(const Speaker* speaker)
     {
         const bool translated = random_.Percent(plan_.translatedPercent);
-        Bytes text;
+        Bytes prefix;
         if (speaker) {
             const PrefixForm form = random_.Percent(97) ? plan_.prefixForm
                                     : plan_.prefixForm == PrefixForm::Ascii ? PrefixForm::FullWidth
                                                                             : PrefixForm::Ascii;
-            text = SpeakerPrefix(*speaker, form);
+            prefix = SpeakerPrefix(*speaker, form);
         }
-        const Bytes body = random_.Percent(10) ? StockLine(random_, translated) : LineBody(translated, speaker != nullptr,
-                                                                                            kMaxRunBytes - text.size());
-        text.insert(text.end(), body.begin(), body.end());
-        return text;
+        const DemoLine body = random_.Percent(10)
+                                  ? StockLine(random_, translated)
+                                  : LineBody(translated, speaker != nullptr, kMaxRunBytes - prefix.size());
+        return Written(std::move(prefix), body);
     }
 
-    Bytes LineBody(bool translated, bool spoken, std::size_t limit)
+    DemoLine LineBody(bool translated, bool spoken, std::size_t limit)
     {
         const unsigned shape = random_.Below(100);
         const int length = shape < 20 ? random_.Between(6, 24) : shape < 65 ? random_.Between(24, 90) : random_.Between(90, 220);
         const std::size_t wanted = std::min<std::size_t>(limit, static_cast<std::size_t>(length));
-        return translated ? RussianLine(random_, wanted) : JapaneseLine(random_, wanted, spoken && random_.Percent(50));
+        if (translated) return RussianLine(random_, wanted);
+        return {JapaneseLine(random_, wanted, spoken && random_.Percent(50)), false, {}};
     }
 
     Bytes OptionText()
     {
         const std::size_t length = random_.Between(10, 36);
-        return random_.Percent(plan_.translatedPercent) ? RussianLine(random_, length) : JapaneseLine(random_, length, false);
+        if (random_.Percent(plan_.translatedPercent)) return Written({}, RussianLine(random_, length));
+        return JapaneseLine(random_, length, false);
     }
 
     const ScenePlan& plan_;
     Random random_;
     ScriptBuilder builder_;
     std::vector<PendingTable> pending_;
+    std::vector<TypedRun> translatedRuns_;
     std::size_t bytesPerRun_;
     std::size_t closingGotoSize_ = 0;
     int voiceClips_ = 0;

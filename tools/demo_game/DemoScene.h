@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::demo {
 
@@ -29,9 +30,19 @@ struct ScenePlan {
     std::span<const std::string> scenes; // every script of the game, for calls and route changes
 };
 
+// A translated line of a script as the translator typed it: the run that
+// holds it (counted from 0 in script order), the length of the speaker tag in
+// front of it, and the typed text (UTF-8) of the rest.
+struct TypedRun {
+    std::size_t run = 0;
+    std::size_t prefixSize = 0;
+    std::string typed;
+};
+
 struct ComposedScript {
     Bytes bytes;
     ScriptLayout layout;
+    std::vector<TypedRun> translatedRuns;
 };
 
 // Writes one scene: an opening (background, music, perhaps an index table

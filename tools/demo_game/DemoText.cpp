@@ -1,6 +1,7 @@
 #include "DemoText.h"
 
-#include "render/CyrillicMap.h"
+#include "base/Utf8.h"
+#include "text/Fit.h"
 
 #include <algorithm>
 #include <array>
@@ -56,20 +57,6 @@ unsigned ShiftJisCode(char32_t point)
     case 0x300C: return 0x8175;  // 「
     case 0x300D: return 0x8176;  // 」
     default: throw std::logic_error("no Shift-JIS code for a demo character");
-    }
-}
-
-std::uint8_t Windows1251Byte(char32_t point)
-{
-    if (point >= 0x20 && point < 0x7F) return static_cast<std::uint8_t>(point);
-    if (point >= 0x0410 && point <= 0x044F) return static_cast<std::uint8_t>(0xC0 + (point - 0x0410));
-    switch (point) {
-    case 0x0401: return 0xA8;  // Ё
-    case 0x0451: return 0xB8;  // ё
-    case 0x00AB: return 0xAB;  // «
-    case 0x00BB: return 0xBB;  // »
-    case 0x2014: return 0x97;  // em dash
-    default: throw std::logic_error("no Windows-1251 code for a demo character");
     }
 }
 
@@ -188,62 +175,36 @@ constexpr std::array kRussianEnds = {".", ".", ".", "!", "?", "...", ".", "?!"};
 constexpr std::array kStockRussian = {"Да.", "Что?", "Спасибо.", "Ага.", "...", "Прости.", "Хм.", "Ну да.",
                                       "Угу.", "Понятно.", "Её нет.", "Я здесь."};
 
-// The Russian word lists, encoded once.
-struct RussianWords {
-    Vocabulary words = Encode(kRussianWords, Windows1251);
-    Vocabulary ends = Encode(kRussianEnds, Windows1251);
-    Vocabulary stock = Encode(kStockRussian, Windows1251);
-    Bytes dash = Windows1251("— ");
-};
-
-const RussianWords& Russian()
+// Text as the translator typed it, laid out by Fit as the phrase editor's
+// Fit command does. The demo's words are all Fit can show, so a refusal is a
+// bug of the generator.
+Bytes Fitted(const std::string& typed)
 {
-    static const RussianWords words;
-    return words;
+    FitResult fitted = FitTypedText(typed);
+    if (!fitted.fitted()) throw std::logic_error("Fit refuses a demo line: " + DescribeRefusal(*fitted.refusal));
+    return std::move(fitted.stored);
 }
 
-// Appends Windows-1251 bytes to run text that starts on a unit boundary, as
-// a careful translator lays them out: 0xFF (the letter ya) never first in a
-// unit, and otherwise the two bytes of a unit of one kind, both letters or
-// neither, since the page shows a unit as Cyrillic only when its first byte
-// is a letter. A blank fills the unit where the kinds would meet.
-bool NeedsBlankBefore(std::size_t size, std::uint8_t last, std::uint8_t byte)
+std::size_t FittedSize(const std::string& typed)
 {
-    const bool secondOfUnit = size % 2 == 1;
-    if (byte == 0xFF) return !secondOfUnit;
-    return secondOfUnit && IsCyrillicByte(byte) != IsCyrillicByte(last);
+    return Fitted(typed).size();
 }
 
-void AppendRussianBytes(Bytes& out, ByteView bytes)
+DemoLine Translated(std::string typed)
 {
-    for (const std::uint8_t byte : bytes) {
-        if (NeedsBlankBefore(out.size(), out.empty() ? 0 : out.back(), byte)) out.push_back(' ');
-        out.push_back(byte);
-    }
+    Bytes stored = Fitted(typed);
+    return {std::move(stored), true, std::move(typed)};
 }
 
-// The length `bytes` would add behind the run text `line`.
-std::size_t RussianCost(const Bytes& line, ByteView bytes)
+// The word with its first letter in capitals (the words are small Russian letters).
+std::string Capitalised(std::string_view word)
 {
-    std::size_t end = line.size();
-    std::uint8_t last = line.empty() ? 0 : line.back();
-    for (const std::uint8_t byte : bytes) {
-        end += NeedsBlankBefore(end, last, byte) ? 2 : 1;
-        last = byte;
-    }
-    return end - line.size();
-}
-
-// The capital of a Windows-1251 small letter; other bytes stay.
-std::uint8_t Capital(std::uint8_t letter)
-{
-    if (letter >= 0xE0) return static_cast<std::uint8_t>(letter - 0x20);
-    return letter == 0xB8 ? 0xA8 : letter;
-}
-
-void PadToUnits(Bytes& text)
-{
-    if (text.size() % 2 != 0) text.push_back(' ');
+    std::vector<char32_t> points = DecodeUtf8(word);
+    if (!points.empty() && points[0] >= U'а' && points[0] <= U'я') points[0] -= 0x20;
+    if (!points.empty() && points[0] == U'ё') points[0] = U'Ё';
+    std::string capitalised;
+    for (const char32_t point : points) AppendUtf8(capitalised, point);
+    return capitalised;
 }
 
 }  // namespace
@@ -252,13 +213,6 @@ Bytes ShiftJis(std::string_view utf8)
 {
     Bytes out;
     for (const char32_t point : DecodeUtf8(utf8)) AppendPair(out, ShiftJisCode(point));
-    return out;
-}
-
-Bytes Windows1251(std::string_view utf8)
-{
-    Bytes out;
-    for (const char32_t point : DecodeUtf8(utf8)) out.push_back(Windows1251Byte(point));
     return out;
 }
 
@@ -330,55 +284,51 @@ Bytes JapaneseLine(Random& random, std::size_t length, bool quoted)
     return line;
 }
 
-Bytes RussianLine(Random& random, std::size_t length)
+DemoLine RussianLine(Random& random, std::size_t length)
 {
     length -= length % 2;
-    if (length < 8) return length >= 4 ? Windows1251("Да. ") : Bytes(length, ' ');
+    if (length < 8) return Translated(length >= 4 ? "Да." : std::string(length, ' '));
 
-    const RussianWords& words = Russian();
-    const Bytes& end = random.Pick(words.ends);
-    const std::size_t reserve = end.size() + 2;  // the end mark, a blank before a moved ya, the pad to a unit
-
-    Bytes line;
-    line.reserve(length);
-    if (random.Percent(15)) AppendRussianBytes(line, words.dash);
-    Bytes piece;
+    const std::string end = random.Pick(kRussianEnds);
+    const std::size_t endSize = FittedSize(end);
+    // The layouts of the pieces side by side are a layout of the whole line,
+    // so their sizes add up to at least the size of its own; the sum is
+    // exact but where a comma and the blank behind it could share a unit.
+    std::string line;
+    std::size_t size = 0;
+    if (random.Percent(15)) {
+        line = "— ";
+        size = FittedSize(line);
+    }
     bool first = true;
     for (int misses = 0; misses < 3;) {
-        const Bytes& word = random.Pick(words.words);
-        piece.clear();
-        if (!first) piece.push_back(' ');
-        AppendBytes(piece, word);
-        if (first) piece.front() = Capital(piece.front());
-        if (!first && random.Percent(12)) piece.push_back(',');
-        if (line.size() + RussianCost(line, piece) + reserve > length) {
+        const std::string_view word = random.Pick(kRussianWords);
+        std::string piece = first ? Capitalised(word) : std::string(1, ' ');
+        if (!first) piece += word;
+        if (!first && random.Percent(12)) piece += ',';
+        const std::size_t pieceSize = FittedSize(piece);
+        if (size + pieceSize + endSize > length) {
             ++misses;
             continue;
         }
-        AppendRussianBytes(line, piece);
+        line += piece;
+        size += pieceSize;
         first = false;
     }
+    // Dropping a character never lengthens a layout.
     if (!line.empty() && line.back() == ',') line.pop_back();
-    AppendRussianBytes(line, end);
-    PadToUnits(line);
-    return line;
+    return Translated(line + end);
 }
 
 Bytes RussianText(std::string_view utf8)
 {
-    Bytes line;
-    AppendRussianBytes(line, Windows1251(utf8));
-    PadToUnits(line);
-    return line;
+    return Fitted(std::string(utf8));
 }
 
-Bytes StockLine(Random& random, bool translated)
+DemoLine StockLine(Random& random, bool translated)
 {
-    if (!translated) return random.Pick(Japanese().stock);
-    Bytes line;
-    AppendRussianBytes(line, random.Pick(Russian().stock));
-    PadToUnits(line);
-    return line;
+    if (!translated) return {random.Pick(Japanese().stock), false, {}};
+    return Translated(random.Pick(kStockRussian));
 }
 
 }  // namespace orvane::demo

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvane::demo {
@@ -34,24 +35,29 @@ Bytes SpeakerPrefix(const Speaker& speaker, PrefixForm form);
 // `quoted` wraps it in the corner brackets of spoken lines.
 Bytes JapaneseLine(Random& random, std::size_t length, bool quoted);
 
-// Translated text: Russian in Windows-1251, two bytes per unit. The letter
-// 0xFF (small ya) only ever stands second in a unit: a blank is put before it
-// where it would come first, as the phrase editor does.
-Bytes RussianLine(Random& random, std::size_t length);
+// A line of dialogue as the scripts hold it and, when it is translated, as
+// the translator typed it (UTF-8).
+struct DemoLine {
+    Bytes stored;
+    bool translated = false;
+    std::string typed;  // empty for Japanese
+};
 
-// Russian text (UTF-8) laid out as RussianLine lays out its words: units of
-// one kind, a blank before a "я" that would lead its unit, whole units.
+// Translated text: Russian typed as a translator types it and laid out by
+// Fit (edit/Fit.h), so that the page reads it as typed: two letters to a
+// unit where they pair, a lone blank or sign in its full-width form, "я"
+// never first in a unit, the dash shown as the horizontal bar.
+DemoLine RussianLine(Random& random, std::size_t length);
+
+// Russian text (UTF-8) laid out as RussianLine lays out its words: by Fit.
 Bytes RussianText(std::string_view utf8);
 
 // A short line that recurs throughout the game ("……", "Да."), so that
 // replacing a phrase everywhere finds it in many scripts.
-Bytes StockLine(Random& random, bool translated);
+DemoLine StockLine(Random& random, bool translated);
 
 // Shift-JIS for the kana, punctuation and full-width signs the demo uses;
 // anything else is a programming error (std::logic_error).
 Bytes ShiftJis(std::string_view utf8);
-
-// Windows-1251 for Russian letters, ASCII and a few signs of Russian text.
-Bytes Windows1251(std::string_view utf8);
 
 }  // namespace orvane::demo

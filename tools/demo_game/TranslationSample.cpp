@@ -4,6 +4,7 @@
 #include "DemoText.h"
 #include "Random.h"
 #include "text/NamePrefix.h"
+#include "render/ReadableText.h"
 #include "text/TypedText.h"
 
 #include <array>

@@ -1,0 +1,53 @@
+// fit: how Fit lays out a typed text, and how the page will read it, without
+// touching any script.
+#include "cli/Command.h"
+
+#include "text/Fit.h"
+#include "render/ReadableText.h"
+
+#include <cstdio>
+
+namespace orvane::cli {
+
+namespace {
+
+std::string LowercaseHex(ByteView bytes)
+{
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        if (!text.empty()) text += ' ';
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
+// Two lines on stdout: the stored bytes in hex, then the page's reading. The
+// look-alikes Fit chose are told on stderr.
+int RunFit(CommandContext& context)
+{
+    if (context.args.size() != 1) throw UsageError("fit needs one TEXT");
+    const FitResult result = FitTypedText(context.args[0]);
+    if (!result.fitted()) {
+        std::fprintf(stderr, "orvane-cli: %s\n", DescribeRefusal(*result.refusal).c_str());
+        return kExitNotLaidOut;
+    }
+    for (const FitSubstitution& substitution : result.substitutions) {
+        std::fprintf(stderr, "orvane-cli: %s\n", DescribeSubstitution(substitution).c_str());
+    }
+    const std::string out = LowercaseHex(result.stored) + "\n" + ReadableText(result.stored) + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return kExitDone;
+}
+
+}  // namespace
+
+std::vector<Command> TextCommands()
+{
+    return {
+        {"fit", "fit TEXT", RunFit},
+    };
+}
+
+}  // namespace orvane::cli
