@@ -34,6 +34,19 @@ std::string ListLinePrefix(std::uint32_t address)
     return prefix;
 }
 
+std::vector<TextRun> ListTextRuns(ByteView script)
+{
+    PhraseList list;
+    AppendPhrases(script, list);
+    std::vector<TextRun> runs;
+    runs.reserve(list.entries.size());
+    for (const PhraseEntry& entry : list.entries) {
+        const auto text = script.begin() + entry.address + 1;
+        runs.push_back({entry.address, Bytes(text, text + entry.length)});
+    }
+    return runs;
+}
+
 void AppendPhrases(ByteView script, PhraseList& list)
 {
     ListingVisitor visitor(script, list);

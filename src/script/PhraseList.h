@@ -39,6 +39,14 @@ std::string ListLinePrefix(std::uint32_t address);
 // emptied first; whoever starts a new listing empties it.
 void AppendPhrases(ByteView script, PhraseList& list);
 
+// Every text run of the script in walk order (the phrase list's lines): its
+// address and its run text. Phrase number n is element n - 1.
+struct TextRun {
+    std::uint32_t address = 0;
+    Bytes text;
+};
+std::vector<TextRun> ListTextRuns(ByteView script);
+
 // "<count> phrases", as the count label shows it.
 std::string CountLabelText(std::size_t count);
 

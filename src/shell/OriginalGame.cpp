@@ -1,0 +1,72 @@
+#include "shell/OriginalGame.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace orvane {
+
+namespace {
+
+std::string Lowercase(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return name;
+}
+
+// The two lines of the "source" file; a missing line reads as empty.
+OriginalSource ParseSource(const Bytes& text)
+{
+    OriginalSource source;
+    const std::string all(text.begin(), text.end());
+    const std::size_t end = all.find('\n');
+    source.from = all.substr(0, end);
+    if (end != std::string::npos) source.capturedAt = all.substr(end + 1, all.find('\n', end + 1) - end - 1);
+    return source;
+}
+
+}  // namespace
+
+std::filesystem::path OriginalFolderOf(const std::filesystem::path& workDir)
+{
+    return workDir / kOriginalFolder;
+}
+
+std::optional<OriginalGame> OriginalGame::Open(const std::filesystem::path& workDir)
+{
+    const std::filesystem::path folder = OriginalFolderOf(workDir);
+    Bytes source;
+    try {
+        source = ReadWholeFile(folder / "source", 64 * 1024);
+    } catch (const IoError& error) {
+        if (error.errorNumber() == ENOENT) return std::nullopt;
+        throw;
+    }
+    OriginalGame game;
+    game.scripts_ = folder / "scripts";
+    game.source_ = ParseSource(source);
+    for (const DirEntry& entry : SearchDirectory(game.scripts_, "*.scr")) game.names_.push_back(entry.name);
+    return game;
+}
+
+const std::vector<TextRun>& OriginalGame::Runs(const std::string& name) const
+{
+    const std::string key = Lowercase(name);
+    if (const auto kept = runs_.find(key); kept != runs_.end()) return kept->second;
+    std::vector<TextRun> runs;
+    const auto found = std::find_if(names_.begin(), names_.end(), [&](const std::string& n) { return Lowercase(n) == key; });
+    if (found != names_.end()) runs = ListTextRuns(ReadWholeFile(scripts_ / *found, kBufferCapacity));
+    return runs_.emplace(key, std::move(runs)).first->second;
+}
+
+const TextRun* OriginalGame::Run(const std::string& name, std::size_t number) const
+{
+    const std::vector<TextRun>& runs = Runs(name);
+    if (number == 0 || number > runs.size()) return nullptr;
+    return &runs[number - 1];
+}
+
+}  // namespace orvane
