@@ -10,7 +10,8 @@ APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
 	xvfb xauth \
-	fonts-ipafont-gothic x11-apps netpbm xdotool
+	fonts-ipafont-gothic x11-apps netpbm xdotool \
+	libgettextpo-dev libpugixml-dev gettext python3-polib
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,0 +1,116 @@
+#include "edit/ExchangePoLines.h"
+
+namespace orvane {
+
+namespace {
+
+bool IsKeywordCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '[' ||
+           c == ']';
+}
+
+bool IsOctal(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+bool IsHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+unsigned DigitValue(char c)
+{
+    return static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+}
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    PoLines Scan()
+    {
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c == '\n') {
+                ++line_;
+                ++at_;
+            } else if (c == '#') {
+                SkipComment();
+            } else if (c == '"') {
+                SkipString();
+            } else if (IsKeywordCharacter(c)) {
+                ReadKeyword();
+            } else {
+                ++at_;
+            }
+        }
+        return std::move(lines_);
+    }
+
+private:
+    void SkipComment()
+    {
+        while (at_ < text_.size() && text_[at_] != '\n') ++at_;
+    }
+
+    // From the opening quote to past the closing one, or to the line end
+    // (an unclosed string, which libgettextpo refuses).
+    void SkipString()
+    {
+        ++at_;
+        while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\n') {
+            if (text_[at_] == '\\') {
+                SkipEscape();
+            } else {
+                ++at_;
+            }
+        }
+        if (at_ < text_.size() && text_[at_] == '"') ++at_;
+    }
+
+    // A backslash and what it escapes: one character, up to three octal
+    // digits, or "x" and hex digits. Numeric escapes give one byte (the low 8
+    // bits of their value); one that gives 0 is noted.
+    void SkipEscape()
+    {
+        ++at_;
+        if (at_ >= text_.size() || text_[at_] == '\n') return;
+        unsigned value = 1;
+        if (IsOctal(text_[at_])) {
+            value = 0;
+            for (int digits = 0; digits < 3 && at_ < text_.size() && IsOctal(text_[at_]); ++digits) {
+                value = (value * 8 + DigitValue(text_[at_++])) & 0xFF;
+            }
+        } else if (text_[at_] == 'x' && at_ + 1 < text_.size() && IsHex(text_[at_ + 1])) {
+            value = 0;
+            for (++at_; at_ < text_.size() && IsHex(text_[at_]); ++at_) value = (value * 16 + DigitValue(text_[at_])) & 0xFF;
+        } else {
+            ++at_;
+        }
+        if (value == 0 && !lines_.nulEscape) lines_.nulEscape = line_;
+    }
+
+    void ReadKeyword()
+    {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsKeywordCharacter(text_[at_])) ++at_;
+        if (text_.substr(start, at_ - start) == "msgid") lines_.msgidLines.push_back(line_);
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    std::size_t line_ = 1;
+    PoLines lines_;
+};
+
+}  // namespace
+
+PoLines ScanPoLines(std::string_view text)
+{
+    return Scanner(text).Scan();
+}
+
+}  // namespace orvane
+
