@@ -54,6 +54,7 @@ std::optional<std::string> EntryProblem(const ExchangeEntry& entry)
     if (std::optional<std::string> problem = TextProblem("target", entry.target)) return problem;
     if (std::optional<std::string> problem = TextProblem("speaker", entry.speaker)) return problem;
     if (entry.speaker.find_first_of("\r\n") != std::string::npos) return std::string("the speaker's name is not one line");
+    if (entry.speaker.ends_with('\\')) return std::string("the speaker's name ends with a backslash");
     return std::nullopt;
 }
 
@@ -69,11 +70,17 @@ void CheckEntriesToWrite(std::span<const ExchangeEntry> entries)
     }
 }
 
+bool WrittenFuzzy(const ExchangeEntry& entry)
+{
+    return entry.fuzzy && !entry.target.empty();
+}
+
 void CheckEntriesRead(std::vector<ExchangeEntry>& entries)
 {
     std::unordered_map<std::string, std::size_t> seen;
     for (ExchangeEntry& entry : entries) {
         if (entry.location.empty() && !IsSpeakerContext(entry.context)) entry.location = entry.context;
+        entry.fuzzy = WrittenFuzzy(entry);
         if (std::optional<std::string> problem = EntryProblem(entry)) {
             throw ExchangeInputError(entry.file, entry.line, *problem);
         }

@@ -37,7 +37,7 @@ void AppendRow(std::string& out, const ExchangeEntry& entry)
 {
     const std::string facts = JoinedFacts(entry);
     const std::string_view fields[] = {entry.location, entry.source, entry.target, entry.context,
-                                       entry.fuzzy ? "True" : "False", entry.context, "", facts};
+                                       WrittenFuzzy(entry) ? "True" : "False", entry.context, "", facts};
     bool first = true;
     for (const std::string_view field : fields) {
         if (!first) out += ',';

@@ -28,7 +28,7 @@ struct ExchangeEntry {
     std::optional<std::uint32_t> length;   // the original run's length in 2-byte units
     std::string source;    // the original text after its speaker tag, or the speaker's original name
     std::string target;    // the current translation; empty when untranslated
-    bool fuzzy = false;    // the translation needs a review
+    bool fuzzy = false;    // the translation needs a review; never set without a target (see ExchangeChecks.h)
 
     // Set by the readers: the file read and the entry's line in it (PO: its
     // msgid; XLIFF: its trans-unit; CSV: the row's first line), from 1.

@@ -17,7 +17,7 @@ namespace orvane {
 //   #. address: 0x0000a2f0
 //   #. length: 12 units
 //   #: a01.scr:17                            (the location, when there is one)
-//   #, fuzzy                                 (when fuzzy)
+//   #, fuzzy                                 (when fuzzy and translated)
 //   msgctxt "a01.scr:17"
 //   msgid "..."                              (the source)
 //   msgstr "..."                             (the target; "" when untranslated)

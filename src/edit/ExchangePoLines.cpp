@@ -67,7 +67,11 @@ private:
                 ++at_;
             }
         }
-        if (at_ < text_.size() && text_[at_] == '"') ++at_;
+        if (at_ < text_.size() && text_[at_] == '"') {
+            ++at_;
+        } else if (!lines_.openString) {
+            lines_.openString = line_;
+        }
     }
 
     // A backslash and what it escapes: one character, up to three octal

@@ -15,10 +15,14 @@ namespace orvane {
 // order, the header entry included; obsolete entries ("#~ msgid") are
 // comments. So the n-th msgid keyword found is the n-th message libgettextpo
 // gives that is not obsolete, wherever line breaks fall ("msgctxt "a" msgid
-// "b"" on one line is valid PO).
+// "b"" on one line is valid PO). The scan also finds two faults that
+// libgettextpo reports less well: an escape that gives a NUL (the string
+// would silently end there) and a string left open, which libgettextpo
+// reports at the line after it.
 struct PoLines {
     std::vector<std::size_t> msgidLines;   // the line of each msgid keyword, from 1
-    std::optional<std::size_t> nulEscape;  // the first line with an escape that gives a NUL (\0, \x00)
+    std::optional<std::size_t> nulEscape;   // the first line with an escape that gives a NUL (\0, \x00)
+    std::optional<std::size_t> openString;  // the first line with a string not closed before its end
 };
 
 PoLines ScanPoLines(std::string_view text);

@@ -65,6 +65,9 @@ ExchangeEntry EntryOf(const GettextMessage& message, const std::string& fileName
 std::vector<ExchangeEntry> ReadPo(const std::string& fileName, std::string_view text)
 {
     const PoLines lines = ScanPoLines(text);
+    if (lines.openString) {
+        throw ExchangeInputError(fileName, *lines.openString, "a string is not closed before the end of its line");
+    }
     const GettextCatalog catalog = ReadWithGettext(fileName, text);
     CheckCatalog(fileName, catalog, lines);
     std::vector<ExchangeEntry> entries;

@@ -65,7 +65,7 @@ void AppendEntry(std::string& out, const ExchangeEntry& entry)
 {
     for (const std::string& fact : FactLines(entry)) out += "#. " + fact + "\n";
     if (!entry.location.empty() && !HasWhiteSpace(entry.location)) out += "#: " + entry.location + "\n";
-    if (entry.fuzzy) out += "#, fuzzy\n";
+    if (WrittenFuzzy(entry)) out += "#, fuzzy\n";
     AppendString(out, "msgctxt", entry.context);
     AppendString(out, "msgid", entry.source);
     AppendString(out, "msgstr", entry.target);

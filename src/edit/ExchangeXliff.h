@@ -24,8 +24,8 @@ namespace orvane {
 //         </trans-unit>
 // One <file> per script, in the order of each script's first entry, its
 // entries in their order; the speakers in a <file original="speakers"> of
-// their own. The <target> is there when the entry is translated or fuzzy,
-// with state "needs-review-translation" when fuzzy. xml:space="preserve"
+// their own. The <target> is there when the entry is translated, with state
+// "needs-review-translation" when fuzzy. xml:space="preserve"
 // tells translation tools that blanks at either end of a text, and runs of
 // them, are part of it. A carriage return is written &#13;, as XML readers
 // turn a raw one into a line feed. Entries that break the rules of

@@ -54,9 +54,9 @@ void AppendUnit(pugi::xml_node body, const ExchangeEntry& entry)
     unit.append_attribute("id") = entry.context.c_str();
     unit.append_attribute("xml:space") = "preserve";
     unit.append_child("source").text().set(entry.source.c_str());
-    if (!entry.target.empty() || entry.fuzzy) {
+    if (!entry.target.empty()) {
         pugi::xml_node target = unit.append_child("target");
-        target.append_attribute("state") = entry.fuzzy ? "needs-review-translation" : "translated";
+        target.append_attribute("state") = WrittenFuzzy(entry) ? "needs-review-translation" : "translated";
         target.text().set(entry.target.c_str());
     }
     for (const std::string& fact : FactLines(entry)) unit.append_child("note").text().set(fact.c_str());
