@@ -3,6 +3,7 @@
 #include "edit/ExchangeContext.h"
 #include "edit/ExchangeText.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace orvane {
@@ -53,7 +54,9 @@ std::optional<std::string> EntryProblem(const ExchangeEntry& entry)
     if (std::optional<std::string> problem = TextProblem("source", entry.source)) return problem;
     if (std::optional<std::string> problem = TextProblem("target", entry.target)) return problem;
     if (std::optional<std::string> problem = TextProblem("speaker", entry.speaker)) return problem;
-    if (entry.speaker.find_first_of("\r\n") != std::string::npos) return std::string("the speaker's name is not one line");
+    if (std::any_of(entry.speaker.begin(), entry.speaker.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+        return std::string("the speaker's name is not one line");
+    }
     if (entry.speaker.ends_with('\\')) return std::string("the speaker's name ends with a backslash");
     return std::nullopt;
 }

@@ -49,13 +49,14 @@ private:
         throw ExchangeInputError(fileName_, line, why);
     }
 
+    static bool EndsField(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
     // Up to the next comma or line end. A quote inside is taken as it is.
     std::string PlainField()
     {
-        const std::size_t end = std::min(text_.find_first_of(",\r\n", at_), text_.size());
-        std::string field(text_.substr(at_, end - at_));
-        at_ = end;
-        return field;
+        const std::size_t start = at_;
+        while (at_ < text_.size() && !EndsField(text_[at_])) ++at_;
+        return std::string(text_.substr(start, at_ - start));
     }
 
     std::string QuotedField(CsvRow& row)
@@ -74,7 +75,7 @@ private:
             field += '"';
             ++at_;
         }
-        if (at_ < text_.size() && text_.find_first_of(",\r\n", at_) != at_) {
+        if (at_ < text_.size() && !EndsField(text_[at_])) {
             Refuse(line_, "text follows the closing quote of a field (a quote inside a quoted field is doubled)");
         }
         return field;

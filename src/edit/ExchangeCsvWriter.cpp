@@ -2,6 +2,8 @@
 #include "edit/ExchangeCsv.h"
 #include "edit/ExchangeFacts.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -9,9 +11,14 @@ namespace {
 constexpr std::string_view kHeaderRow =
     "location,source,target,id,fuzzy,context,translator_comments,developer_comments\r\n";
 
+bool NeedsQuotes(std::string_view field)
+{
+    return std::any_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void AppendField(std::string& out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(field)) {
         out += field;
         return;
     }

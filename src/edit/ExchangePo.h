@@ -31,11 +31,13 @@ std::string WritePo(std::span<const ExchangeEntry> entries);
 
 // The entries of a PO file, read with gettext's libgettextpo; `fileName`
 // names the file in refusals and in the entries. The header entry is not an
-// entry; obsolete (#~) entries are passed over. Refusals raise an
-// ExchangeInputError "FILE:LINE: why": libgettextpo's first error; a
-// charset other than UTF-8; an entry without msgctxt, with plural forms or
-// in a domain of its own; an escape that gives a NUL; a fact comment that
-// cannot be read; and whatever ExchangeChecks.h refuses.
+// entry; obsolete (#~) entries are passed over; each entry is at the line of
+// its msgid. Refusals raise an ExchangeInputError "FILE:LINE: why":
+// libgettextpo's first error; a string left open; a header whose charset is
+// not UTF-8, or a header entry after the first entry; an entry without
+// msgctxt, with plural forms or in a domain of its own; an escape that gives
+// a NUL; a fact comment that cannot be read; and whatever ExchangeChecks.h
+// refuses (text that is not UTF-8 among it).
 std::vector<ExchangeEntry> ReadPo(const std::string& fileName, std::string_view text);
 
 }  // namespace orvane

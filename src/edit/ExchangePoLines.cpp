@@ -25,6 +25,54 @@ unsigned DigitValue(char c)
     return static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
 }
 
+// Follows the first entry through its tokens: comments and msgctxt, then
+// msgid and its strings, then msgstr and its strings; the first comment or
+// keyword after those begins the next entry.
+class HeaderTracker {
+public:
+    void OnComment(std::size_t offset) { OnEntryToken(offset); }
+
+    void OnKeyword(std::string_view word, std::size_t offset)
+    {
+        if (stage_ == Stage::Done) return;
+        OnEntryToken(offset);
+        if (stage_ == Stage::Done) return;
+        if (word == "msgctxt" || word == "msgid_plural" || (stage_ == Stage::BeforeMsgid && word != "msgid")) {
+            header_ = false;
+        }
+        if (word == "msgid") stage_ = Stage::InMsgid;
+        if (word.starts_with("msgstr")) stage_ = Stage::AfterMsgstr;
+    }
+
+    void OnString(bool empty)
+    {
+        if (stage_ == Stage::InMsgid && !empty) header_ = false;
+        if (stage_ == Stage::AfterMsgstr) stage_ = Stage::InMsgstr;
+    }
+
+    std::optional<std::size_t> HeaderEnd(std::size_t textSize) const
+    {
+        if (!header_) return std::nullopt;
+        if (stage_ == Stage::Done) return end_;
+        if (stage_ == Stage::InMsgstr) return textSize;
+        return std::nullopt;
+    }
+
+private:
+    enum class Stage { BeforeMsgid, InMsgid, AfterMsgstr, InMsgstr, Done };
+
+    void OnEntryToken(std::size_t offset)
+    {
+        if (stage_ != Stage::InMsgstr) return;
+        stage_ = Stage::Done;
+        end_ = offset;
+    }
+
+    Stage stage_ = Stage::BeforeMsgid;
+    bool header_ = true;
+    std::size_t end_ = 0;
+};
+
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : text_(text) {}
@@ -37,6 +85,7 @@ public:
                 ++line_;
                 ++at_;
             } else if (c == '#') {
+                header_.OnComment(at_);
                 SkipComment();
             } else if (c == '"') {
                 SkipString();
@@ -46,6 +95,7 @@ public:
                 ++at_;
             }
         }
+        lines_.headerEnd = header_.HeaderEnd(text_.size());
         return std::move(lines_);
     }
 
@@ -59,7 +109,7 @@ private:
     // (an unclosed string, which libgettextpo refuses).
     void SkipString()
     {
-        ++at_;
+        const std::size_t start = ++at_;
         while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\n') {
             if (text_[at_] == '\\') {
                 SkipEscape();
@@ -67,6 +117,7 @@ private:
                 ++at_;
             }
         }
+        header_.OnString(at_ == start);
         if (at_ < text_.size() && text_[at_] == '"') {
             ++at_;
         } else if (!lines_.openString) {
@@ -100,13 +151,16 @@ private:
     {
         const std::size_t start = at_;
         while (at_ < text_.size() && IsKeywordCharacter(text_[at_])) ++at_;
-        if (text_.substr(start, at_ - start) == "msgid") lines_.msgidLines.push_back(line_);
+        const std::string_view word = text_.substr(start, at_ - start);
+        if (word == "msgid") lines_.msgidLines.push_back(line_);
+        header_.OnKeyword(word, start);
     }
 
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
     PoLines lines_;
+    HeaderTracker header_;
 };
 
 }  // namespace
@@ -117,4 +171,3 @@ PoLines ScanPoLines(std::string_view text)
 }
 
 }  // namespace orvane
-

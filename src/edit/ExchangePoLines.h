@@ -20,9 +20,13 @@ namespace orvane {
 // would silently end there) and a string left open, which libgettextpo
 // reports at the line after it.
 struct PoLines {
-    std::vector<std::size_t> msgidLines;   // the line of each msgid keyword, from 1
+    std::vector<std::size_t> msgidLines;    // the line of each msgid keyword, from 1
     std::optional<std::size_t> nulEscape;   // the first line with an escape that gives a NUL (\0, \x00)
     std::optional<std::size_t> openString;  // the first line with a string not closed before its end
+    // When the first entry is a header entry (no msgctxt, an empty msgid):
+    // the offset where the next entry begins (its first comment or keyword),
+    // or the text's size when nothing follows.
+    std::optional<std::size_t> headerEnd;
 };
 
 PoLines ScanPoLines(std::string_view text);

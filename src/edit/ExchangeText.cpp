@@ -53,6 +53,11 @@ std::optional<std::string> ExchangeTextProblem(std::string_view text)
 {
     std::size_t at = 0;
     while (at < text.size()) {
+        const auto byte = static_cast<std::uint8_t>(text[at]);
+        if (byte >= 0x20 && byte < 0x80) {  // printable ASCII, most of every text
+            ++at;
+            continue;
+        }
         const std::size_t length = SequenceLength(static_cast<std::uint8_t>(text[at]));
         const std::optional<char32_t> code = DecodeAt(text, at, length);
         if (!code) return "is not valid UTF-8 (byte " + std::to_string(at + 1) + ")";

@@ -180,7 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "bad.po:3: the charset is KOI8-R, but Orvane reads UTF-8 PO files only"},
         MalformedPoCase{"bytes that are not UTF-8 under a UTF-8 header",
                         kUtf8Header + "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\xff\"\n",
-                        "bad.po:6: invalid multibyte sequence"},
+                        "bad.po:5: the target is not valid UTF-8 (byte 1)"},
+        MalformedPoCase{"a second header entry",
+                        kUtf8Header + "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"X: y\\n\"\n",
+                        "bad.po:8: a header entry (msgid \"\" without msgctxt) after the first entry"},
+        MalformedPoCase{"a header entry after the first entry",
+                        "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\n" + kUtf8Header,
+                        "bad.po:5: a header entry (msgid \"\" without msgctxt) after the first entry"},
         MalformedPoCase{"bytes that are not UTF-8 without a header",
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"ok \xd0\"\n",
                         "bad.po:2: the target is not valid UTF-8 (byte 4)"},
@@ -212,6 +218,7 @@ struct LinesCase {
     std::vector<std::size_t> msgidLines;
     std::optional<std::size_t> nulEscape;
     std::optional<std::size_t> openString = std::nullopt;
+    std::optional<std::size_t> headerEnd = std::nullopt;
 };
 
 class ScanPoLinesCase : public ::testing::TestWithParam<LinesCase> {};
@@ -222,6 +229,7 @@ TEST_P(ScanPoLinesCase, FindsTheLineOfEveryMsgidKeyword)
     EXPECT_EQ(lines.msgidLines, GetParam().msgidLines) << GetParam().what;
     EXPECT_EQ(lines.nulEscape, GetParam().nulEscape) << GetParam().what;
     EXPECT_EQ(lines.openString, GetParam().openString) << GetParam().what;
+    EXPECT_EQ(lines.headerEnd, GetParam().headerEnd) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,14 +237,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LinesCase{"nothing", "", {}, std::nullopt},
                       LinesCase{"one per entry, msgid_plural not counted",
                                 "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"\"\n", {1, 4},
-                                std::nullopt},
+                                std::nullopt, std::nullopt, 20},
                       LinesCase{"not in strings or comments, obsolete ones neither",
                                 "# msgid\n#~ msgid \"a\"\nmsgid \"msgid \\\" msgid\"\nmsgstr \"\"\n", {3}, std::nullopt},
                       LinesCase{"a string left open ends at its line", "msgid \"a\nmsgid \"b\"\n", {1, 2}, std::nullopt, 1},
                       LinesCase{"NUL escapes: octal, hex, and a hex escape whose low byte is 0",
                                 "msgid \"\\1\\01\"\nmsgid \"\\0\"\nmsgid \"\\x100\"\n", {1, 2, 3}, 2},
                       LinesCase{"an escaped backslash before a zero is no escape", "msgid \"\\\\0\"\nmsgid \"\\x\"\n",
-                                {1, 2}, std::nullopt}));
+                                {1, 2}, std::nullopt},
+                      LinesCase{"a header ends where the next entry's first comment starts",
+                                "# title\nmsgid \"\"\nmsgstr \"\"\n\"X: y\\n\"\n\n#. c\nmsgctxt \"a\"\nmsgid \"b\"\nmsgstr \"\"\n",
+                                {2, 8}, std::nullopt, std::nullopt, 37},
+                      LinesCase{"a header ends at the next keyword, on its own line or not",
+                                "msgid \"\" \"\" msgstr \"h\" msgctxt \"a\" msgid \"b\" msgstr \"\"", {1, 1}, std::nullopt,
+                                std::nullopt, 23},
+                      LinesCase{"a file of a header alone", "msgid \"\"\nmsgstr \"h\"\n", {1}, std::nullopt, std::nullopt,
+                                20},
+                      LinesCase{"no header: the first entry has a context", "msgctxt \"\"\nmsgid \"\"\nmsgstr \"\"\n", {2},
+                                std::nullopt, std::nullopt, std::nullopt},
+                      LinesCase{"no header: the first msgid is not empty", "msgid \"\" \"a\"\nmsgstr \"\"\n", {1},
+                                std::nullopt, std::nullopt, std::nullopt}));
 
 // The same entries as polib_dump.py prints them from what polib reads: the
 // facts are polib's one extracted comment, with the white space at the end
