@@ -26,6 +26,8 @@ namespace orvane {
 // feed before its end is written as "" followed by one quoted line per line.
 // The layout is gettext's so that `msgcat --no-wrap` gives the file back byte
 // for byte and a translation platform's round trip leaves no noise in a diff.
+// libgettextpo's own writer is not used: it writes only to a file named by a
+// path, and it always wraps long strings at 79 columns.
 // Entries that break the rules of ExchangeChecks.h raise an InputError.
 std::string WritePo(std::span<const ExchangeEntry> entries);
 
