@@ -117,16 +117,18 @@ FileHandle ReadFile(const std::string& fileName, std::string_view text)
     const std::string path = memory.path();
     ReadReport report;
     po_file_t file = nullptr;
+    int openError = 0;  // why po_file_read could not open the memory file, when it could not
     {
         const std::lock_guard<std::mutex> lock(ReaderLock());
         currentReport = &report;
         errno = 0;
         file = ReadOrEscape(path.c_str(), report);
+        openError = errno;
         currentReport = nullptr;
     }
     FileHandle handle(file);
     if (report.failed) throw ExchangeInputError(fileName, report.line, report.text);
-    if (!handle) throw IoError(fileName, errno != 0 ? errno : EIO);
+    if (!handle) throw IoError(fileName, openError != 0 ? openError : EIO);
     return handle;
 }
 
