@@ -290,9 +290,9 @@ struct EntrySet {
     std::vector<ExchangeEntry> entries;
 };
 
-std::string PrintToString(const EntrySet& set)
+void PrintTo(const EntrySet& set, std::ostream* out)
 {
-    return set.what;
+    *out << set.what;
 }
 
 class PoPeers : public ::testing::TestWithParam<EntrySet> {
@@ -345,6 +345,31 @@ TEST_P(PoPeers, PolibReadsTheSameEntries)
     std::stringstream output(result.out);
     for (std::string line; std::getline(output, line);) lines.push_back(line);
     EXPECT_TRUE(test::SameLines(lines, AsPolibSeesThem(GetParam().entries)));
+}
+
+// What a file polib read and saved again gives: polib strips the white space
+// at the end of every line it reads, so the speakers' names lose theirs.
+std::vector<ExchangeEntry> AfterPolibSaved(std::vector<ExchangeEntry> entries)
+{
+    for (ExchangeEntry& entry : entries) {
+        std::string& name = entry.speaker;
+        while (name.ends_with(' ') || name.ends_with('\t') || name.ends_with("\xc2\x85")) {
+            name.erase(name.size() - (name.ends_with("\xc2\x85") ? 2 : 1));
+        }
+    }
+    return entries;
+}
+
+TEST_P(PoPeers, AFilePolibSavedReadsBackTheSameEntries)
+{
+    const std::optional<std::string> python = test::FindPythonWithPolib();
+    if (!python) GTEST_SKIP() << "no python3 with polib (Debian python3-polib)";
+    const test::CommandResult result = test::RunCommand(test::ShellQuoted(*python) + " " +
+                                                        test::ShellQuoted(ORVANE_POLIB_DUMP) + " " + file_ + " " +
+                                                        test::ShellQuoted((dir_ / "saved.po").string()));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string saved = ToString(dir_.Read("saved.po"));
+    EXPECT_TRUE(test::SameLines(Described(ReadPo("saved.po", saved)), Described(AfterPolibSaved(GetParam().entries))));
 }
 
 INSTANTIATE_TEST_SUITE_P(ExchangePo, PoPeers,

@@ -1,7 +1,9 @@
 """Reads a PO file with polib and prints each entry that is not obsolete on a
 line of its own: its context, first reference, extracted comments, msgid,
 msgstr and fuzzy flag, with backslashes doubled and control characters
-written \\xNN, as the exchange tests print the entries they expect."""
+written \\xNN, as the exchange tests print the entries they expect. With a
+second file name, saves what it read there as polib writes PO files (wrapped
+at polib's usual 78 columns), as a translation tool built on polib would."""
 import sys
 
 import polib
@@ -21,6 +23,9 @@ def main():
             escaped(entry.msgctxt or ''), escaped(location), escaped(entry.comment), escaped(entry.msgid),
             escaped(entry.msgstr), ' fuzzy' if 'fuzzy' in entry.flags else '')
         sys.stdout.buffer.write(line.encode('utf-8') + b'\n')
+    if len(sys.argv) > 2:
+        catalog.wrapwidth = 78
+        catalog.save(sys.argv[2])
 
 
 main()
