@@ -4,7 +4,7 @@
 #include "edit/ExchangeText.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <tuple>
 
 namespace orvane {
 
@@ -34,9 +34,37 @@ std::optional<std::string> PlaceProblem(const ExchangeEntry& entry)
 
 // What makes an entry the same as another: a phrase's context, a speaker's
 // original name.
-std::string IdentityOf(const ExchangeEntry& entry)
+struct Identity {
+    bool speaker = false;
+    std::string_view key;
+    std::size_t index = 0;
+
+    bool operator<(const Identity& other) const
+    {
+        return std::tie(speaker, key, index) < std::tie(other.speaker, other.key, other.index);
+    }
+};
+
+// The first entry, in order, that repeats an earlier one, with that earlier
+// one: (earlier index, repeating index). Sorted, so 40,000 entries cost one
+// allocation rather than a hash node each.
+std::optional<std::pair<std::size_t, std::size_t>> FirstRepetition(std::span<const ExchangeEntry> entries)
 {
-    return IsSpeakerContext(entry.context) ? std::string(kSpeakerContext) + "\n" + entry.source : entry.context;
+    std::vector<Identity> identities;
+    identities.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool speaker = IsSpeakerContext(entries[i].context);
+        identities.push_back({speaker, speaker ? entries[i].source : entries[i].context, i});
+    }
+    std::sort(identities.begin(), identities.end());
+    std::optional<std::pair<std::size_t, std::size_t>> first;
+    for (std::size_t i = 1; i < identities.size(); ++i) {
+        const Identity& earlier = identities[i - 1];
+        const Identity& later = identities[i];
+        if (earlier.speaker != later.speaker || earlier.key != later.key) continue;
+        if (!first || later.index < first->second) first = std::pair(earlier.index, later.index);
+    }
+    return first;
 }
 
 std::string Repetition(const ExchangeEntry& entry, const std::string& firstPlace)
@@ -63,13 +91,13 @@ std::optional<std::string> EntryProblem(const ExchangeEntry& entry)
 
 void CheckEntriesToWrite(std::span<const ExchangeEntry> entries)
 {
-    std::unordered_map<std::string, std::size_t> seen;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ExchangeEntry& entry = entries[i];
+    for (const ExchangeEntry& entry : entries) {
         if (std::optional<std::string> problem = EntryProblem(entry)) throw InputError(entry.context, *problem);
-        const auto [first, isNew] = seen.emplace(IdentityOf(entry), i);
-        if (!isNew) throw InputError(entry.context, Repetition(entry, "entries " + std::to_string(first->second + 1) +
-                                                                          " and " + std::to_string(i + 1)));
+    }
+    if (const auto repetition = FirstRepetition(entries)) {
+        const auto [first, again] = *repetition;
+        throw InputError(entries[again].context, Repetition(entries[again], "entries " + std::to_string(first + 1) +
+                                                                                 " and " + std::to_string(again + 1)));
     }
 }
 
@@ -80,18 +108,17 @@ bool WrittenFuzzy(const ExchangeEntry& entry)
 
 void CheckEntriesRead(std::vector<ExchangeEntry>& entries)
 {
-    std::unordered_map<std::string, std::size_t> seen;
     for (ExchangeEntry& entry : entries) {
         if (entry.location.empty() && !IsSpeakerContext(entry.context)) entry.location = entry.context;
         entry.fuzzy = WrittenFuzzy(entry);
         if (std::optional<std::string> problem = EntryProblem(entry)) {
             throw ExchangeInputError(entry.file, entry.line, *problem);
         }
-        const auto [first, isNew] = seen.emplace(IdentityOf(entry), entry.line);
-        if (!isNew) {
-            throw ExchangeInputError(entry.file, entry.line,
-                                     Repetition(entry, "first on line " + std::to_string(first->second)));
-        }
+    }
+    if (const auto repetition = FirstRepetition(entries)) {
+        const auto [first, again] = *repetition;
+        throw ExchangeInputError(entries[again].file, entries[again].line,
+                                 Repetition(entries[again], "first on line " + std::to_string(entries[first].line)));
     }
 }
 
