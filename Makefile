@@ -20,7 +20,8 @@ APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
 	xvfb xauth \
 	fonts-ipafont-gothic x11-apps netpbm xdotool \
-	dpkg-dev file man-db groff-base desktop-file-utils
+	dpkg-dev file man-db groff-base desktop-file-utils \
+	libgettextpo-dev libpugixml-dev gettext python3-polib
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
