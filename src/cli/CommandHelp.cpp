@@ -93,7 +93,7 @@ constexpr std::array kTexts = {
     },
     CommandHelp{
         "replace",
-        "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit]",
+        "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit] [--quiet]",
         "replace a phrase, in every script or only there",
         "The phrase editor on line LINE of the phrase list of NAME.scr (counted\n"
         "from 1, as list prints it). The new text replaces the phrase after its\n"
@@ -108,11 +108,12 @@ constexpr std::array kTexts = {
         "  --text-file FILE  the raw bytes of FILE, stored as they are\n"
         "  --only-this       change only this phrase (\"Only this phrase\")\n"
         "  --fit             lay --text out with Fit, so that the page reads it\n"
-        "                    exactly as typed\n",
+        "                    exactly as typed\n"
+        "  --quiet           show no progress, only the closing count\n",
     },
     CommandHelp{
         "rename",
-        "rename NAME.scr LINE (--name TEXT | --name-file FILE)",
+        "rename NAME.scr LINE (--name TEXT | --name-file FILE) [--quiet]",
         "rename the speaker of a phrase in every script",
         "The name editor on line LINE of the phrase list of NAME.scr: the speaker\n"
         "whose name opens that phrase gets the new name in every phrase of every\n"
@@ -120,7 +121,8 @@ constexpr std::array kTexts = {
         "written again. Nothing is written to \"update.log\".\n"
         "\n"
         "  --name TEXT       UTF-8 text, stored as --text of replace stores it\n"
-        "  --name-file FILE  the raw bytes of FILE, stored as they are\n",
+        "  --name-file FILE  the raw bytes of FILE, stored as they are\n"
+        "  --quiet           show no progress, only the closing count\n",
     },
     CommandHelp{
         "fit",
@@ -136,7 +138,7 @@ constexpr std::array kTexts = {
     },
     CommandHelp{
         "replay",
-        "replay LOG [--yes]",
+        "replay LOG [--yes] [--quiet]",
         "replay a change log record by record",
         "The update dialog on the terminal: replays the change log LOG (another\n"
         "translator's \"update.log\") onto the scripts of the log's folder, which\n"
@@ -144,7 +146,8 @@ constexpr std::array kTexts = {
         "on stderr, and the answer is read from stdin: o (OK, apply it), s (Skip),\n"
         "e (Exit) or t (switch \"This phrase only\"). The end of the input is Exit.\n"
         "\n"
-        "  --yes   answer OK to every record, in the record's own scope\n",
+        "  --yes     answer OK to every record, in the record's own scope\n"
+        "  --quiet   show no progress; with --yes, not the records either\n",
     },
 };
 

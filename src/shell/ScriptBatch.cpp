@@ -17,7 +17,9 @@ void ReportRefusedChange(Shell& shell, const std::filesystem::path& file, const 
 void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& showFileLabel,
                             const ReplaceInAllScripts& job, ChangeCounts& counts)
 {
-    for (const DirEntry& entry : SearchDirectory(state.workDir, "*.scr")) {
+    const std::vector<DirEntry> scripts = SearchDirectory(state.workDir, "*.scr");
+    shell.BeginBatch(scripts.size());
+    for (const DirEntry& entry : scripts) {
         showFileLabel(entry.name);
         const std::filesystem::path file = state.InWorkDir(entry.name);
         state.script = ReadScriptFile(file);

@@ -18,7 +18,8 @@ struct ChangeCounts {
 };
 
 // One replacement over every "*.scr" of the working directory, in listing
-// order. For each script: the file label shows its name; the script is read
+// order, as one batch of the shell's (one step a script). For each script:
+// the file label shows its name; the script is read
 // into the script buffer; every run that matches is replaced; a script in
 // which something was replaced is written back (and its page written anew
 // when `writePages`); a script without a match is neither written nor paged.
