@@ -15,6 +15,7 @@ inline constexpr int kExitFound = 1;  // "check" found damage
 inline constexpr int kExitNotLaidOut = 1;  // "fit" refused the text
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitError = 3;  // input/output or input error
+inline constexpr int kExitBusy = 4;   // another process is changing the folder
 
 class UsageError : public std::runtime_error {
 public:
@@ -38,8 +39,10 @@ std::vector<Command> PageCommands();
 std::vector<Command> PackCommands();
 std::vector<Command> EditCommands();
 std::vector<Command> TextCommands();
+std::vector<Command> HistoryCommands();
 
-// The exit status after a command: 3 when an error was reported, else `status`.
+// The exit status after a command: 4 when the folder was held by another
+// process, 3 when an error was reported, else `status`.
 int ExitStatus(const CommandContext& context, int status = kExitDone);
 
 }  // namespace orvane::cli

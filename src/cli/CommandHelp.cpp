@@ -149,6 +149,33 @@ constexpr std::array kTexts = {
         "  --yes     answer OK to every record, in the record's own scope\n"
         "  --quiet   show no progress; with --yes, not the records either\n",
     },
+    CommandHelp{
+        "undo",
+        "undo",
+        "take back the newest change to the folder",
+        "Puts back the exact bytes of every file the newest change wrote (a\n"
+        "replace, a rename, a replayed record, an extract, unpack or pack run, the\n"
+        "pages) and removes the files it created, as the desktop tool's\n"
+        "Edit > Undo does. Refused, naming the file and changing nothing, when a\n"
+        "file is no longer the version the change wrote. The folder keeps at\n"
+        "least the last 100 changes in \".orvane/\".\n",
+    },
+    CommandHelp{
+        "redo",
+        "redo",
+        "make the change undone last again",
+        "Writes again the bytes of the oldest undone change, as Edit > Redo does;\n"
+        "refused, naming the file, when a file is no longer the version the undo\n"
+        "put back. A new change drops the changes a redo could bring back.\n",
+    },
+    CommandHelp{
+        "history",
+        "history",
+        "list the changes that undo and redo reach",
+        "Prints one line per change the folder's journal keeps, oldest first:\n"
+        "the time (UTC), the command, the caption (\"(undone)\" after one that\n"
+        "redo would bring back) and the files it wrote.\n",
+    },
 };
 
 constexpr std::string_view kCalls =
@@ -161,7 +188,12 @@ constexpr std::string_view kIntroduction =
     "Works on the scripts of a game in DIR (default: the current directory) as\n"
     "the desktop tool orvane does in the folder it is started in. Messages go\n"
     "to stdout, progress lines and errors to stderr. File names given on the\n"
-    "command line are names in DIR.\n";
+    "command line are names in DIR.\n"
+    "\n"
+    "A command that writes takes the folder's lock for its whole run and makes\n"
+    "all its files appear at once, or none. When another Orvane holds the lock\n"
+    "it is refused with exit status 4, naming that process; with --wait (before\n"
+    "COMMAND, like -C) it says so once and waits.\n";
 
 constexpr std::string_view kPageOptionsText =
     "Page options of list, page and pages; without them, those of \"rv.ini\" in DIR,\n"

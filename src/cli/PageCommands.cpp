@@ -6,6 +6,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "shell/Pages.h"
 #include "render/PageWriter.h"
@@ -40,8 +41,10 @@ int RunPage(CommandContext& context)
 {
     LoadPageOptionsAndFlags(context);
     const std::string name = ScriptNameArgument(context);
-    const Bytes script = ReadScriptFile(context.state.InWorkDir(name));
-    WritePage(script, context.state.pageOptions, context.state.InWorkDir(PageFileName(name)));
+    FolderChange change(context.state, context.shell, {"page", "page of " + name});
+    const Bytes script = ReadScriptFile(context.state.Files(), context.state.InWorkDir(name));
+    WritePage(context.state.Files(), script, context.state.pageOptions, context.state.InWorkDir(PageFileName(name)));
+    change.Commit();
     return ExitStatus(context);
 }
 

@@ -233,7 +233,7 @@ void TForm1::WriteSettingsAtClose()
     settings.windowSizes.browserHeight = panel1_->height();
     settings.pageOptions = state_.pageOptions;
     try {
-        WriteSettings(settingsFile_, settings);
+        WriteSettings(state_, shell_, settingsFile_, settings);
     } catch (const Error& error) {
         shell_.ReportError(error);
     }

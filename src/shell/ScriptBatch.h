@@ -34,8 +34,9 @@ struct ReplaceInAllScripts {
 // Runs the replacement. A script the change would grow past the buffer's
 // capacity is reported (naming the file), left untouched, and the run goes on
 // with the next script. An input/output error ends the run with the error
-// raised; scripts already rewritten stay rewritten and are counted in
-// `counts`, which the caller passes in.
+// raised. Every read and write goes through the state's file store, so the
+// caller's open change holds the whole run; `counts`, which the caller passes
+// in, counts what it staged.
 using ShowFileLabel = std::function<void(const std::string& name)>;
 void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& showFileLabel,
                             const ReplaceInAllScripts& job, ChangeCounts& counts);
