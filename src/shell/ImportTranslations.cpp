@@ -87,6 +87,7 @@ private:
     std::map<std::string, std::unique_ptr<ScriptWork>> scripts_;  // lowercase name
     std::vector<std::pair<std::string, std::size_t>> records_;    // script, phrase index, in entry order
     std::unique_ptr<SpeakerTable> speakers_;
+    mutable TypedTextEncoder encoder_;
 };
 
 void Refuse(ImportedEntry& judged, std::string reason)
@@ -169,7 +170,7 @@ std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView t
         text = std::move(fitted.stored);
     } else {
         try {
-            text = EncodeTypedText(typed, judged.file);
+            text = encoder_.Encode(typed, judged.file);
         } catch (const InputError& error) {
             Refuse(judged, kNotEncodable + error.reason());
             return std::nullopt;
@@ -247,7 +248,7 @@ void ImportPlanner::RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& jud
     }
     Bytes name;
     try {
-        name = EncodeTypedText(entry.target, entry.file);
+        name = encoder_.Encode(entry.target, entry.file);
     } catch (const InputError& error) {
         return Refuse(judged, kNotEncodable + error.reason());
     }
