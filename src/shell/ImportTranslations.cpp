@@ -67,8 +67,7 @@ public:
     void Judge(std::span<const ExchangeEntry> entries, ImportReport& report);
     void Replace(ImportReport& report);
     void Rename(std::span<const ExchangeEntry> entries, ImportReport& report);
-    std::vector<std::pair<std::filesystem::path, Bytes>> Writes(const ImportReport& report,
-                                                                const PageOptions& pageOptions);
+    std::vector<std::pair<std::filesystem::path, Bytes>> Writes(const PageOptions& pageOptions) const;
 
 private:
     // The script `name` names (any case), read once; nullptr when the folder
@@ -275,10 +274,10 @@ void ImportPlanner::RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& jud
     judged.outcome = renamed.empty() ? ImportOutcome::Unchanged : ImportOutcome::Changed;
 }
 
-std::vector<std::pair<std::filesystem::path, Bytes>> ImportPlanner::Writes(const ImportReport& report,
-                                                                           const PageOptions& pageOptions)
+// Every changed script with its page, then the change log with one record
+// per changed phrase, in the order of the entries.
+std::vector<std::pair<std::filesystem::path, Bytes>> ImportPlanner::Writes(const PageOptions& pageOptions) const
 {
-    (void)report;
     std::vector<std::pair<std::filesystem::path, Bytes>> writes;
     for (const auto& [key, script] : scripts_) {
         if (!script->changed) continue;
@@ -345,7 +344,7 @@ ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workD
     planner.Judge(entries, plan.report);
     planner.Replace(plan.report);
     planner.Rename(entries, plan.report);
-    plan.writes = planner.Writes(plan.report, pageOptions);
+    plan.writes = planner.Writes(pageOptions);
     for (const auto& [file, bytes] : plan.writes) plan.report.changedFiles.push_back(BareName(file));
     return plan;
 }

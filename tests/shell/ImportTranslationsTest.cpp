@@ -12,6 +12,7 @@
 #include "text/ExchangeContext.h"
 #include "text/ExchangeFormats.h"
 #include "text/ExchangePo.h"
+#include "text/Fit.h"
 #include "text/NamePrefix.h"
 #include "text/RunText.h"
 #include "text/TypedText.h"
@@ -108,7 +109,10 @@ class FreshExportRoundTrip : public ::testing::TestWithParam<const char*> {};
 TEST_P(FreshExportRoundTrip, ImportOfAFreshExportChangesNoByteOfTheFolder)
 {
     const TranslationGame game(3);
-    WriteEntries(game, "first.po", Translated(game));
+    std::vector<ExchangeEntry> first = Translated(game);
+    ASSERT_TRUE(IsSpeakerContext(first.front().context));
+    first.front().target = "Юки";  // an odd number of bytes: the name editor pads the tag
+    WriteEntries(game, "first.po", first);
     ASSERT_EQ(Import(game, {"first.po"}).Count(ImportOutcome::Refused), 0u);
 
     const std::string name = std::string("again") + GetParam();
@@ -265,6 +269,21 @@ TEST(ImportTranslations, ASpeakerEntryRenamesEveryScriptAsTheNameEditorDoes)
     std::map<std::string, Bytes> got = GameFiles(imported);
     got.erase("names.po");
     EXPECT_TRUE(got == GameFiles(renamed));
+}
+
+TEST(ImportTranslations, WithFitStoresTheTextAsFitLaysItOut)
+{
+    const TranslationGame game(1);
+    std::vector<ExchangeEntry> entries = CollectExchangeEntries(game.dir.path(), {});
+    ExchangeEntry& phrase = entries.back();
+    phrase.target = "Я на вокзале, а ты где?";
+    WriteEntries(game, "fit.po", {phrase});
+    ASSERT_EQ(Import(game, {"fit.po"}, {false, true, false}).Count(ImportOutcome::Changed), 1u);
+
+    const std::vector<TextRun> runs = ListTextRuns(game.dir.Read("a01.scr"));
+    const Bytes& run = runs[ParsePhraseContext(phrase.context)->phraseNumber - 1].text;
+    const Bytes stored(run.begin() + static_cast<std::ptrdiff_t>(NamePrefixLength(run)), run.end());
+    EXPECT_EQ(stored, FitTypedText(phrase.target).stored);
 }
 
 // Every PO file an export writes, one file or split, passes gettext's own check.
