@@ -137,6 +137,45 @@ constexpr std::array kTexts = {
         "character cannot be laid out at all.\n",
     },
     CommandHelp{
+        "export",
+        "export (--po|--xliff|--csv) [--out FILE | --split DIR] [NAME.scr ...]",
+        "write the text runs for translation tools (PO, XLIFF, CSV)",
+        "Writes every text run of the named scripts (all *.scr by default) whose\n"
+        "original has something to translate, against the original game kept in\n"
+        ".orvane/original, as File > Export translations... does: one entry per\n"
+        "run, named \"a01.scr:17\" (script and phrase number), with the original\n"
+        "text after the speaker's name as the source, the current text as the\n"
+        "translation when it differs, and the speaker, address and length as\n"
+        "comments; every speaker is an entry \"speaker\" of its own. Without a\n"
+        "kept original nothing is written (exit status 3).\n"
+        "\n"
+        "  --po, --xliff, --csv  the format: gettext PO, XLIFF 1.2 or CSV\n"
+        "  --out FILE            write one file (default: stdout)\n"
+        "  --split DIR           one file per script (DIR/a01.po ...) and the\n"
+        "                        speakers in DIR/speakers.po\n",
+    },
+    CommandHelp{
+        "import",
+        "import FILE... [--dry-run] [--fuzzy] [--fit]",
+        "write the translations of PO, XLIFF or CSV files into the scripts",
+        "Reads the exchange files (the format by the extension: .po, .xliff or\n"
+        ".xlf, .csv) and writes each translation into its run as the phrase\n"
+        "editor does with \"Only this phrase\": behind the speaker's name, every\n"
+        "jump address behind it corrected, the change appended to \"update.log\"\n"
+        "and the pages of the changed scripts written again; a speaker entry\n"
+        "renames the speaker everywhere. An entry whose source is not the run's\n"
+        "original, that names no run, whose text cannot be stored or that would\n"
+        "outgrow the script buffer is refused, with FILE:LINE and why on stdout;\n"
+        "one that reads as the run does now changes nothing. Everything is one\n"
+        "change of the folder's history. Prints the counts: changed, unchanged,\n"
+        "skipped (empty or fuzzy), refused. The exit status is 1 when an entry\n"
+        "was refused.\n"
+        "\n"
+        "  --dry-run   judge every entry, write nothing\n"
+        "  --fuzzy     take fuzzy translations too\n"
+        "  --fit       lay the translations out with Fit (see fit)\n",
+    },
+    CommandHelp{
         "replay",
         "replay LOG [--yes] [--quiet]",
         "replay a change log record by record",

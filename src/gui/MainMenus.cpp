@@ -1,6 +1,7 @@
 #include "gui/MainMenus.h"
 
 #include "gui/MainWindow.h"
+#include "gui/TranslationExchange.h"
 
 #include <array>
 
@@ -27,6 +28,8 @@ constexpr MainMenuItem kFileItems[] = {
     {"Unpackmes2", "Unpack mes", "", false, Call<&TForm1::Unpackmes2Click>},
     {"Unpackmes1", "Unpack all mes", "", false, Call<&TForm1::Unpackmes1Click>},
     {"Checkscripts1", "Check scripts", "F9", false, Call<&TForm1::Html1Click>},
+    {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
+    {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},
     {"Exit1", "Exit", "F10", false, Call<&TForm1::Exit1Click>},
 };
 

@@ -19,6 +19,16 @@ public:
     // An open-file dialog with a filter such as "Updates|*.log"; returns the
     // chosen file's full path, or an empty text when the user cancelled.
     virtual QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) = 0;
+    // A save-file dialog with the same kind of filter; the full path, or an
+    // empty text when the user cancelled (as a prompt without one does).
+    virtual QString ChooseFileToSave(QWidget* /*parent*/, const QString& /*filter*/,
+                                     const QString& /*startDirectory*/)
+    {
+        return {};
+    }
+    // A box that lists `text` under a question, with OK and Cancel; true for
+    // OK. A prompt without one cancels.
+    virtual bool Confirm(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) { return false; }
 };
 
 // The prompts of the desktop tool: QMessageBox and QFileDialog.
@@ -26,6 +36,8 @@ class DialogPrompts : public UserPrompts {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
+    QString ChooseFileToSave(QWidget* parent, const QString& filter, const QString& startDirectory) override;
+    bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace orvane::gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/TextConverter.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,22 @@ namespace orvane {
 // lacks). A character with a code in neither, or text that is not UTF-8, is
 // refused with an InputError naming `source`.
 Bytes EncodeTypedText(std::string_view utf8, const std::string& source);
+
+// The same rule with its converters kept open, for callers that encode many
+// texts (an import of thousands of translations): opening a converter costs
+// far more than converting a line.
+class TypedTextEncoder {
+public:
+    TypedTextEncoder();
+
+    Bytes Encode(std::string_view utf8, const std::string& source);
+
+private:
+    TextConverter toWindows1251_;
+    TextConverter toShiftJis_;
+    TextConverter toCodePage932_;
+    TextConverter checkUtf8_;
+};
 
 // The page's reading of stored bytes, for display, is ReadableText
 // (render/ReadableText.h).

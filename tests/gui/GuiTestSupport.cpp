@@ -28,6 +28,18 @@ QString ScriptedPrompts::ChooseFile(QWidget*, const QString& filter, const QStri
     return filesToChoose.isEmpty() ? QString() : filesToChoose.takeFirst();
 }
 
+QString ScriptedPrompts::ChooseFileToSave(QWidget*, const QString& filter, const QString&)
+{
+    filters << filter;
+    return filesToSave.isEmpty() ? QString() : filesToSave.takeFirst();
+}
+
+bool ScriptedPrompts::Confirm(QWidget*, const QString&, const QString& text)
+{
+    confirmations << text;
+    return confirmWithOk;
+}
+
 GuiFixture::GuiFixture() = default;
 
 GuiFixture::~GuiFixture()

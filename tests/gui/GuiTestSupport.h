@@ -23,12 +23,17 @@ class ScriptedPrompts : public UserPrompts {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
+    QString ChooseFileToSave(QWidget* parent, const QString& filter, const QString& startDirectory) override;
+    bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
 
     QStringList messages;
     // Runs as each message is shown, to look at the windows behind it.
     std::function<void(const QString&)> onMessage;
     QStringList filters;       // the filter of every chooser shown
     QStringList filesToChoose;
+    QStringList filesToSave;
+    QStringList confirmations;  // the text of every OK/Cancel box shown
+    bool confirmWithOk = false;
 };
 
 // A working directory with the tool's five windows on it.

@@ -40,6 +40,7 @@ private slots:
     void HtmlItemByShortcutWritesAllPagesInTheProgressWindow();
     void ProgressWindowClosesWithOkAndWithEscape();
     void CheckScriptsReportsTheCount();
+    void TranslationsAreExportedAndImportedOnlyAfterThePreviewIsAccepted();
     void HelpItemsShowTheirPagesAndTheInstalledCopy();
     void SettingsAreReadAtStartAndWrittenAtClose();
     void IncompleteSettingsEndTheProgram();
@@ -78,7 +79,8 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
     // Each menu as "name caption shortcut" lines, "-" for a separator.
     const QStringList expected = {
         "File", "Update1 Update ", "-", "UnpackARCdirect1 Extract ", "Unpackmes2 Unpack mes ",
-        "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "Exit1 Exit F10",
+        "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "-",
+        "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ", "Exit1 Exit F10",
         "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
         "Allfeaturesgif1 All (features gif) Ctrl+G", "Allfeaturesbmp1 All (features bmp) Ctrl+B", "-",
         "Noa1 No <a> (features jpg) Ctrl+Alt+J", "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
@@ -325,6 +327,40 @@ void MainWindowTest::CheckScriptsReportsTheCount()
     fixture.prompts.messages.clear();
     QTest::keyClick(&fixture.Main(), Qt::Key_F9);
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("1 files checked. No errors!")});
+}
+
+void MainWindowTest::TranslationsAreExportedAndImportedOnlyAfterThePreviewIsAccepted()
+{
+    GuiFixture fixture;
+    const Bytes original = TextRunScript({Japanese("こんにちは"), Japanese("はい")});
+    fixture.WriteFile("a.scr", original);
+    std::filesystem::create_directories(fixture.File(".orvane/original/scripts"));
+    fixture.WriteFile(".orvane/original/scripts/a.scr", original);
+    fixture.WriteFile(".orvane/original/source", AsBytes("message.arc\n2026-12-22T07:43:00Z\n"));
+    fixture.WriteFile("tr.po", AsBytes("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                                       "msgctxt \"a.scr:1\"\nmsgid \"こんにちは\"\nmsgstr \"Привет\"\n"));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+
+    fixture.prompts.filesToSave << QString::fromStdString(fixture.File("out.po").string());
+    fixture.Main().Action("ExportTranslations1")->trigger();
+    QCOMPARE(fixture.prompts.messages.last(), QStringLiteral("2 entries exported to out.po"));
+    QVERIFY(std::filesystem::exists(fixture.File("out.po")));
+
+    const QString preview = QStringLiteral("a.scr:1: こんにちは → Привет\n"
+                                           "changed 1, unchanged 0, skipped 0 (empty or fuzzy), refused 0\n");
+    fixture.prompts.filesToChoose << QString::fromStdString(fixture.File("tr.po").string());
+    fixture.Main().Action("ImportTranslations1")->trigger();
+    QCOMPARE(fixture.prompts.confirmations, QStringList{preview});
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), original);
+
+    fixture.prompts.confirmWithOk = true;
+    fixture.prompts.filesToChoose << QString::fromStdString(fixture.File("tr.po").string());
+    fixture.Main().Action("ImportTranslations1")->trigger();
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({Russian("Привет"), Japanese("はい")}));
+    QCOMPARE(fixture.State().script, ReadWholeFile(fixture.File("a.scr")));
+    QCOMPARE(fixture.prompts.messages.last(),
+             QStringLiteral("changed 1, unchanged 0, skipped 0 (empty or fuzzy), refused 0"));
 }
 
 void MainWindowTest::HelpItemsShowTheirPagesAndTheInstalledCopy()

@@ -1,0 +1,103 @@
+#include "gui/TranslationExchange.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "base/FolderLock.h"
+#include "gui/MainWindow.h"
+#include "gui/UserPrompts.h"
+#include "shell/ExportTranslations.h"
+#include "shell/ScriptView.h"
+#include "text/ExchangeFormats.h"
+
+#include <QSettings>
+
+namespace orvane::gui {
+
+namespace {
+
+constexpr const char* kFitTypedTextKey = "editor/fitTypedText";
+
+QString StartDirectory(TForm1& window)
+{
+    return QString::fromStdString(window.State().workDir.string());
+}
+
+// The format of the chosen file's extension; PO when it has none of theirs.
+std::filesystem::path WithKnownExtension(std::filesystem::path file)
+{
+    if (!FindExchangeFormat(file.string())) file += ".po";
+    return file;
+}
+
+void AfterImport(TForm1& window)
+{
+    AppState& state = window.State();
+    if (!state.selectedScriptName.empty()) RefreshLoadedScript(state, window.CommandShell());
+}
+
+ImportReport RunImport(TForm1& window, const std::filesystem::path& file, ImportOptions options)
+{
+    const FolderLock lock = FolderLock::Lock(window.State().workDir);
+    const std::filesystem::path files[] = {file};
+    return ImportTranslations(lock, window.State().pageOptions, files, options);
+}
+
+}  // namespace
+
+std::string ImportPreviewText(const ImportReport& report)
+{
+    std::string text;
+    for (const ImportedEntry& entry : report.entries) {
+        if (entry.outcome != ImportOutcome::Changed) continue;
+        text += entry.context + ": " + entry.before + " \u2192 " + entry.after + "\n";
+    }
+    text += DescribeRefusals(report);
+    return text + DescribeCounts(report) + "\n";
+}
+
+void ExportTranslations1Click(TForm1& window, const MainMenuItem&)
+{
+    const QString chosen = window.Prompts().ChooseFileToSave(
+        &window, QStringLiteral("Translations|*.po *.xliff *.xlf *.csv"), StartDirectory(window));
+    if (chosen.isEmpty()) return;
+    const std::filesystem::path file = WithKnownExtension(chosen.toStdString());
+    try {
+        const std::vector<ExportedFile> exported =
+            orvane::ExportTranslations(window.State().workDir, *FindExchangeFormat(file.string()), {}, false);
+        WriteWholeFile(file, AsBytes(exported.front().text));
+        window.CommandShell().ShowMessage(std::to_string(exported.front().entries) + " entries exported to " +
+                                          file.filename().string());
+    } catch (const Error& error) {
+        window.CommandShell().ReportError(error);
+    }
+}
+
+void ImportTranslations1Click(TForm1& window, const MainMenuItem&)
+{
+    const QString chosen = window.Prompts().ChooseFile(
+        &window, QStringLiteral("Translations|*.po *.xliff *.xlf *.csv"), StartDirectory(window));
+    if (chosen.isEmpty()) return;
+    const std::filesystem::path file = chosen.toStdString();
+    ImportOptions options;
+    options.fit = QSettings().value(QString::fromLatin1(kFitTypedTextKey), false).toBool();
+    try {
+        options.dryRun = true;
+        const ImportReport preview = RunImport(window, file, options);
+        if (preview.Count(ImportOutcome::Changed) == 0) {
+            window.CommandShell().ShowMessage(ImportPreviewText(preview));
+            return;
+        }
+        if (!window.Prompts().Confirm(&window, QStringLiteral("Import translations"),
+                                      QString::fromStdString(ImportPreviewText(preview)))) {
+            return;
+        }
+        options.dryRun = false;
+        const ImportReport done = RunImport(window, file, options);
+        AfterImport(window);
+        window.CommandShell().ShowMessage(DescribeCounts(done));
+    } catch (const Error& error) {
+        window.CommandShell().ReportError(error);
+    }
+}
+
+}  // namespace orvane::gui

@@ -1,0 +1,97 @@
+#include "shell/ExportTranslations.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "shell/GameEntries.h"
+
+#include <system_error>
+
+namespace orvane {
+
+namespace {
+
+OriginalGame KeptOriginal(const std::filesystem::path& workDir)
+{
+    std::optional<OriginalGame> original = OriginalGame::Open(workDir);
+    if (!original) {
+        throw InputError(OriginalFolderOf(workDir),
+                         "no original game is kept for this folder, so no run can be told translated or not; "
+                         "keep the untranslated game first");
+    }
+    return std::move(*original);
+}
+
+std::vector<std::string> ScriptsOrAll(const std::filesystem::path& workDir, const std::vector<std::string>& scripts)
+{
+    return scripts.empty() ? FolderScriptNames(workDir) : scripts;
+}
+
+void AppendPhraseEntries(const ScriptBeside& script, std::vector<ExchangeEntry>& entries)
+{
+    for (std::size_t number = 1; number <= script.runs.size(); ++number) {
+        if (IsNeutralOriginal(TextAfterTag((*script.original)[number - 1].text))) continue;
+        entries.push_back(PhraseEntry(script, number));
+    }
+}
+
+std::string SplitFileName(const std::string& stem, const ExchangeFormat& format)
+{
+    return stem + format.extensions[0];
+}
+
+}  // namespace
+
+std::vector<ExchangeEntry> CollectExchangeEntries(const std::filesystem::path& workDir,
+                                                  const std::vector<std::string>& scripts)
+{
+    const OriginalGame original = KeptOriginal(workDir);
+    const DirectFiles files;
+    SpeakerTable speakers;
+    std::vector<ExchangeEntry> phrases;
+    for (const std::string& name : ScriptsOrAll(workDir, scripts)) {
+        const ScriptBeside script = ReadScriptBeside(files, workDir, original, name);
+        speakers.Add(script);
+        AppendPhraseEntries(script, phrases);
+    }
+    std::vector<ExchangeEntry> entries = speakers.Entries();
+    entries.insert(entries.end(), std::make_move_iterator(phrases.begin()), std::make_move_iterator(phrases.end()));
+    return entries;
+}
+
+std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDir, const ExchangeFormat& format,
+                                             const std::vector<std::string>& scripts, bool split)
+{
+    if (!split) {
+        const std::vector<ExchangeEntry> entries = CollectExchangeEntries(workDir, scripts);
+        return {{"", format.write(entries), entries.size()}};
+    }
+    const OriginalGame original = KeptOriginal(workDir);
+    const DirectFiles files;
+    SpeakerTable speakers;
+    std::vector<ExportedFile> exported;
+    for (const std::string& name : ScriptsOrAll(workDir, scripts)) {
+        const ScriptBeside script = ReadScriptBeside(files, workDir, original, name);
+        speakers.Add(script);
+        std::vector<ExchangeEntry> entries;
+        AppendPhraseEntries(script, entries);
+        if (entries.empty()) continue;
+        exported.push_back({SplitFileName(std::filesystem::path(name).stem().string(), format), format.write(entries), entries.size()});
+    }
+    const std::vector<ExchangeEntry> names = speakers.Entries();
+    if (!names.empty()) {
+        exported.insert(exported.begin(), {SplitFileName(kSpeakersFileStem, format), format.write(names), names.size()});
+    }
+    return exported;
+}
+
+void WriteSplitFiles(const std::filesystem::path& dir, const std::vector<ExportedFile>& files)
+{
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) throw IoError(dir, error.value());
+    for (const ExportedFile& file : files) {
+        WriteWholeFile(dir / file.name, AsBytes(file.text));
+    }
+}
+
+}  // namespace orvane

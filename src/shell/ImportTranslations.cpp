@@ -1,0 +1,386 @@
+#include "shell/ImportTranslations.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "base/JournalRecovery.h"
+#include "base/Transaction.h"
+#include "render/PageWriter.h"
+#include "render/ReadableText.h"
+#include "script/ReplaceMany.h"
+#include "script/Rewrite.h"
+#include "shell/GameEntries.h"
+#include "text/ChangeLog.h"
+#include "text/ExchangeContext.h"
+#include "text/ExchangeFormats.h"
+#include "text/Fit.h"
+#include "text/NamePrefix.h"
+#include "text/RunText.h"
+#include "text/TypedText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+
+namespace orvane {
+
+namespace {
+
+std::string Lowercase(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool SameBytes(ByteView a, ByteView b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+// Why an entry is refused; the four kinds a translator is told apart.
+constexpr const char* kNamesNoRun = "names no run: ";
+constexpr const char* kNotEncodable = "not encodable: ";
+constexpr const char* kSourceDiffers =
+    "source differs from the original of the run (the file belongs to another version of the game)";
+constexpr const char* kOutgrows = "would outgrow the script buffer: ";
+
+// One script of the folder while the import is planned: its bytes as they
+// stood, the runs to replace (by phrase index) and its bytes after.
+struct ScriptWork {
+    ScriptBeside beside;
+    std::map<std::size_t, std::pair<std::size_t, Bytes>> pending;  // index -> entry, new run text
+    Bytes result;
+    bool changed = false;
+
+    const Bytes& Current() const { return changed ? result : beside.script; }
+};
+
+class ImportPlanner {
+public:
+    ImportPlanner(const FileStore& files, std::filesystem::path workDir, const OriginalGame& original,
+                  const ImportOptions& options)
+        : files_(files), workDir_(std::move(workDir)), original_(original), options_(options)
+    {
+        for (const std::string& name : FolderScriptNames(workDir_)) folderNames_.emplace(Lowercase(name), name);
+    }
+
+    void Judge(std::span<const ExchangeEntry> entries, ImportReport& report);
+    void Replace(ImportReport& report);
+    void Rename(std::span<const ExchangeEntry> entries, ImportReport& report);
+    std::vector<std::pair<std::filesystem::path, Bytes>> Writes(const PageOptions& pageOptions) const;
+
+private:
+    // The script `name` names (any case), read once; nullptr when the folder
+    // has none. A script that does not pair with its original throws.
+    ScriptWork* Script(const std::string& name);
+    void JudgePhrase(const ExchangeEntry& entry, std::size_t at, ImportedEntry& judged);
+    std::optional<Bytes> Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged) const;
+    void RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& judged);
+    void LoadAllScripts();
+
+    const FileStore& files_;
+    std::filesystem::path workDir_;
+    const OriginalGame& original_;
+    ImportOptions options_;
+    std::map<std::string, std::string> folderNames_;  // lowercase -> as in the folder
+    std::map<std::string, std::unique_ptr<ScriptWork>> scripts_;  // lowercase name
+    std::vector<std::pair<std::string, std::size_t>> records_;    // script, phrase index, in entry order
+    std::unique_ptr<SpeakerTable> speakers_;
+    mutable TypedTextEncoder encoder_;
+};
+
+void Refuse(ImportedEntry& judged, std::string reason)
+{
+    judged.outcome = ImportOutcome::Refused;
+    judged.reason = std::move(reason);
+}
+
+ScriptWork* ImportPlanner::Script(const std::string& name)
+{
+    const std::string key = Lowercase(name);
+    if (const auto found = scripts_.find(key); found != scripts_.end()) return found->second.get();
+    const auto inFolder = folderNames_.find(key);
+    if (inFolder == folderNames_.end()) return nullptr;
+    auto work = std::make_unique<ScriptWork>();
+    work->beside = ReadScriptBeside(files_, workDir_, original_, inFolder->second);
+    return scripts_.emplace(key, std::move(work)).first->second.get();
+}
+
+void ImportPlanner::Judge(std::span<const ExchangeEntry> entries, ImportReport& report)
+{
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const ExchangeEntry& entry = entries[at];
+        ImportedEntry judged{entry.file, entry.line, entry.context, ImportOutcome::Skipped, {}, {}, entry.target};
+        if (entry.target.empty()) {
+            judged.reason = "no translation";
+        } else if (entry.fuzzy && !options_.fuzzy) {
+            judged.reason = "fuzzy";
+        } else if (!IsSpeakerContext(entry.context)) {
+            try {
+                JudgePhrase(entry, at, judged);
+            } catch (const InputError& error) {
+                Refuse(judged, kNamesNoRun + error.reason());
+            }
+        }
+        report.entries.push_back(std::move(judged));
+    }
+}
+
+void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, ImportedEntry& judged)
+{
+    const std::optional<PhraseContext> context = ParsePhraseContext(entry.context);
+    ScriptWork* script = context ? Script(context->script) : nullptr;
+    if (!script) return Refuse(judged, std::string(kNamesNoRun) + "the folder holds no script " + entry.context);
+    const std::size_t count = script->beside.runs.size();
+    if (context->phraseNumber == 0 || context->phraseNumber > count) {
+        return Refuse(judged, kNamesNoRun + script->beside.name + " has " + std::to_string(count) + " phrases");
+    }
+    const std::size_t index = context->phraseNumber - 1;
+    const TextRun& run = script->beside.runs[index];
+    const ByteView originalText = TextAfterTag((*script->beside.original)[index].text);
+    if (entry.source != ReadableOriginalText(originalText)) return Refuse(judged, kSourceDiffers);
+    const ByteView text = TextAfterTag(run.text);
+    judged.before = ReadAsShown(text, originalText);
+    judged.outcome = ImportOutcome::Unchanged;
+    if (entry.target == judged.before) return;
+    if (script->pending.count(index) != 0) {
+        return Refuse(judged, kNamesNoRun + std::string("its run was already changed by an earlier entry"));
+    }
+    const std::optional<Bytes> stored = Encoded(entry.target, TagOf(run.text), judged);
+    if (!stored || SameBytes(*stored, run.text)) return;
+    script->pending.emplace(index, std::make_pair(at, *stored));
+    judged.outcome = ImportOutcome::Changed;
+}
+
+// The new run text, speaker tag included, as the phrase editor builds it.
+std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged) const
+{
+    Bytes text;
+    if (options_.fit) {
+        if (tag.size() % 2 != 0) {
+            Refuse(judged, std::string(kNotEncodable) + "the speaker tag has an odd length, so Fit cannot lay it out");
+            return std::nullopt;
+        }
+        FitResult fitted = FitTypedText(typed);
+        if (!fitted.fitted()) {
+            Refuse(judged, kNotEncodable + DescribeRefusal(*fitted.refusal));
+            return std::nullopt;
+        }
+        text = std::move(fitted.stored);
+    } else {
+        try {
+            text = encoder_.Encode(typed, judged.file);
+        } catch (const InputError& error) {
+            Refuse(judged, kNotEncodable + error.reason());
+            return std::nullopt;
+        }
+    }
+    Bytes phrase = ComposePhrase(tag, text);
+    PadToWholeUnits(phrase);
+    if (HoldsLineBreakOrEndOfText(phrase)) {
+        Refuse(judged, std::string(kNotEncodable) + "it holds a line break or 0x1A, which the change log cannot carry");
+        return std::nullopt;
+    }
+    return phrase;
+}
+
+void ImportPlanner::Replace(ImportReport& report)
+{
+    for (auto& [key, script] : scripts_) {
+        if (script->pending.empty()) continue;
+        std::vector<RunReplacement> replacements;
+        std::vector<std::size_t> entryOf;
+        for (const auto& [index, change] : script->pending) {
+            const TextRun& run = script->beside.runs[index];
+            replacements.push_back({run.address, static_cast<std::uint32_t>(run.text.size()), change.second});
+            entryOf.push_back(change.first);
+        }
+        ReplaceManyResult result = ReplaceRuns(script->beside.script, replacements);
+        for (const std::size_t refused : result.refused) {
+            Refuse(report.entries[entryOf[refused]],
+                   kOutgrows + script->beside.name + " would be larger than " + std::to_string(kBufferCapacity) +
+                       " bytes");
+        }
+        script->result = std::move(result.script);
+        script->changed = script->result != script->beside.script;
+    }
+    for (std::size_t at = 0; at < report.entries.size(); ++at) {
+        if (report.entries[at].outcome != ImportOutcome::Changed) continue;
+        const PhraseContext context = *ParsePhraseContext(report.entries[at].context);
+        records_.emplace_back(Lowercase(context.script), context.phraseNumber - 1);
+    }
+}
+
+void ImportPlanner::LoadAllScripts()
+{
+    if (speakers_) return;
+    speakers_ = std::make_unique<SpeakerTable>();
+    for (const auto& [key, name] : folderNames_) {
+        try {
+            if (ScriptWork* script = Script(name)) speakers_->Add(script->beside);
+        } catch (const InputError&) {
+            // A script that does not pair with its original has no speakers
+            // to match; a rename passes over it as the name editor would not.
+        }
+    }
+}
+
+void ImportPlanner::Rename(std::span<const ExchangeEntry> entries, ImportReport& report)
+{
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        ImportedEntry& judged = report.entries[at];
+        if (!IsSpeakerContext(entries[at].context) || !judged.reason.empty()) continue;
+        LoadAllScripts();
+        RenameSpeaker(entries[at], judged);
+    }
+}
+
+void ImportPlanner::RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& judged)
+{
+    const SpeakerTags* tags = speakers_->Find(entry.source);
+    if (!tags) return Refuse(judged, std::string(kNamesNoRun) + "no speaker of the original game is called so");
+    judged.before = SpeakerNameAsShown(tags->currentTag, tags->originalTag);
+    judged.outcome = ImportOutcome::Unchanged;
+    if (entry.target == judged.before) return;
+    if (tags->currentTag.empty() || tags->currentTag.size() % 2 != 0) {
+        return Refuse(judged, std::string(kNamesNoRun) + "the speaker's first run carries no tag of whole units now");
+    }
+    Bytes name;
+    try {
+        name = encoder_.Encode(entry.target, entry.file);
+    } catch (const InputError& error) {
+        return Refuse(judged, kNotEncodable + error.reason());
+    }
+    const Bytes prefix = BuildNamePrefix(name);
+    if (prefix == tags->currentTag) return;
+    const SizeChange size = SizeChangeBetween(tags->currentTag.size(), prefix.size());
+    std::map<ScriptWork*, Bytes> renamed;
+    for (auto& [key, script] : scripts_) {
+        Bytes bytes = script->Current();
+        try {
+            if (ReplaceEverywhere(bytes, tags->currentTag, prefix, size.delta, size.grow, MatchKind::Prefix) == 0) {
+                continue;
+            }
+        } catch (const ScriptChangeRefused&) {
+            return Refuse(judged, kOutgrows + script->beside.name + " would be larger than " +
+                                      std::to_string(kBufferCapacity) + " bytes");
+        }
+        renamed.emplace(script.get(), std::move(bytes));
+    }
+    for (auto& [script, bytes] : renamed) {
+        script->result = std::move(bytes);
+        script->changed = true;
+    }
+    judged.outcome = renamed.empty() ? ImportOutcome::Unchanged : ImportOutcome::Changed;
+}
+
+// Every changed script with its page, then the change log with one record
+// per changed phrase, in the order of the entries.
+std::vector<std::pair<std::filesystem::path, Bytes>> ImportPlanner::Writes(const PageOptions& pageOptions) const
+{
+    std::vector<std::pair<std::filesystem::path, Bytes>> writes;
+    for (const auto& [key, script] : scripts_) {
+        if (!script->changed) continue;
+        writes.emplace_back(script->beside.file, script->result);
+        writes.emplace_back(PageFileName(script->beside.file.string()), RenderPage(script->result, pageOptions));
+    }
+    if (records_.empty()) return writes;
+    const std::filesystem::path log = workDir_ / kChangeLogName;
+    Bytes text = LogReadyForRecord(files_.CanOpenForReading(log) ? files_.Read(log) : Bytes{});
+    for (const auto& [key, index] : records_) {
+        const ScriptWork& script = *scripts_.at(key);
+        const Bytes record =
+            FormatChangeRecord(script.beside.name, script.pending.at(index).second, index, true);
+        text.insert(text.end(), record.begin(), record.end());
+    }
+    writes.emplace_back(log, std::move(text));
+    return writes;
+}
+
+OriginalGame KeptOriginal(const std::filesystem::path& workDir)
+{
+    std::optional<OriginalGame> original = OriginalGame::Open(workDir);
+    if (!original) {
+        throw InputError(OriginalFolderOf(workDir),
+                         "no original game is kept for this folder, so no source can be checked; "
+                         "keep the untranslated game first");
+    }
+    return std::move(*original);
+}
+
+std::string BareName(const std::filesystem::path& file)
+{
+    return file.filename().string();
+}
+
+}  // namespace
+
+std::size_t ImportReport::Count(ImportOutcome outcome) const
+{
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                  [&](const ImportedEntry& entry) { return entry.outcome == outcome; }));
+}
+
+std::vector<ExchangeEntry> ReadExchangeFiles(std::span<const std::filesystem::path> files,
+                                             const std::filesystem::path& shownFrom)
+{
+    std::vector<ExchangeEntry> entries;
+    for (const std::filesystem::path& file : files) {
+        const ExchangeFormat* format = FindExchangeFormat(file.string());
+        if (!format) throw InputError(file, "not a PO, XLIFF or CSV file (told by the extension)");
+        const Bytes bytes = ReadWholeFile(file, kExchangeFileLimit);
+        std::vector<ExchangeEntry> read = format->read(file.lexically_proximate(shownFrom).string(), ToString(bytes));
+        entries.insert(entries.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    }
+    return entries;
+}
+
+ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workDir, const PageOptions& pageOptions,
+                      std::span<const ExchangeEntry> entries, const ImportOptions& options)
+{
+    const OriginalGame original = KeptOriginal(workDir);
+    ImportPlanner planner(files, workDir, original, options);
+    ImportPlan plan;
+    planner.Judge(entries, plan.report);
+    planner.Replace(plan.report);
+    planner.Rename(entries, plan.report);
+    plan.writes = planner.Writes(pageOptions);
+    for (const auto& [file, bytes] : plan.writes) plan.report.changedFiles.push_back(BareName(file));
+    return plan;
+}
+
+ImportReport ImportTranslations(const FolderLock& lock, const PageOptions& pageOptions,
+                                std::span<const std::filesystem::path> files, const ImportOptions& options)
+{
+    const std::vector<ExchangeEntry> entries = ReadExchangeFiles(files, lock.folder());
+    Recover(lock);
+    Transaction change(lock, {"import", "import translations from " + BareName(files.empty() ? "" : files[0]) +
+                                            (files.size() > 1 ? " and " + std::to_string(files.size() - 1) + " more"
+                                                              : "")});
+    ImportPlan plan = PlanImport(change, lock.folder(), pageOptions, entries, options);
+    if (options.dryRun || plan.writes.empty()) return plan.report;
+    for (const auto& [file, bytes] : plan.writes) change.Write(file, bytes);
+    change.Commit();
+    plan.report.written = true;
+    return plan.report;
+}
+
+std::string DescribeRefusals(const ImportReport& report)
+{
+    std::string text;
+    for (const ImportedEntry& entry : report.entries) {
+        if (entry.outcome != ImportOutcome::Refused) continue;
+        text += entry.file + ":" + std::to_string(entry.line) + ": refused: " + entry.reason + "\n";
+    }
+    return text;
+}
+
+std::string DescribeCounts(const ImportReport& report)
+{
+    return "changed " + std::to_string(report.Count(ImportOutcome::Changed)) + ", unchanged " +
+           std::to_string(report.Count(ImportOutcome::Unchanged)) + ", skipped " +
+           std::to_string(report.Count(ImportOutcome::Skipped)) + " (empty or fuzzy), refused " +
+           std::to_string(report.Count(ImportOutcome::Refused));
+}
+
+}  // namespace orvane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/FileStore.h"
+#include "base/FolderLock.h"
+#include "render/PageOptions.h"
+#include "text/ExchangeEntry.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// File > "Import translations…" and `orvane-cli import`: the translations of
+// exchange files (PO, XLIFF, CSV, told by their extensions) written into the
+// scripts of the working folder.
+//
+// Each entry with a translation (a fuzzy one only when asked) is judged
+// against the kept original game: its source must be the original text of
+// its run (else the file belongs to another version of the game); a
+// translation that reads as the run's current text, or that would store the
+// run's bytes as they are, leaves it unchanged, so that importing a fresh
+// export writes nothing. Otherwise the text is stored as the phrase editor
+// stores typed text (or laid out by Fit), behind the run's speaker tag,
+// exactly as an "Only this phrase" change: the run alone is replaced, every
+// address behind it corrected, its change record appended to "update.log"
+// (so that teammates who share the change log get it too), and the page of
+// every changed script written again. All changes to one script are made in
+// one relocation pass, byte for byte as if made one after another in phrase
+// order. A speaker entry renames the speaker in every script as the name
+// editor does (no change record). Everything is written through one
+// transaction: one step of the history, undone as one.
+struct ImportOptions {
+    bool fuzzy = false;   // take fuzzy translations too
+    bool fit = false;     // lay the typed text out with Fit
+    bool dryRun = false;  // judge every entry, write nothing
+};
+
+enum class ImportOutcome { Changed, Unchanged, Skipped, Refused };
+
+struct ImportedEntry {
+    std::string file;  // the exchange file and the entry's line in it
+    std::size_t line = 0;
+    std::string context;
+    ImportOutcome outcome = ImportOutcome::Skipped;
+    std::string reason;  // why it was skipped or refused
+    std::string before;  // the run's text (or speaker's name) as it reads now
+    std::string after;   // the translation
+};
+
+struct ImportReport {
+    std::vector<ImportedEntry> entries;  // in the order of the files and their entries
+    std::vector<std::string> changedFiles;  // bare names of the files written (or that would be)
+    bool written = false;
+
+    std::size_t Count(ImportOutcome outcome) const;
+};
+
+// The entries of every file, in order, each named in refusals by its path
+// relative to `shownFrom` (the working folder); a file the formats do not
+// know by its extension, or that cannot be read, raises an InputError
+// ("FILE:LINE: why").
+std::vector<ExchangeEntry> ReadExchangeFiles(std::span<const std::filesystem::path> files,
+                                             const std::filesystem::path& shownFrom);
+
+// Judges `entries` against the files as `files` shows them and returns, with
+// the report, the new content of every file to change.
+struct ImportPlan {
+    ImportReport report;
+    std::vector<std::pair<std::filesystem::path, Bytes>> writes;
+};
+ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workDir, const PageOptions& pageOptions,
+                      std::span<const ExchangeEntry> entries, const ImportOptions& options);
+
+// Under the folder's lock: settles what a killed run left, reads the files,
+// plans, and (unless a dry run) commits the plan in one transaction.
+ImportReport ImportTranslations(const FolderLock& lock, const PageOptions& pageOptions,
+                                std::span<const std::filesystem::path> files, const ImportOptions& options);
+
+// "FILE:LINE: refused: why", one line per refusal, then
+// "changed 3, unchanged 10, skipped 2 (empty or fuzzy), refused 1".
+std::string DescribeRefusals(const ImportReport& report);
+std::string DescribeCounts(const ImportReport& report);
+
+}  // namespace orvane
