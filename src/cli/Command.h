@@ -38,6 +38,7 @@ std::vector<Command> PageCommands();
 std::vector<Command> PackCommands();
 std::vector<Command> EditCommands();
 std::vector<Command> TextCommands();
+std::vector<Command> OriginalCommands();
 
 // The exit status after a command: 3 when an error was reported, else `status`.
 int ExitStatus(const CommandContext& context, int status = kExitDone);

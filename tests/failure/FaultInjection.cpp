@@ -197,7 +197,8 @@ std::vector<std::string> HiddenFiles(const fs::path& dir)
     std::vector<std::string> hidden;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name[0] == '.') hidden.push_back(name);
+        // The tool's own folder (the kept original) is no temporary file.
+        if (name[0] == '.' && name != ".orvane") hidden.push_back(name);
     }
     return hidden;
 }

@@ -53,7 +53,10 @@ void GameDir::Select(const std::string& name)
 std::vector<std::string> GameDir::Files() const
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        // The tool's own folder (the kept original) is none of the game's files.
+        if (entry.path().filename() != ".orvane") names.push_back(entry.path().filename());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
