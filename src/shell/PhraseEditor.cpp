@@ -61,6 +61,7 @@ void PhraseEditor::ShowOriginal(std::size_t index, ByteView prefix)
     fields_.speaker = ReadablePart(oldPhrase_, prefix, fields_.original);
     fields_.typedText = ReadablePart(oldPhrase_, ByteView(oldPhrase_).subspan(prefix.size()), fields_.original);
     fields_.warning = {};
+    fields_.typingRefusal.clear();
     fields_.typingNote.clear();
     typed_ = false;
 }
@@ -68,9 +69,10 @@ void PhraseEditor::ShowOriginal(std::size_t index, ByteView prefix)
 void PhraseEditor::SetTypedText(std::string_view typed)
 {
     if (!fields_.visible || !fields_.editEnabled) return;
+    std::string before = std::move(fields_.typedText);
     fields_.typedText = typed;
     typed_ = true;
-    StoreTyped(fields_.fitTypedText);
+    if (!StoreTyped(fields_.fitTypedText)) fields_.typedText = std::move(before);
 }
 
 void PhraseEditor::SetFitTypedText(bool on)
@@ -92,11 +94,9 @@ bool PhraseEditor::StoreTyped(bool fit)
 {
     const std::size_t prefixSize = fields_.nameLabel.size();
     const StoredTyping stored = StoreTypedText(fields_.typedText, fit);
+    fields_.typingRefusal = stored.refusal.value_or("");
+    if (stored.refusal) return false;
     fields_.typingNote.clear();
-    if (stored.refusal) {
-        fields_.typingNote = *stored.refusal;
-        return false;
-    }
     for (const std::string& note : stored.notes) {
         fields_.typingNote += (fields_.typingNote.empty() ? "" : "; ") + note;
     }

@@ -46,7 +46,8 @@ struct PhraseEditorFields {
     std::string pageReads;        // the new phrase as the page reads it
     std::string lengthLine;       // its length in bytes and units beside the original's
     TypingWarning warning;        // the places that will not show as typed
-    std::string typingNote;       // why the typed text cannot be stored, or Fit's look-alikes
+    std::string typingRefusal;    // why the last text typed could not be stored; empty when it was
+    std::string typingNote;       // Fit's look-alikes in the text stored
     bool fitTypedText = false;    // the "Fit typed text" setting: typing is stored by Fit
 };
 
@@ -68,8 +69,8 @@ public:
     // The edit text now reads `text`.
     void SetText(ByteView text);
     // The edit box of the readable view now reads `typed` (UTF-8): stored as
-    // the "Fit typed text" setting says. A text that cannot be stored keeps
-    // the last one stored and says why.
+    // the "Fit typed text" setting says. A text that cannot be stored is
+    // taken back (the box reads what it did before) and the reason kept.
     void SetTypedText(std::string_view typed);
     // The "Fit typed text" setting; turning it on lays out what was typed.
     void SetFitTypedText(bool on);

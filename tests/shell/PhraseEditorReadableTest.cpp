@@ -113,15 +113,19 @@ TEST_F(PhraseEditorReadable, TurningTheFitSettingOnLaysOutWhatWasTyped)
     EXPECT_EQ(ToHex(editor.fields().editText), kFitted);
 }
 
-TEST_F(PhraseEditorReadable, ATextFitRefusesKeepsTheLastStoredAndSaysWhy)
+TEST_F(PhraseEditorReadable, ATextFitRefusesIsTakenBackWithTheReason)
 {
     OpenLine(0);
     editor.SetFitTypedText(true);
     editor.SetTypedText("Да");
     editor.SetTypedText("Да한");
     EXPECT_EQ(ToHex(editor.fields().editText), "c4 e0");
-    EXPECT_NE(editor.fields().typingNote.find("cannot be shown"), std::string::npos) << editor.fields().typingNote;
-    EXPECT_FALSE(editor.FitTypedTextNow());
+    EXPECT_EQ(editor.fields().typedText, "Да");
+    EXPECT_NE(editor.fields().typingRefusal.find("cannot be shown"), std::string::npos)
+        << editor.fields().typingRefusal;
+    editor.SetTypedText("Да!");
+    EXPECT_EQ(editor.fields().typingRefusal, "");
+    EXPECT_EQ(ToHex(editor.fields().editText), "c4 e0 81 49");  // "Да！"
 }
 
 TEST_F(PhraseEditorReadable, FitsLookAlikesAreTold)
