@@ -66,6 +66,7 @@ private slots:
     void ThePhraseListReadsOriginalRunsAsJapaneseAndShowsTheOriginalOfChangedOnes();
     void ShowStoredBytesSwitchesTheListAndTheEditorToTheByteView();
     void SetOriginalGameKeepsTheFolderOfTheChosenScript();
+    void NameEditorShowsTheOriginalSpeakerAndTakesATypedName();
 };
 
 void ReadableEditorsTest::PhraseEditorShowsTheOriginalAndWarnsOfTypedRussianUntilCtrlLFitsIt()
@@ -202,6 +203,30 @@ void ReadableEditorsTest::SetOriginalGameKeepsTheFolderOfTheChosenScript()
              qPrintable(fixture.prompts.messages.front()));
     QCOMPARE(ReadWholeFile(fixture.File(".orvane/original/scripts/a.scr")), TextRunScript({kNamed, kShared}));
     QCOMPARE(PhraseListOf(fixture)->topLevelItem(1)->text(2), QStringLiteral("さようなら"));
+}
+
+void ReadableEditorsTest::NameEditorShowsTheOriginalSpeakerAndTakesATypedName()
+{
+    GuiFixture fixture;
+    const Bytes script = TextRunScript({Japanese("［店員］：いらっしゃいませ"), kShared});
+    fixture.WriteFile("a.scr", script);
+    KeepOriginal(fixture.Dir(), "test", {{"a.scr", script}}, "2026-12-22T07:43:00Z");
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm4& editor = fixture.windows->form4;
+    fixture.RightClickPhrase(0);
+    QVERIFY(editor.isVisible());
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "OriginalSpeaker")->text(), QStringLiteral("［店員］："));
+    auto* name = fixture.Find<QLineEdit>(editor, "Edit1");
+    QCOMPARE(name->text(), QStringLiteral("店員"));
+    name->setText(QStringLiteral("Продавец"));
+    QCOMPARE(name->text(), QStringLiteral("Продавец"));
+    QVERIFY2(fixture.Find<QLineEdit>(editor, "ReadableLine")->text().contains(QStringLiteral("Продавец")),
+             qPrintable(fixture.Find<QLineEdit>(editor, "ReadableLine")->text()));
+    QTest::mouseClick(fixture.Find<QPushButton>(editor, "oButton"), Qt::LeftButton);
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("1 names have changed in 1 file(s).")});
+    QVERIFY(PhraseListOf(fixture)->topLevelItem(0)->text(1).contains(QStringLiteral("Продавец")));
+    QCOMPARE(PhraseListOf(fixture)->topLevelItem(0)->text(2), QStringLiteral("［店員］：いらっしゃいませ"));
 }
 
 int main(int argc, char* argv[])
