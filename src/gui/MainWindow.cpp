@@ -128,6 +128,7 @@ void TForm1::BuildControls()
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     listBox_->header()->setStretchLastSection(true);
     listBox_->setColumnWidth(0, 240);
+    listBox_->setColumnWidth(kReadableColumn, 360);
     listBox_->setCursor(Qt::PointingHandCursor);
     listBox_->viewport()->setCursor(Qt::PointingHandCursor);
     listBox_->setStyleSheet(QStringLiteral("QTreeWidget#ListBox { background: #E8E8E8; }"));

@@ -51,7 +51,7 @@ TForm2::TForm2(TForm1& mainWindow)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Edit Phrase"));
-    resize(620, 250);
+    resize(620, 170);
 
     panel1_ = Named(new QFrame(this), "Panel1");
     panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -130,6 +130,8 @@ TForm2::TForm2(TForm1& mainWindow)
     progressRow->addWidget(label3_);
     progressRow->addWidget(filelable_, 1);
     layout->addLayout(progressRow);
+    // The rows keep together at the top when the dialog is taller than they need.
+    layout->addStretch(1);
 
     connect(edit_, &QLineEdit::textChanged, this, &TForm2::EditChange);
     connect(button1_, &QPushButton::clicked, this, [this] {
