@@ -41,6 +41,7 @@ std::vector<Command> EditCommands();
 std::vector<Command> TextCommands();
 std::vector<Command> HistoryCommands();
 std::vector<Command> ExchangeCommands();
+std::vector<Command> OriginalCommands();
 
 // The exit status after a command: 4 when the folder was held by another
 // process, 3 when an error was reported, else `status`.

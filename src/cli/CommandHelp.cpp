@@ -15,14 +15,19 @@ constexpr bool kTakesPageOptions = true;
 constexpr std::array kTexts = {
     CommandHelp{
         "list",
-        "list NAME.scr",
+        "list NAME.scr [--readable]",
         "print a script's phrase list and its count label",
         "Loads NAME.scr as choosing it in the desktop tool's file list does and\n"
         "prints its phrase list, one line per phrase: the phrase's address in\n"
         "brackets and its text as raw bytes (Shift-JIS, or Windows-1251 where it is\n"
         "translated), then the count label (\"12 phrases\"). The line numbers that\n"
         "replace and rename take count these lines from 1. The script's page\n"
-        "NAME.htm is written when it is missing, with the page options.\n",
+        "NAME.htm is written when it is missing, with the page options.\n"
+        "\n"
+        "  --readable   one line per phrase and nothing else, in UTF-8:\n"
+        "               LINE [ADDRESS] TEXT, the whole run as the page reads it\n"
+        "               (as Japanese while it is its original), then\n"
+        "               \" \u27F5 ORIGINAL\" when it differs from the original game\n",
         kTakesPageOptions,
     },
     CommandHelp{
@@ -174,6 +179,20 @@ constexpr std::array kTexts = {
         "  --dry-run   judge every entry, write nothing\n"
         "  --fuzzy     take fuzzy translations too\n"
         "  --fit       lay the translations out with Fit (see fit)\n",
+    },
+    CommandHelp{
+        "original",
+        "original [set PATH]",
+        "say what original game is kept, or set it",
+        "The untranslated game kept beside the work (in .orvane/original of the\n"
+        "folder), against which every phrase is shown and judged. Without words,\n"
+        "prints where it was taken from, when, and how many scripts and runs it\n"
+        "holds, or that none is kept. Extract and unpack of all .mes files keep\n"
+        "one on their own when none is kept yet and the game is not already\n"
+        "translated.\n"
+        "\n"
+        "  set PATH   keep the scripts of PATH, an archive (\"message.arc\") or a\n"
+        "             folder of compiled scripts, replacing any kept before\n",
     },
     CommandHelp{
         "replay",

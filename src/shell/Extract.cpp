@@ -6,6 +6,7 @@
 #include "shell/ScriptView.h"
 #include "pack/Archive.h"
 #include "shell/Packing.h"
+#include "shell/OriginalCapture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -95,6 +96,7 @@ void ExtractArchive(AppState& state, Shell& shell)
         return;
     }
     restore.Release();
+    CaptureOriginalOnce(state, shell, state.InWorkDir(kArchiveFileName), ScriptsOfArchive);
     shell.ShowMessage("Done!");
 }
 

@@ -6,6 +6,7 @@
 #include "shell/ScriptView.h"
 #include "pack/Decoder.h"
 #include "shell/Packing.h"
+#include "shell/OriginalCapture.h"
 #include "shell/Pages.h"
 #include "render/PageWriter.h"
 
@@ -113,6 +114,7 @@ void UnpackAllMesFiles(AppState& state, Shell& shell)
     }
     // The pages batch puts the selected script back when it ends.
     restore.Dismiss();
+    CaptureOriginalOnce(state, shell, state.workDir, ScriptsOfMesFiles);
     shell.SetStepLine("");
     shell.SetStatusLine("Done!");
     // A page that cannot be written ends the command there, as any failed
