@@ -1,0 +1,51 @@
+#pragma once
+
+#include "text/RunSearch.h"
+#include "text/TranslationRun.h"
+#include "text/TranslationStats.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Every text run of a game folder as the workbench sees it: the compiled
+// scripts in the file list's order (the directory search), each script's runs
+// in phrase order, each beside its original when the folder keeps one
+// (shell/OriginalGame.h), with its status. Stats, find and the translation
+// checks all start from here.
+enum class RunTexts {
+    StatusOnly,  // tags, texts and statuses; no readable texts (stats)
+    Readable,    // the readable texts too (find, checks)
+};
+
+struct GameRuns {
+    std::vector<std::string> scripts;  // file-list order, every compiled script even one without runs
+    std::vector<TranslationRun> runs;  // script after script
+    bool withOriginal = false;         // an original is kept for the folder
+};
+
+// Reads every "*.scr" of `workDir` (and the kept original). A script that
+// cannot be read raises the file layer's error. The readable text of a run
+// still as the original has it (untranslated, or with no original, a run with
+// no Cyrillic) is read without the letter rule (ReadableOriginalText), as it
+// is Japanese; the rest as the page reads it.
+GameRuns LoadGameRuns(const std::filesystem::path& workDir, RunTexts texts = RunTexts::Readable);
+
+// The counts of every script, in order, and their total.
+TranslationStats GameStats(const GameRuns& game);
+
+// The readable text of the whole run, its tag's then its text's (a renamed
+// tag reads as the page reads it, one still the original's as Japanese), and
+// of its original's whole run; nothing for the original when none is kept.
+std::string WholeRunReadable(const GameRuns& game, const TranslationRun& run);
+std::optional<std::string> WholeOriginalReadable(const GameRuns& game, const TranslationRun& run);
+
+// The runs the matcher keeps (positions in game.runs), matched on the whole
+// runs (tag and text) and their originals, in game order.
+std::vector<std::size_t> FindGameRuns(const GameRuns& game, const RunMatcher& matcher);
+
+}  // namespace orvane
