@@ -11,7 +11,7 @@ namespace orvane::cli {
 
 // Exit statuses of orvane-cli.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitFound = 1;  // "check" found damage
+inline constexpr int kExitFound = 1;  // "check" found damage, "qa" a fault, "find" no run
 inline constexpr int kExitNotLaidOut = 1;  // "fit" refused the text
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitError = 3;  // input/output or input error
@@ -38,6 +38,7 @@ std::vector<Command> PageCommands();
 std::vector<Command> PackCommands();
 std::vector<Command> EditCommands();
 std::vector<Command> TextCommands();
+std::vector<Command> WorkbenchCommands();
 
 // The exit status after a command: 3 when an error was reported, else `status`.
 int ExitStatus(const CommandContext& context, int status = kExitDone);

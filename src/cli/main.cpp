@@ -15,7 +15,7 @@ namespace {
 std::vector<Command> AllCommands()
 {
     std::vector<Command> all;
-    for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands}) {
+    for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands, WorkbenchCommands}) {
         for (Command& command : group()) all.push_back(std::move(command));
     }
     return all;

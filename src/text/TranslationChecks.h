@@ -27,6 +27,11 @@ struct CheckOptions {
     std::optional<std::size_t> maxCharacters;
     // `spelling` runs only when a dictionary is given.
     Speller* speller = nullptr;
+    // Whether the runs carry their originals. Without them (a folder that
+    // keeps no original) the checks that compare a run with its original
+    // have nothing to compare: inconsistent, speaker, punctuation and the
+    // twice-the-original limit of `length` find nothing.
+    bool withOriginal = true;
     // `unshowable` runs only when a function is given: by default the page's
     // reading of the stored units against their typing (text/UnshowableCheck.h).
     UnshowableCheck unshowable = UnshowableProblems;

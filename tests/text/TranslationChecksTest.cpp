@@ -306,3 +306,19 @@ TEST(FindingsJson, ListsEveryFindingWithItsPlace)
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(FoundRunsJson, ListsEveryRunWithANullOriginalWhenNoneIsKept)
+{
+    const std::vector<FoundRun> runs = {{"a01.scr", 1, 0x12, "Да．", "はい。", RunStatus::Translated},
+                                        {"b01.scr", 7, 0, "いいえ", std::nullopt, RunStatus::Untranslated}};
+    EXPECT_EQ(FoundRunsToJson(runs),
+              R"([{"script":"a01.scr","line":1,"address":18,"text":"Да．","original":"はい。","status":"translated"},)"
+              R"({"script":"b01.scr","line":7,"address":0,"text":"いいえ","original":null,"status":"untranslated"}])");
+    EXPECT_EQ(FoundRunsToJson({}), "[]");
+}
+
+}  // namespace
+}  // namespace orvane
