@@ -101,19 +101,72 @@ std::vector<TranslationRun> ScriptRuns(const std::filesystem::path& workDir, con
 
 // A tag still the original's reads as Japanese; a renamed one (or any tag
 // when no original is kept) as the page reads it.
-std::string TagReadable(const GameRuns& game, const TranslationRun& run)
+std::string TagReadable(bool withOriginal, const TranslationRun& run)
 {
-    return ReadableOf(run.tag, game.withOriginal && run.tag == run.originalTag);
+    return ReadableOf(run.tag, withOriginal && run.tag == run.originalTag);
 }
 
-// Matched on the whole run: the tag's reading, then the text's.
 bool Matches(const GameRuns& game, const TranslationRun& run, const RunMatcher& matcher)
 {
-    const std::string original = game.withOriginal ? ReadableOriginalText(run.originalTag) + run.originalReadable : "";
-    return matcher.Matches(MakeSearchableRun(run.address, run.status, TagReadable(game, run) + run.readable, original));
+    return matcher.Matches(SearchableGameRun(game.withOriginal, run));
 }
 
 }  // namespace
+
+SearchableRun SearchableGameRun(bool withOriginal, const TranslationRun& run)
+{
+    const std::string original = withOriginal ? ReadableOriginalText(run.originalTag) + run.originalReadable : "";
+    return MakeSearchableRun(run.address, run.status, TagReadable(withOriginal, run) + run.readable, original);
+}
+
+GameRuns ListedScriptRuns(const AppState& state)
+{
+    GameRuns game;
+    const std::optional<OriginalGame> original = OriginalGame::Open(state.workDir);
+    game.withOriginal = original.has_value();
+    const std::string& name = state.selectedScriptName;
+    game.scripts.push_back(name);
+    const PhraseList& list = state.phrases;
+    for (std::size_t at = 0; at < list.lines.size() && at < list.entries.size(); ++at) {
+        const std::string& line = list.lines[at];
+        const ByteView bytes = AsBytes(line);
+        const TextRun run{list.entries[at].address, Bytes(bytes.begin() + std::min(bytes.size(), kListLinePrefixLength), bytes.end())};
+        const TextRun* kept = original ? original->Run(name, at + 1) : nullptr;
+        game.runs.push_back(MakeGameRun(name, at + 1, run, kept, RunTexts::Readable));
+    }
+    return game;
+}
+
+std::optional<std::size_t> NextRunWithStatus(const GameRuns& game, RunStatus status, const std::string& script,
+                                             std::uint32_t line, bool forward)
+{
+    const std::size_t count = game.runs.size();
+    if (count == 0) return std::nullopt;
+    // `start`: the first run at or after the place (runs lie script after
+    // script, in the order of game.scripts).
+    const std::size_t scriptIndex =
+        static_cast<std::size_t>(std::find(game.scripts.begin(), game.scripts.end(), script) - game.scripts.begin());
+    std::size_t start = count;
+    for (std::size_t at = 0, runScript = 0; at < count; ++at) {
+        while (runScript < game.scripts.size() && game.scripts[runScript] != game.runs[at].script) ++runScript;
+        if (runScript > scriptIndex || (runScript == scriptIndex && game.runs[at].line >= line)) {
+            start = at;
+            break;
+        }
+    }
+    // Forward begins behind the run at the place, backward before it.
+    const bool atPlace = start < count && game.runs[start].script == script && game.runs[start].line == line;
+    for (std::size_t step = 0; step < count; ++step) {
+        std::size_t at = 0;
+        if (forward) {
+            at = (start + (atPlace ? 1 : 0) + step) % count;
+        } else {
+            at = (start + count - 1 - step) % count;
+        }
+        if (game.runs[at].status == status) return at;
+    }
+    return std::nullopt;
+}
 
 GameRuns LoadGameRuns(const std::filesystem::path& workDir, RunTexts texts)
 {
@@ -153,7 +206,7 @@ TranslationStats GameStats(const GameRuns& game)
 
 std::string WholeRunReadable(const GameRuns& game, const TranslationRun& run)
 {
-    return TagReadable(game, run) + run.readable;
+    return TagReadable(game.withOriginal, run) + run.readable;
 }
 
 std::optional<std::string> WholeOriginalReadable(const GameRuns& game, const TranslationRun& run)

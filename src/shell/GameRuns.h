@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/AppState.h"
 #include "text/RunSearch.h"
 #include "text/TranslationRun.h"
 #include "text/TranslationStats.h"
@@ -47,5 +48,20 @@ std::optional<std::string> WholeOriginalReadable(const GameRuns& game, const Tra
 // The runs the matcher keeps (positions in game.runs), matched on the whole
 // runs (tag and text) and their originals, in game order.
 std::vector<std::size_t> FindGameRuns(const GameRuns& game, const RunMatcher& matcher);
+
+// The search's view of one run, matched on the whole run as FindGameRuns matches.
+SearchableRun SearchableGameRun(bool withOriginal, const TranslationRun& run);
+
+// The runs of the script the phrase list shows (state.phrases, named by
+// state.selectedScriptName), beside the original kept for state.workDir: the
+// runs the phrase list's filter matches.
+GameRuns ListedScriptRuns(const AppState& state);
+
+// The next run with `status` after phrase `line` (from 1; 0 is before the
+// first) of `script`, in file-list and phrase order, going round past the
+// end; with `forward` false, the one before. Nothing when no run has it (the
+// run at the starting place is found last, going round).
+std::optional<std::size_t> NextRunWithStatus(const GameRuns& game, RunStatus status, const std::string& script,
+                                             std::uint32_t line, bool forward);
 
 }  // namespace orvane

@@ -142,3 +142,65 @@ TEST(GameRuns, RaiseTheFileLayersErrorForAScriptThatCannotBeRead)
 
 }  // namespace
 }  // namespace orvane
+
+namespace orvane {
+namespace {
+
+struct NextCase {
+    const char* script;
+    std::uint32_t line;
+    bool forward;
+    std::pair<std::string, std::uint32_t> next;
+};
+
+class NextUntranslated : public ::testing::TestWithParam<NextCase> {};
+
+TEST_P(NextUntranslated, GoesOnAcrossScriptsAndRoundPastTheEnd)
+{
+    const test::WorkbenchGame folder(true);  // untranslated: a01.scr 2 and b01.scr 2
+    const GameRuns game = LoadGameRuns(folder.dir.path(), RunTexts::StatusOnly);
+    const std::optional<std::size_t> next =
+        NextRunWithStatus(game, RunStatus::Untranslated, GetParam().script, GetParam().line, GetParam().forward);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(std::pair(game.runs[*next].script, game.runs[*next].line), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRuns, NextUntranslated,
+                         ::testing::Values(NextCase{"a01.scr", 0, true, {"a01.scr", 2}},
+                                           NextCase{"a01.scr", 2, true, {"b01.scr", 2}},
+                                           NextCase{"a01.scr", 3, true, {"b01.scr", 2}},
+                                           NextCase{"b01.scr", 2, true, {"a01.scr", 2}},
+                                           NextCase{"b01.scr", 3, true, {"a01.scr", 2}},
+                                           NextCase{"b01.scr", 2, false, {"a01.scr", 2}},
+                                           NextCase{"a01.scr", 2, false, {"b01.scr", 2}},
+                                           NextCase{"b01.scr", 1, false, {"a01.scr", 2}},
+                                           NextCase{"gone.scr", 1, true, {"a01.scr", 2}}));
+
+TEST(GameRuns, NoRunWithTheStatusIsNoNextOne)
+{
+    const test::WorkbenchGame folder(true);
+    const GameRuns game = LoadGameRuns(folder.dir.path(), RunTexts::StatusOnly);
+    EXPECT_EQ(NextRunWithStatus(game, RunStatus::Mixed, "a01.scr", 4, true), std::optional<std::size_t>(3));
+    EXPECT_EQ(NextRunWithStatus(GameRuns{}, RunStatus::Mixed, "a01.scr", 1, true), std::nullopt);
+}
+
+TEST(GameRuns, TheListedScriptsRunsAreThoseOfItsFile)
+{
+    const test::WorkbenchGame folder(true);
+    AppState state;
+    state.workDir = folder.dir.path();
+    state.selectedScriptName = "b01.scr";
+    AppendPhrases(test::WorkbenchGame::ScriptOf(test::WorkbenchGame::CurrentRuns("b01.scr")), state.phrases);
+    const GameRuns listed = ListedScriptRuns(state);
+    const GameRuns all = LoadGameRuns(folder.dir.path());
+    ASSERT_EQ(listed.runs.size(), 3u);
+    for (std::size_t at = 0; at < 3; ++at) {
+        const TranslationRun& expected = all.runs[5 + at];
+        EXPECT_EQ(listed.runs[at].status, expected.status);
+        EXPECT_EQ(WholeRunReadable(listed, listed.runs[at]), WholeRunReadable(all, expected));
+        EXPECT_EQ(WholeOriginalReadable(listed, listed.runs[at]), WholeOriginalReadable(all, expected));
+    }
+}
+
+}  // namespace
+}  // namespace orvane
