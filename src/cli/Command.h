@@ -11,7 +11,7 @@ namespace orvane::cli {
 
 // Exit statuses of orvane-cli.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitFound = 1;  // "check" found damage
+inline constexpr int kExitFound = 1;  // "check" found damage, "qa" a fault, "find" no run
 inline constexpr int kExitNotLaidOut = 1;  // "fit" refused the text
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitError = 3;  // input/output or input error
@@ -42,6 +42,7 @@ std::vector<Command> TextCommands();
 std::vector<Command> HistoryCommands();
 std::vector<Command> ExchangeCommands();
 std::vector<Command> OriginalCommands();
+std::vector<Command> WorkbenchCommands();
 
 // The exit status after a command: 4 when the folder was held by another
 // process, 3 when an error was reported, else `status`.

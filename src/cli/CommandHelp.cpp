@@ -234,6 +234,53 @@ constexpr std::array kTexts = {
         "the time (UTC), the command, the caption (\"(undone)\" after one that\n"
         "redo would bring back) and the files it wrote.\n",
     },
+    CommandHelp{
+        "stats",
+        "stats [--json]",
+        "count the translated, mixed, untranslated and neutral runs",
+        "Prints, for every compiled script of the folder (in the file list's\n"
+        "order) and for all of them, how many text runs there are and how many are\n"
+        "translated, mixed (Japanese letters left), untranslated and neutral\n"
+        "(nothing to translate), with the translated share of the runs to\n"
+        "translate. A run is judged on its text after the speaker's tag, against\n"
+        "its original when one is kept in .orvane/original, else by its letters.\n"
+        "\n"
+        "  --json   one JSON object: {\"scripts\":[{\"name\":...,\"runs\":...,\n"
+        "           \"translated\":...,\"mixed\":...,\"untranslated\":...,\n"
+        "           \"neutral\":...}, ...],\"total\":{...}}\n",
+    },
+    CommandHelp{
+        "find",
+        "find PATTERN [--status untranslated|mixed|translated|neutral] [--json]",
+        "find runs by their text, their original's or their address",
+        "Prints every run of every script whose readable text, or whose\n"
+        "original's, contains PATTERN (Latin and Cyrillic letters without regard\n"
+        "to case, \u0451 taken for \u0435), or that lies at the address PATTERN\n"
+        "names in hex (0x1a2b or 1a2b), as NAME.scr:LINE [ADDRESS] TEXT, in the\n"
+        "file list's and the phrase list's order. The exit status is 1 when\n"
+        "nothing matches.\n"
+        "\n"
+        "  --status STATUS  only runs of that status\n"
+        "  --json           a JSON array of {\"script\", \"line\", \"address\",\n"
+        "                   \"text\", \"original\" (null without an original),\n"
+        "                   \"status\"}\n",
+    },
+    CommandHelp{
+        "qa",
+        "qa [--json] [--only NAME,...] [--max-length N]",
+        "check the translation of every script",
+        "Runs the translation checks over every script and prints each finding as\n"
+        "NAME.scr:LINE [ADDRESS] CHECK: MESSAGE, by script, line and check. The\n"
+        "checks: untranslated, mixed, unshowable, inconsistent, speaker,\n"
+        "brackets, quotes-style, punctuation, spaces, length, and spelling\n"
+        "(Hunspell's ru_RU dictionary), which runs only when --only names it. The\n"
+        "exit status is 1 when there is any finding.\n"
+        "\n"
+        "  --only NAME,...   run only the checks named\n"
+        "  --max-length N    a translation longer than N readable characters\n"
+        "  --json            a JSON array of {\"check\", \"script\", \"line\",\n"
+        "                    \"address\", \"message\"}\n",
+    },
 };
 
 constexpr std::string_view kCalls =
@@ -264,7 +311,8 @@ constexpr std::string_view kPageOptionsText =
 constexpr std::string_view kExitStatuses =
     "Exit status:\n"
     "  0  done\n"
-    "  1  findings or refusals (check found damage)\n"
+    "  1  findings or refusals (check found damage, qa a finding, find no run,\n"
+    "     fit cannot lay a text out)\n"
     "  2  usage error\n"
     "  3  input/output or input error (one line on stderr names the file),\n"
     "     or nothing to work on\n"

@@ -15,7 +15,8 @@ namespace {
 std::vector<Command> AllCommands()
 {
     std::vector<Command> all;
-    for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands, HistoryCommands, ExchangeCommands, OriginalCommands}) {
+    for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands, HistoryCommands, ExchangeCommands, OriginalCommands,
+                       WorkbenchCommands}) {
         for (Command& command : group()) all.push_back(std::move(command));
     }
     return all;
