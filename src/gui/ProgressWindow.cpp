@@ -34,8 +34,10 @@ TForm3::TForm3(QWidget* mainWindow)
     // A thin bar under the step line: how far the batch has come.
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
-    bar_->setGeometry(20, 58, 355, 4);
+    bar_->setGeometry(20, 58, 355, 12);
     bar_->setTextVisible(false);
+    bar_->setAlignment(Qt::AlignCenter);
+    bar_->setStyleSheet(QStringLiteral("QProgressBar { font-size: 10px; }"));
     bar_->hide();
 
     button1_ = new QPushButton(QStringLiteral("OK"), this);
@@ -67,7 +69,17 @@ void TForm3::BeginBatch(std::size_t steps)
 {
     bar_->setRange(0, static_cast<int>(std::min<std::size_t>(steps, INT_MAX)));
     bar_->setValue(0);
+    bar_->setTextVisible(false);
     bar_->show();
+}
+
+void TForm3::ShowFilesWritten(std::size_t files)
+{
+    bar_->setValue(bar_->maximum());
+    bar_->setFormat(files == 1 ? QStringLiteral("1 file written") : QStringLiteral("%1 files written").arg(files));
+    bar_->setTextVisible(true);
+    bar_->show();
+    bar_->repaint();
 }
 
 void TForm3::SetStepLine(const QString& text)

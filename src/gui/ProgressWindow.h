@@ -23,6 +23,8 @@ public:
     // A batch of `steps` files begins; each non-empty step line advances the bar.
     void BeginBatch(std::size_t steps);
     void SetStepLine(const QString& text);
+    // The batch is over: the bar says how many files were written.
+    void ShowFilesWritten(std::size_t files);
     void ShowOk();
 
     QLabel* Label2() const { return label2_; }

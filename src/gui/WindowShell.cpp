@@ -39,6 +39,11 @@ void WindowShell::BeginBatch(std::size_t steps)
     if (progress_ != nullptr) progress_->BeginBatch(steps);
 }
 
+void WindowShell::ShowFilesWritten(std::size_t files)
+{
+    if (progress_ != nullptr) progress_->ShowFilesWritten(files);
+}
+
 void WindowShell::ShowProgressOk()
 {
     if (progress_ != nullptr) progress_->ShowOk();

@@ -24,6 +24,7 @@ public:
     void SetStepLine(const std::string& text) override;
     void ShowProgressOk() override;
     void BeginBatch(std::size_t steps) override;
+    void ShowFilesWritten(std::size_t files) override;
     void SetMainWindowEnabled(bool enabled) override;
     void ShowPage(const std::string& pageFile) override;
     void ReloadPage() override;

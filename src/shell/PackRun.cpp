@@ -122,9 +122,10 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
         if (options.buildArchive) CheckArchiveFits(state, files, options, pattern);
         shell.BeginBatch(files.size());
         const std::size_t count = PackFiles(state, shell, files, options);
-        change->Commit();
+        const std::size_t written = change->Commit();
         shell.SetStepLine("");
         shell.SetStatusLine("Done!");
+        shell.ShowFilesWritten(written);
         if (count < kArchiveSlotCount) shell.ShowMessage("WARNING! Number of files does not match!");
         shell.ShowProgressOk();
     } catch (const Error& error) {

@@ -41,6 +41,7 @@ bool WriteAllPages(AppState& state, Shell& shell)
     shell.ShowProgressWindow();
     shell.BeginBatch(scripts.size());
     SelectedScriptRestore restore(state, shell);
+    std::size_t written = 0;  // none when the pages are part of a larger change
     try {
         for (const DirEntry& entry : scripts) {
             state.script = ReadScriptFile(state.Files(), state.InWorkDir(entry.name));
@@ -48,7 +49,7 @@ bool WriteAllPages(AppState& state, Shell& shell)
             shell.SetStepLine("Making " + pageName);
             WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(pageName));
         }
-        change->Commit();
+        written = change->Commit();
     } catch (const Error& error) {
         // The run stops at this script and nothing of it is written; the
         // progress window stays as it is.
@@ -57,6 +58,7 @@ bool WriteAllPages(AppState& state, Shell& shell)
     }
     shell.SetStepLine("");
     shell.SetStatusLine("Done!");
+    if (written > 0) shell.ShowFilesWritten(written);
     shell.ShowProgressOk();
     return true;
 }

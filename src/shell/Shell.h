@@ -41,6 +41,10 @@ public:
     // files then shows one non-empty step line. A command may run more than
     // one batch (unpacking all scripts, then writing their pages).
     virtual void BeginBatch(std::size_t /*steps*/) {}
+    // The command's files are written: the progress window says how many
+    // ("221 files written"; files whose bytes did not change are not
+    // written and not counted).
+    virtual void ShowFilesWritten(std::size_t /*files*/) {}
 
     virtual void SetMainWindowEnabled(bool enabled) = 0;
 

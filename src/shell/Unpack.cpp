@@ -120,12 +120,14 @@ void UnpackAllMesFiles(AppState& state, Shell& shell)
     // A page that cannot be written ends the command there, as any failed
     // file operation does; the batch has already reported it.
     if (!WriteAllPages(state, shell)) return;
+    std::size_t written = 0;
     try {
-        change->Commit();
+        written = change->Commit();
     } catch (const Error& error) {
         shell.ReportError(error);
         return;
     }
+    shell.ShowFilesWritten(written);
     shell.ShowProgressOk();
     ReloadFileList(state, shell);
 }
