@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -262,6 +263,10 @@ void MainWindowTest::HtmlItemByShortcutWritesAllPagesInTheProgressWindow()
     QVERIFY(std::filesystem::exists(fixture.File("a.htm")));
     QVERIFY(std::filesystem::exists(fixture.File("b.htm")));
     QVERIFY(fixture.prompts.messages.isEmpty());
+    // What was written, under the step line.
+    auto* bar = fixture.Find<QProgressBar>(progress, "ProgressBar1");
+    QVERIFY(bar->isTextVisible());
+    QCOMPARE(bar->text(), QStringLiteral("2 files written"));
 
     // "No <img>" keeps the image extension.
     QTest::keyClick(&progress, Qt::Key_Escape);
