@@ -24,6 +24,8 @@ struct MainMenuItem {
     std::optional<PageChoice> pageChoice = std::nullopt;
     // For the items of the "Help" menu that show a help page, its file name.
     const char* helpPage = nullptr;
+    // A second shortcut, empty for none.
+    const char* secondShortcut = "";
 };
 
 struct MainMenu {

@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "base/Errors.h"
+#include "shell/ChangeHistory.h"
 #include "shell/ScriptView.h"
 #include "gui/FileListBox.h"
 #include "gui/MainMenus.h"
@@ -166,6 +167,10 @@ void TForm1::BuildMenus()
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            if (*item.secondShortcut != '\0') {
+                action->setShortcuts({QKeySequence(QString::fromLatin1(item.shortcut)),
+                                      QKeySequence(QString::fromLatin1(item.secondShortcut))});
+            }
             connect(action, &QAction::triggered, this, [this, &item] { item.run(*this, item); });
             if (item.pageChoice) {
                 action->setCheckable(true);
@@ -174,6 +179,31 @@ void TForm1::BuildMenus()
         }
         // The "Html" menu shows the options in force as its checked item.
         connect(menu, &QMenu::aboutToShow, this, [this, menu, &entry] { CheckPageChoice(menu, entry); });
+    }
+    QMenu* edit = findChild<QMenu*>(QStringLiteral("Edit1"));
+    connect(edit, &QMenu::aboutToShow, this, [this, edit] { NameNextChanges(edit); });
+    NameNextChanges(edit);
+}
+
+// "Undo rename Haruto → Харуто", "Redo pack all (small)"; disabled with
+// nothing to take back or bring back.
+void TForm1::NameNextChanges(QMenu* menu)
+{
+    const auto name = [menu](const char* item, const char* verb, const std::optional<std::string>& caption) {
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(item));
+        action->setText(caption ? QString::fromLatin1(verb) + u' ' + QString::fromStdString(*caption)
+                                : QString::fromLatin1(verb));
+        action->setEnabled(caption.has_value());
+    };
+    name("Undo1", "Undo", NextUndoCaption(state_));
+    name("Redo1", "Redo", NextRedoCaption(state_));
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isEnabled()) {
+        ReloadScriptIfChanged(state_, shell_);
     }
 }
 
@@ -319,6 +349,9 @@ void TForm1::ListBoxDblClick()
     const int index = SelectedPhraseIndex();
     // The editor needs a line; with none selected nothing happens.
     if (index < 0) return;
+    // A script another process changed is listed afresh first, and the user
+    // chooses the line again in that list.
+    if (ReloadScriptIfChanged(state_, shell_)) return;
     if (phraseEditor_ != nullptr) phraseEditor_->Open(index);
 }
 
@@ -332,6 +365,7 @@ void TForm1::ListBoxMouseUp(Qt::MouseButton button, const QPoint& position)
     if (button != Qt::RightButton) return;
     QTreeWidgetItem* item = listBox_->itemAt(position);
     if (item == nullptr) return;
+    if (ReloadScriptIfChanged(state_, shell_)) return;
     if (nameEditor_ != nullptr) nameEditor_->Open(listBox_->indexOfTopLevelItem(item));
 }
 

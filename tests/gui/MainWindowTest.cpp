@@ -2,6 +2,8 @@
 // page scheme, the menus of pages, checking and help, the progress window
 // and the settings file.
 #include "GuiTestSupport.h"
+#include "base/FolderLock.h"
+#include "base/Transaction.h"
 
 #include "base/FileIo.h"
 #include "gui/PreviewBrowser.h"
@@ -43,6 +45,7 @@ private slots:
     void HelpItemsShowTheirPagesAndTheInstalledCopy();
     void SettingsAreReadAtStartAndWrittenAtClose();
     void IncompleteSettingsEndTheProgram();
+    void EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen();
 };
 
 void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
@@ -79,6 +82,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
     const QStringList expected = {
         "File", "Update1 Update ", "-", "UnpackARCdirect1 Extract ", "Unpackmes2 Unpack mes ",
         "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "Exit1 Exit F10",
+        "Edit", "Undo1 Undo Ctrl+Z", "Redo1 Redo Ctrl+Y",
         "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
         "Allfeaturesgif1 All (features gif) Ctrl+G", "Allfeaturesbmp1 All (features bmp) Ctrl+B", "-",
         "Noa1 No <a> (features jpg) Ctrl+Alt+J", "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
@@ -399,6 +403,46 @@ int main(int argc, char* argv[])
 {
     MainWindowTest tests;
     return RunGuiTests(argc, argv, tests);
+}
+
+// A change made outside the window (as another process makes it): the Edit
+// menu names it, Undo puts the script back and the window lists it again,
+// Redo brings the change back; Ctrl+Shift+Z is Redo too.
+void MainWindowTest::EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen()
+{
+    GuiFixture fixture;
+    fixture.WriteDemoGame();
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    TForm1& main = fixture.Main();
+    const Bytes before = fixture.State().script;
+    const Bytes other = ReadWholeFile(fixture.File("a02.scr"));
+    {
+        const FolderLock lock = FolderLock::Lock(fixture.Dir());
+        Transaction change(lock, {"replace", "replace in a01.scr line 1"});
+        change.Write(fixture.File("a01.scr"), other);
+        QCOMPARE(change.Commit(), 1u);
+    }
+    auto* edit = main.findChild<QMenu*>(QStringLiteral("Edit1"));
+    QVERIFY(edit);
+    emit edit->aboutToShow();
+    QCOMPARE(main.Action("Undo1")->text(), QStringLiteral("Undo replace in a01.scr line 1"));
+    QVERIFY(main.Action("Undo1")->isEnabled());
+    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("Redo"));
+    QVERIFY(!main.Action("Redo1")->isEnabled());
+    QVERIFY(main.Action("Redo1")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+
+    main.Action("Undo1")->trigger();
+    QCOMPARE(ReadWholeFile(fixture.File("a01.scr")), before);
+    QCOMPARE(fixture.State().script, before);
+    emit edit->aboutToShow();
+    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("Redo replace in a01.scr line 1"));
+
+    main.Action("Redo1")->trigger();
+    QCOMPARE(ReadWholeFile(fixture.File("a01.scr")), other);
+    QCOMPARE(fixture.State().script, other);
+    QCOMPARE(static_cast<std::size_t>(fixture.Find<QTreeWidget>(main, "ListBox")->topLevelItemCount()),
+             fixture.State().phrases.lines.size());
 }
 
 #include "MainWindowTest.moc"
