@@ -46,6 +46,7 @@ private slots:
     void SettingsAreReadAtStartAndWrittenAtClose();
     void IncompleteSettingsEndTheProgram();
     void EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen();
+    void PreviewFollowsNoMetaRefresh();
 };
 
 void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
@@ -443,6 +444,33 @@ void MainWindowTest::EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen
     QCOMPARE(fixture.State().script, other);
     QCOMPARE(static_cast<std::size_t>(fixture.Find<QTreeWidget>(main, "ListBox")->topLevelItemCount()),
              fixture.State().phrases.lines.size());
+}
+
+// A page that asks to go elsewhere by itself stays where it is; a link the
+// user follows, a load of the tool's own and back, forward and reload go.
+void MainWindowTest::PreviewFollowsNoMetaRefresh()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("s.scr", TextRunScript({}));
+    fixture.WriteFile("s.htm", AsBytes("<html><head><title>first</title>"
+                                       "<meta http-equiv=\"refresh\" content=\"0; url=t.htm\"></head>"
+                                       "<body>first</body></html>"));
+    fixture.WriteFile("t.htm", AsBytes("<html><head><title>second</title></head><body>second</body></html>"));
+    fixture.Open();
+    fixture.ClickFile("s.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/s.htm")));
+    QTest::qWait(1500);
+    QVERIFY(fixture.Main().Browser()->url().path().endsWith(QStringLiteral("/s.htm")));
+    QCOMPARE(fixture.Main().Browser()->title(), QStringLiteral("first"));
+
+    for (const auto type : {QWebEnginePage::NavigationTypeLinkClicked, QWebEnginePage::NavigationTypeTyped,
+                            QWebEnginePage::NavigationTypeBackForward, QWebEnginePage::NavigationTypeReload}) {
+        QVERIFY(IsUserNavigation(type));
+    }
+    for (const auto type : {QWebEnginePage::NavigationTypeRedirect, QWebEnginePage::NavigationTypeFormSubmitted,
+                            QWebEnginePage::NavigationTypeOther}) {
+        QVERIFY(!IsUserNavigation(type));
+    }
 }
 
 #include "MainWindowTest.moc"
