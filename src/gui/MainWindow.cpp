@@ -11,6 +11,7 @@
 #include "gui/ProgressWindow.h"
 #include "gui/StoredText.h"
 #include "gui/UserPrompts.h"
+#include "gui/WindowPlacement.h"
 #include "script/PhraseList.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -230,10 +232,12 @@ void TForm1::ApplySettings(const Settings& settings)
 {
     state_.windowSizes = settings.windowSizes;
     state_.pageOptions = settings.pageOptions;
-    const int width = std::max(settings.windowSizes.width, kMinimumWindowWidth);
-    const int height = std::max(settings.windowSizes.height, kMinimumWindowHeight);
-    resize(width, height);
-    const int browserHeight = std::max(settings.windowSizes.browserHeight, 1);
+    const QSize available = screen() ? screen()->availableGeometry().size() : QSize(kMinimumWindowWidth, kMinimumWindowHeight);
+    const QSize size = ClampedWindowSize({settings.windowSizes.width, settings.windowSizes.height},
+                                         {kMinimumWindowWidth, kMinimumWindowHeight}, available);
+    const int height = size.height();
+    resize(size);
+    const int browserHeight = std::clamp(settings.windowSizes.browserHeight, 1, height);
     splitter_->setSizes({browserHeight, std::max(height - browserHeight - 85, 1)});
 }
 

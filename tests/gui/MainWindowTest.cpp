@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "base/FolderLock.h"
 #include "base/Transaction.h"
+#include "gui/WindowPlacement.h"
 
 #include "base/FileIo.h"
 #include "gui/PreviewBrowser.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,6 +49,7 @@ private slots:
     void IncompleteSettingsEndTheProgram();
     void EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen();
     void PreviewFollowsNoMetaRefresh();
+    void HugeSettingsSizesAreHeldToTheScreen();
 };
 
 void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
@@ -386,6 +389,25 @@ void MainWindowTest::SettingsAreReadAtStartAndWrittenAtClose()
              written.c_str());
     QVERIFY(written.ends_with(";[Img Max Height (0=no max)]\r\n 480 \r\n"));
     QCOMPARE(browserHeight, 260);
+}
+
+// "rv.ini" asks for a window of 2147483647 × 2147483647: it opens no larger
+// than the screen space available, and the preview fits in it.
+void MainWindowTest::HugeSettingsSizesAreHeldToTheScreen()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("rv.ini", AsBytes("2147483647\r\n2147483647\r\n2147483647\r\n4\r\n1\r\n0\r\n"));
+    fixture.Open();
+    TForm1& main = fixture.Main();
+    const QSize available = main.screen()->availableGeometry().size();
+    QVERIFY(main.width() <= std::max(available.width(), 400));
+    QVERIFY(main.height() <= std::max(available.height(), 360));
+    QVERIFY(fixture.Find<QWidget>(main, "Panel1")->height() <= main.height());
+
+    QCOMPARE(ClampedWindowSize({2147483647, 2147483647}, {400, 360}, {1920, 1040}), QSize(1920, 1040));
+    QCOMPARE(ClampedWindowSize({300, 200}, {400, 360}, {1920, 1040}), QSize(400, 360));
+    QCOMPARE(ClampedWindowSize({635, 460}, {400, 360}, {1920, 1040}), QSize(635, 460));
+    QCOMPARE(ClampedWindowSize({635, 460}, {400, 360}, {320, 240}), QSize(400, 360));
 }
 
 void MainWindowTest::IncompleteSettingsEndTheProgram()
