@@ -299,9 +299,12 @@ TEST_F(FolderChangeCli, UndoAndRedoOfEveryKindOfChangeAreByteIdenticalOnTheDemoG
 
 TEST_F(FolderChangeCli, UndoRefusesNamingTheFileWhenItChangedSinceAndHistoryListsTheChanges)
 {
+    ASSERT_EQ(Run("rename a01.scr 1 --name 'Харуто'").status, 0);
     ASSERT_EQ(Run("replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this").status, 0);
     const test::CliResult history = Run("history");
     EXPECT_EQ(history.status, 0);
+    EXPECT_NE(history.out.find("  rename  rename Haruto → Харуто  a01.scr a01.htm a02.scr"), std::string::npos)
+        << history.out;
     EXPECT_NE(history.out.find("  replace  replace in a01.scr line 5  update.log a01.scr a01.htm\n"), std::string::npos)
         << history.out;
     dir.Write("a01.htm", std::string("edited by hand"));
