@@ -2,6 +2,9 @@
 // page scheme, the menus of pages, checking and help, the progress window
 // and the settings file.
 #include "GuiTestSupport.h"
+
+#include <unistd.h>
+
 #include "base/FolderLock.h"
 #include "base/Transaction.h"
 #include "gui/WindowPlacement.h"
@@ -50,6 +53,7 @@ private slots:
     void EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen();
     void PreviewFollowsNoMetaRefresh();
     void HugeSettingsSizesAreHeldToTheScreen();
+    void ACommandIsRefusedWhileAnotherOrvaneChangesTheFolder();
 };
 
 void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
@@ -408,6 +412,30 @@ void MainWindowTest::HugeSettingsSizesAreHeldToTheScreen()
     QCOMPARE(ClampedWindowSize({300, 200}, {400, 360}, {1920, 1040}), QSize(400, 360));
     QCOMPARE(ClampedWindowSize({635, 460}, {400, 360}, {1920, 1040}), QSize(635, 460));
     QCOMPARE(ClampedWindowSize({635, 460}, {400, 360}, {320, 240}), QSize(400, 360));
+}
+
+// The window holds no lock while it is merely open; a command that writes
+// while another Orvane holds it is refused with a message naming it, and
+// leaves the folder as it was.
+void MainWindowTest::ACommandIsRefusedWhileAnotherOrvaneChangesTheFolder()
+{
+    GuiFixture fixture;
+    fixture.WriteDemoGame();
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    const Bytes archive = ReadWholeFile(fixture.File("message.arc"));
+    {
+        const FolderLock held = FolderLock::Lock(fixture.Dir());
+        QTest::keyClick(&fixture.Main(), Qt::Key_F5);
+        QCOMPARE(fixture.prompts.messages.size(), 1);
+        QVERIFY2(fixture.prompts.messages[0].contains(
+                     QStringLiteral("another Orvane (pid %1) is changing this folder").arg(::getpid())),
+                 qPrintable(fixture.prompts.messages[0]));
+        QCOMPARE(ReadWholeFile(fixture.File("message.arc")), archive);
+    }
+    fixture.prompts.messages.clear();
+    QTest::keyClick(&fixture.Main(), Qt::Key_F5);
+    QVERIFY(ReadWholeFile(fixture.File("message.arc")) != archive);
 }
 
 void MainWindowTest::IncompleteSettingsEndTheProgram()
