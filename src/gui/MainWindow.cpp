@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "shell/ChangeHistory.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "gui/FileListBox.h"
 #include "gui/MainMenus.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::fil
     resize(635, 460);
     BuildControls();
     BuildMenus();
+    RecoverIfFree(state_);
     ReadSettingsAtStart();
     ReloadFileList(state_, shell_);
 }

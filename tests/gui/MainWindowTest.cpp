@@ -3,6 +3,7 @@
 // and the settings file.
 #include "GuiTestSupport.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/FolderLock.h"
@@ -54,6 +55,7 @@ private slots:
     void PreviewFollowsNoMetaRefresh();
     void HugeSettingsSizesAreHeldToTheScreen();
     void ACommandIsRefusedWhileAnotherOrvaneChangesTheFolder();
+    void StartingFinishesAChangeAKilledProcessLeft();
 };
 
 void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
@@ -436,6 +438,38 @@ void MainWindowTest::ACommandIsRefusedWhileAnotherOrvaneChangesTheFolder()
     fixture.prompts.messages.clear();
     QTest::keyClick(&fixture.Main(), Qt::Key_F5);
     QVERIFY(ReadWholeFile(fixture.File("message.arc")) != archive);
+}
+
+// A process killed after the first of its two renames: the window, opening,
+// finishes the change before it lists the scripts.
+void MainWindowTest::StartingFinishesAChangeAKilledProcessLeft()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一")}));
+    fixture.WriteFile("b.scr", TextRunScript({Japanese("二")}));
+    const Bytes newA = TextRunScript({Japanese("三")});
+    const Bytes newB = TextRunScript({Japanese("四")});
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FolderLock lock = FolderLock::Lock(fixture.Dir());
+        JournalOptions options;
+        options.onStep = [](JournalStep step, std::size_t) {
+            if (step == JournalStep::FileReplaced) ::_exit(0);
+        };
+        Transaction change(lock, {"replace", "replace in a.scr line 1"}, options);
+        change.Write(fixture.File("a.scr"), newA);
+        change.Write(fixture.File("b.scr"), newB);
+        change.Commit();
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(ReadWholeFile(fixture.File("b.scr")) != newB);  // cut short among the renames
+
+    fixture.Open();
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), newA);
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")), newB);
 }
 
 void MainWindowTest::IncompleteSettingsEndTheProgram()
