@@ -140,8 +140,20 @@ void LoadPageOptionsAndFlags(CommandContext& context)
 
 std::optional<std::size_t> OpenScriptOnLine(CommandContext& context, const std::string& name, std::size_t line)
 {
-    ChooseScript(context.state, context.shell, name);
-    if (context.shell.errorReported()) return std::nullopt;
+    // Loaded as the file list does, but without writing a missing page: the
+    // change that follows writes the pages of what it changes, as one change
+    // of the folder, and writes nothing when it is refused or killed.
+    AppState& state = context.state;
+    state.selectedScriptName = FullName(state, name);
+    state.currentScriptName = state.selectedScriptName;
+    try {
+        state.script = ReadScriptFile(state.selectedScriptName);
+    } catch (const Error& error) {
+        context.shell.ReportError(error);
+        return std::nullopt;
+    }
+    state.phrases.Clear();
+    AppendPhrases(state.script, state.phrases);
     const std::size_t lines = context.state.phrases.lines.size();
     if (line > lines) {
         throw InputError(context.state.selectedScriptName, "the phrase list has " + std::to_string(lines) +

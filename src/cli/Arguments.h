@@ -58,7 +58,7 @@ void LoadPageOptions(CommandContext& context);
 // are taken out of the command's words.
 void LoadPageOptionsAndFlags(CommandContext& context);
 
-// Chooses NAME as a click in the file list does and checks that the phrase
+// Loads NAME as a click in the file list does (but writes no page) and checks that the phrase
 // list has line LINE; the index of that line (from 0), or nothing when an
 // error has been reported.
 std::optional<std::size_t> OpenScriptOnLine(CommandContext& context, const std::string& name, std::size_t line);

@@ -14,14 +14,16 @@ namespace {
 int RunUndo(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("undo takes no arguments");
-    UndoChange(context.state, context.shell);
+    const std::optional<JournalManifest> undone = UndoChange(context.state, context.shell);
+    if (!context.shell.errorReported()) context.shell.ShowMessage(undone ? "Undone: " + undone->caption : "Nothing to undo.");
     return ExitStatus(context);
 }
 
 int RunRedo(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("redo takes no arguments");
-    RedoChange(context.state, context.shell);
+    const std::optional<JournalManifest> redone = RedoChange(context.state, context.shell);
+    if (!context.shell.errorReported()) context.shell.ShowMessage(redone ? "Redone: " + redone->caption : "Nothing to redo.");
     return ExitStatus(context);
 }
 

@@ -12,7 +12,10 @@ namespace {
 constexpr std::size_t kBarWidth = 30;
 }
 
-PackProgressShell::PackProgressShell(CliShell& inner, bool terminal) : inner_(inner), terminal_(terminal) {}
+PackProgressShell::PackProgressShell(CliShell& inner, bool terminal)
+    : ForwardingShell(inner), inner_(inner), terminal_(terminal)
+{
+}
 
 bool PackProgressShell::StderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
@@ -26,6 +29,12 @@ void PackProgressShell::ReportError(const Error& error)
 {
     EndLine();
     inner_.ReportError(error);
+}
+
+bool PackProgressShell::WaitForFolder(int holder)
+{
+    EndLine();
+    return inner_.WaitForFolder(holder);
 }
 
 void PackProgressShell::ShowRefusal(const std::string& text)

@@ -16,7 +16,7 @@ namespace orvane::cli {
 // Each batch the command begins starts a new bar of its number of steps:
 // the unpack-all command has two batches, the ".mes" files and then the
 // pages of the ".scr" files.
-class PackProgressShell : public Shell {
+class PackProgressShell : public ForwardingShell {
 public:
     PackProgressShell(CliShell& inner, bool terminal);
     ~PackProgressShell() override { EndLine(); }
@@ -27,16 +27,10 @@ public:
     void ReportError(const Error& error) override;
     void ShowRefusal(const std::string& text) override;
     void NothingToWorkOn(const std::string& pattern, const std::string& message) override;
-    void ShowProgressWindow() override { inner_.ShowProgressWindow(); }
     void SetStatusLine(const std::string& text) override;
     void SetStepLine(const std::string& text) override;
-    void ShowProgressOk() override { inner_.ShowProgressOk(); }
     void BeginBatch(std::size_t steps) override;
-    void SetMainWindowEnabled(bool enabled) override { inner_.SetMainWindowEnabled(enabled); }
-    void ShowPage(const std::string& pageFile) override { inner_.ShowPage(pageFile); }
-    void ReloadPage() override { inner_.ReloadPage(); }
-    void PhraseListChanged() override { inner_.PhraseListChanged(); }
-    void FileListChanged() override { inner_.FileListChanged(); }
+    bool WaitForFolder(int holder) override;
 
     // Whether stderr is a terminal.
     static bool StderrIsTerminal();

@@ -4,6 +4,7 @@
 #include "shell/CheckAllScripts.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/ChangeHistory.h"
 #include "shell/FolderChange.h"
 #include "shell/Packing.h"
 #include "gui/UpdateDialog.h"
@@ -39,6 +40,8 @@ void TForm1::AllPackedsmalldirect1Click() { PackAllSmall(state_, shell_); }
 void TForm1::Pack1Click() { PackThisFast(state_, shell_); }
 void TForm1::Packsmall1Click() { PackThisSmall(state_, shell_); }
 void TForm1::Generate1Click() { GenerateArchive(state_, shell_); }
+void TForm1::Undo1Click() { UndoAndShow(state_, shell_); }
+void TForm1::Redo1Click() { RedoAndShow(state_, shell_); }
 
 void TForm1::Update1Click()
 {

@@ -35,6 +35,13 @@ constexpr MainMenuItem kFileItems[] = {
     {"Exit1", "Exit", "F10", false, Call<&TForm1::Exit1Click>},
 };
 
+// Undo and Redo of the folder's changes; the window names the change in the
+// caption when the menu opens ("Undo rename Haruto → Харуто").
+constexpr MainMenuItem kEditItems[] = {
+    {"Undo1", "Undo", "Ctrl+Z", false, Call<&TForm1::Undo1Click>},
+    {"Redo1", "Redo", "Ctrl+Y", false, Call<&TForm1::Redo1Click>, std::nullopt, nullptr, nullptr, "Ctrl+Shift+Z"},
+};
+
 // Each item sets the options it names and writes all pages; the first one
 // is the menu's own handler.
 void WritePages(TForm1& window, const MainMenuItem& item)
@@ -82,8 +89,9 @@ constexpr MainMenuItem kHelpItems[] = {
     {"Supportpage1", "Support page", "", false, Call<&TForm1::Supportpage1Click>},
 };
 
-constexpr std::array<MainMenu, 5> kMenus = {{
+constexpr std::array<MainMenu, 6> kMenus = {{
     {"File1", "File", kFileItems},
+    {"Edit1", "Edit", kEditItems},
     {"Html1", "Html", kHtmlItems},
     {"ARC1", "ARC", kArcItems},
     {"View1", "View", kViewItems},

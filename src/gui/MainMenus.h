@@ -26,6 +26,8 @@ struct MainMenuItem {
     const char* helpPage = nullptr;
     // For the items of the "View" menu, the remembered choice they show checked.
     bool (*checkedSetting)() = nullptr;
+    // A second shortcut, empty for none.
+    const char* secondShortcut = "";
 };
 
 struct MainMenu {

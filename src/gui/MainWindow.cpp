@@ -1,6 +1,8 @@
 #include "gui/MainWindow.h"
 
 #include "base/Errors.h"
+#include "shell/ChangeHistory.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "gui/FileListBox.h"
 #include "gui/MainMenus.h"
@@ -12,6 +14,7 @@
 #include "gui/StoredText.h"
 #include "gui/UserPrompts.h"
 #include "gui/ViewSettings.h"
+#include "gui/WindowPlacement.h"
 #include "script/PhraseList.h"
 
 #include <QAction>
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -64,6 +68,7 @@ TForm1::TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::fil
     resize(635, 460);
     BuildControls();
     BuildMenus();
+    RecoverIfFree(state_);
     ReadSettingsAtStart();
     ReloadFileList(state_, shell_);
 }
@@ -171,6 +176,10 @@ void TForm1::BuildMenus()
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            if (*item.secondShortcut != '\0') {
+                action->setShortcuts({QKeySequence(QString::fromLatin1(item.shortcut)),
+                                      QKeySequence(QString::fromLatin1(item.secondShortcut))});
+            }
             connect(action, &QAction::triggered, this, [this, &item] { item.run(*this, item); });
             if (item.checkedSetting) {
                 action->setCheckable(true);
@@ -183,6 +192,31 @@ void TForm1::BuildMenus()
         }
         // The "Html" menu shows the options in force as its checked item.
         connect(menu, &QMenu::aboutToShow, this, [this, menu, &entry] { CheckPageChoice(menu, entry); });
+    }
+    QMenu* edit = findChild<QMenu*>(QStringLiteral("Edit1"));
+    connect(edit, &QMenu::aboutToShow, this, [this, edit] { NameNextChanges(edit); });
+    NameNextChanges(edit);
+}
+
+// "Undo rename Haruto → Харуто", "Redo pack all (small)"; disabled with
+// nothing to take back or bring back.
+void TForm1::NameNextChanges(QMenu* menu)
+{
+    const auto name = [menu](const char* item, const char* verb, const std::optional<std::string>& caption) {
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(item));
+        action->setText(caption ? QString::fromLatin1(verb) + u' ' + QString::fromStdString(*caption)
+                                : QString::fromLatin1(verb));
+        action->setEnabled(caption.has_value());
+    };
+    name("Undo1", "Undo", NextUndoCaption(state_));
+    name("Redo1", "Redo", NextRedoCaption(state_));
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isEnabled()) {
+        ReloadScriptIfChanged(state_, shell_);
     }
 }
 
@@ -209,10 +243,12 @@ void TForm1::ApplySettings(const Settings& settings)
 {
     state_.windowSizes = settings.windowSizes;
     state_.pageOptions = settings.pageOptions;
-    const int width = std::max(settings.windowSizes.width, kMinimumWindowWidth);
-    const int height = std::max(settings.windowSizes.height, kMinimumWindowHeight);
-    resize(width, height);
-    const int browserHeight = std::max(settings.windowSizes.browserHeight, 1);
+    const QSize available = screen() ? screen()->availableGeometry().size() : QSize(kMinimumWindowWidth, kMinimumWindowHeight);
+    const QSize size = ClampedWindowSize({settings.windowSizes.width, settings.windowSizes.height},
+                                         {kMinimumWindowWidth, kMinimumWindowHeight}, available);
+    const int height = size.height();
+    resize(size);
+    const int browserHeight = std::clamp(settings.windowSizes.browserHeight, 1, height);
     splitter_->setSizes({browserHeight, std::max(height - browserHeight - 85, 1)});
 }
 
@@ -330,6 +366,9 @@ void TForm1::ListBoxDblClick()
     const int index = SelectedPhraseIndex();
     // The editor needs a line; with none selected nothing happens.
     if (index < 0) return;
+    // A script another process changed is listed afresh first, and the user
+    // chooses the line again in that list.
+    if (ReloadScriptIfChanged(state_, shell_)) return;
     if (phraseEditor_ != nullptr) phraseEditor_->Open(index);
 }
 
@@ -343,6 +382,7 @@ void TForm1::ListBoxMouseUp(Qt::MouseButton button, const QPoint& position)
     if (button != Qt::RightButton) return;
     QTreeWidgetItem* item = listBox_->itemAt(position);
     if (item == nullptr) return;
+    if (ReloadScriptIfChanged(state_, shell_)) return;
     if (nameEditor_ != nullptr) nameEditor_->Open(listBox_->indexOfTopLevelItem(item));
 }
 

@@ -87,6 +87,8 @@ public:
     void Pack1Click();
     void Packsmall1Click();
     void Generate1Click();
+    void Undo1Click();
+    void Redo1Click();
     void ShowHelpPage(const QString& fileName);
     void OpenDir1Click();
     void Supportpage1Click();
@@ -94,11 +96,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Back in the window: the script is read again when its file changed.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
     void CheckPageChoice(QMenu* menu, const MainMenu& entry);
+    void NameNextChanges(QMenu* menu);
     void ApplySettings(const Settings& settings);
     void ReadSettingsAtStart();
     void WriteSettingsAtClose();

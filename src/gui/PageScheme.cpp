@@ -1,5 +1,9 @@
 #include "gui/PageScheme.h"
 
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "base/PreviewPath.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -15,18 +19,6 @@ namespace {
 // Large enough for any page or picture of the game, small enough that a
 // stray huge file cannot exhaust memory.
 constexpr qint64 kLargestServedFile = 64 * 1024 * 1024;
-
-bool IsInside(const QString& canonicalPath, const QStringList& allowedFolders)
-{
-    for (const QString& folder : allowedFolders) {
-        const QString root = QFileInfo(folder).canonicalFilePath();
-        if (root.isEmpty()) continue;
-        if (canonicalPath == root) return true;
-        const QString prefix = root.endsWith(u'/') ? root : root + u'/';
-        if (canonicalPath.startsWith(prefix)) return true;
-    }
-    return false;
-}
 
 QByteArray FolderListing(const QString& folder)
 {
@@ -77,29 +69,42 @@ QUrl PageUrl(const QString& localPath)
     return url;
 }
 
+// The path resolved against each allowed folder in turn (ResolvePreviewPath):
+// a regular file or a folder inside one of them is served, every link
+// followed only so far as it stays inside; a FIFO, a device or a path that
+// leads outside is denied, never opened.
 SchemeReply ReplyForPath(const QString& localPath, const QStringList& allowedFolders)
 {
     SchemeReply reply;
-    const QFileInfo info(localPath);
-    if (!info.exists()) return reply;
-    if (!IsInside(info.canonicalFilePath(), allowedFolders)) {
-        reply.status = SchemeReply::Status::Denied;
-        return reply;
+    bool denied = false;
+    for (const QString& folder : allowedFolders) {
+        const PreviewPath path = ResolvePreviewPath(folder.toStdString(), localPath.toStdString());
+        switch (path.access) {
+        case PreviewAccess::Missing:
+            continue;
+        case PreviewAccess::Outside:
+        case PreviewAccess::NotRegularFile:
+            denied = true;
+            continue;
+        case PreviewAccess::Folder:
+            reply.status = SchemeReply::Status::Ok;
+            reply.contentType = "text/html;charset=utf-8";
+            reply.body = FolderListing(QString::fromStdString(path.resolved.string()));
+            return reply;
+        case PreviewAccess::File:
+            try {
+                const Bytes bytes = ReadWholeFile(path.resolved, kLargestServedFile);
+                reply.body = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+            } catch (const Error&) {
+                reply.status = SchemeReply::Status::Denied;  // swapped for a link or a FIFO, or unreadable
+                return reply;
+            }
+            reply.status = SchemeReply::Status::Ok;
+            reply.contentType = ContentTypeFor(QFileInfo(QString::fromStdString(path.resolved.string())));
+            return reply;
+        }
     }
-    if (info.isDir()) {
-        reply.status = SchemeReply::Status::Ok;
-        reply.contentType = "text/html;charset=utf-8";
-        reply.body = FolderListing(info.absoluteFilePath());
-        return reply;
-    }
-    QFile file(info.absoluteFilePath());
-    if (info.size() > kLargestServedFile || !file.open(QIODevice::ReadOnly)) {
-        reply.status = SchemeReply::Status::Denied;
-        return reply;
-    }
-    reply.status = SchemeReply::Status::Ok;
-    reply.contentType = ContentTypeFor(info);
-    reply.body = file.readAll();
+    if (denied) reply.status = SchemeReply::Status::Denied;
     return reply;
 }
 

@@ -8,6 +8,35 @@
 
 namespace orvane::gui {
 
+bool IsUserNavigation(QWebEnginePage::NavigationType type)
+{
+    switch (type) {
+    case QWebEnginePage::NavigationTypeLinkClicked:
+    case QWebEnginePage::NavigationTypeTyped:
+    case QWebEnginePage::NavigationTypeBackForward:
+    case QWebEnginePage::NavigationTypeReload:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The preview's page goes only where the user or the tool sends it.
+class PreviewPage final : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& /*url*/, NavigationType type, bool /*isMainFrame*/) override
+    {
+        return IsUserNavigation(type);
+    }
+};
+
+}  // namespace
+
 PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWidget* parent) : QWebEngineView(parent)
 {
     setObjectName(QStringLiteral("WebBrowser1"));
@@ -25,7 +54,7 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
 
-    page_ = new QWebEnginePage(profile_, this);
+    page_ = new PreviewPage(profile_, this);
     setPage(page_);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (webAddress_.isEmpty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <functional>
@@ -10,6 +11,11 @@ class QWebEngineProfile;
 namespace orvane::gui {
 
 class OfflineInterceptor;
+
+// Whether the preview follows a navigation of this kind: a link the user
+// clicks, a load the tool asks for, back, forward and reload; never one the
+// page starts by itself (a meta refresh, a redirect, a form).
+bool IsUserNavigation(QWebEnginePage::NavigationType type);
 
 // The preview (WebBrowser1): shows script pages, help pages, the working
 // directory and the support page. Local files come through the tool's own

@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/JournalRecovery.h"
 #include "shell/FolderChange.h"
+#include "shell/ScriptView.h"
 
 #include <ctime>
 
@@ -12,19 +13,26 @@ namespace {
 
 using Step = std::optional<JournalManifest> (*)(const FolderLock&, const JournalOptions&);
 
-std::optional<JournalManifest> RunHistoryStep(AppState& state, Shell& shell, Step step, const std::string& done,
-                                              const std::string& nothing)
+std::optional<JournalManifest> RunHistoryStep(AppState& state, Shell& shell, Step step)
 {
     try {
         const FolderLock lock = TakeFolderLock(state.workDir, shell);
         Recover(lock, state.journalOptions);
-        std::optional<JournalManifest> change = step(lock, state.journalOptions);
-        shell.ShowMessage(change ? done + ": " + change->caption : nothing);
-        return change;
+        return step(lock, state.journalOptions);
     } catch (const Error& error) {
         shell.ReportError(error);
         return std::nullopt;
     }
+}
+
+// After an undo or a redo every file may be another: the file list, the
+// selected script and its page are read again.
+void ShowChangedFolder(AppState& state, Shell& shell)
+{
+    state.phrases.Clear();
+    shell.PhraseListChanged();
+    ReloadFileList(state, shell);
+    shell.ReloadPage();
 }
 
 std::string UtcTime(std::int64_t seconds)
@@ -41,12 +49,22 @@ std::string UtcTime(std::int64_t seconds)
 
 std::optional<JournalManifest> UndoChange(AppState& state, Shell& shell)
 {
-    return RunHistoryStep(state, shell, &UndoLastChange, "Undone", "Nothing to undo.");
+    return RunHistoryStep(state, shell, &UndoLastChange);
 }
 
 std::optional<JournalManifest> RedoChange(AppState& state, Shell& shell)
 {
-    return RunHistoryStep(state, shell, &RedoNextChange, "Redone", "Nothing to redo.");
+    return RunHistoryStep(state, shell, &RedoNextChange);
+}
+
+void UndoAndShow(AppState& state, Shell& shell)
+{
+    if (UndoChange(state, shell)) ShowChangedFolder(state, shell);
+}
+
+void RedoAndShow(AppState& state, Shell& shell)
+{
+    if (RedoChange(state, shell)) ShowChangedFolder(state, shell);
 }
 
 std::optional<std::string> NextUndoCaption(const AppState& state)

@@ -14,12 +14,16 @@ namespace orvane {
 // each takes the folder lock (asking the shell whether to wait), settles
 // what a killed run left, and reports through the shell.
 
-// Undoes the newest change and says "Undone: <caption>"; with nothing to
-// undo, "Nothing to undo." A refusal (a file changed since) is reported as
-// an error naming the file. Returns the change undone.
+// Undoes the newest change and returns it; nothing when there was none. A
+// refusal (a file changed since) is reported as an error naming the file.
 std::optional<JournalManifest> UndoChange(AppState& state, Shell& shell);
-// Redoes the oldest undone change: "Redone: <caption>", or "Nothing to redo."
+// Redoes the oldest undone change and returns it.
 std::optional<JournalManifest> RedoChange(AppState& state, Shell& shell);
+
+// Edit > Undo and Edit > Redo: the same, then the main window reads its file
+// list, its script and its page again.
+void UndoAndShow(AppState& state, Shell& shell);
+void RedoAndShow(AppState& state, Shell& shell);
 
 // The caption an undo or a redo would take, if there is one (no lock needed).
 std::optional<std::string> NextUndoCaption(const AppState& state);

@@ -14,6 +14,8 @@
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
 
+#include <string_view>
+
 namespace orvane {
 
 namespace {
@@ -57,6 +59,27 @@ ChangeCounts ReplaceThisPhrase(AppState& state, Shell& shell, const PhraseChange
     state.Files().Write(file, state.script);
     WritePage(state.Files(), state.script, state.pageOptions, PageFileName(file));
     return {1, 1};
+}
+
+// The speaker's name as a caption shows it: the readable tag without its
+// brackets, colon and blanks ("[ Haruto] : " is "Haruto", "［ハルト］：" is "ハルト").
+std::string SpeakerName(ByteView prefix)
+{
+    std::string name = ReadableText(prefix);
+    const auto strip = [&name](bool front) {
+        for (const std::string_view mark : {" ", "[", "]", ":", "\u3000", "\uFF3B", "\uFF3D", "\uFF1A"}) {
+            if (front ? name.starts_with(mark) : name.ends_with(mark)) {
+                name.erase(front ? 0 : name.size() - mark.size(), mark.size());
+                return true;
+            }
+        }
+        return false;
+    };
+    while (strip(true)) {
+    }
+    while (strip(false)) {
+    }
+    return name.empty() ? ReadableText(prefix) : name;
 }
 
 std::string ReplaceCaption(const AppState& state, const PhraseChangeRequest& request)
@@ -134,7 +157,7 @@ ChangeResult ApplyRename(AppState& state, Shell& shell, ByteView oldPrefix, Byte
     return RunChange(shell, counts, [&] {
         if (std::equal(oldPrefix.begin(), oldPrefix.end(), newPrefix.begin(), newPrefix.end())) return;
         FolderChange change(state, shell,
-                            {"rename", "rename " + ReadableText(oldPrefix) + " → " + ReadableText(newPrefix)});
+                            {"rename", "rename " + SpeakerName(oldPrefix) + " → " + SpeakerName(newPrefix)});
         RunReplaceInAllScripts(state, shell, showFileLabel, {oldPrefix, newPrefix, size, MatchKind::Prefix, true},
                                counts);
         change.Commit();

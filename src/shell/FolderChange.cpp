@@ -52,6 +52,15 @@ std::size_t FolderChange::Commit()
     return changed;
 }
 
+void RecoverIfFree(const AppState& state)
+{
+    try {
+        if (std::optional<FolderLock> lock = FolderLock::TryLock(state.workDir)) Recover(*lock, state.journalOptions);
+    } catch (const Error&) {
+        // Nothing can be recovered here; the first command says why.
+    }
+}
+
 std::vector<DirEntry> SearchChangedFolder(const AppState& state, std::string_view pattern)
 {
     std::vector<DirEntry> found = SearchDirectory(state.workDir, pattern);

@@ -64,6 +64,11 @@ private:
 // own (undo, redo): free, or waited for when the shell says so.
 FolderLock TakeFolderLock(const std::filesystem::path& folder, Shell& shell);
 
+// At start-up: settles what a killed run left in the folder, when no other
+// process holds its lock (that one recovers it itself). A folder where the
+// lock cannot be made (read-only) is left as it is.
+void RecoverIfFree(const AppState& state);
+
 // The directory search as the open change sees it: the files on the disk
 // that match `pattern` and the ones the change created, less the ones it
 // removed, sorted by name.

@@ -101,6 +101,7 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
 {
     std::optional<FolderChange> change;
     SelectedScriptRestore restore(state, shell);
+    const ArchiveTable tableBefore = state.archiveTable;
     try {
         change.emplace(state, shell, Transaction::Description{"pack", PackCaption(options, pattern)});
         if (SearchDirectory(state.workDir, "*.scr").empty()) {
@@ -129,7 +130,9 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
         if (count < kArchiveSlotCount) shell.ShowMessage("WARNING! Number of files does not match!");
         shell.ShowProgressOk();
     } catch (const Error& error) {
-        // Nothing of the run is written; the progress window stays as it is.
+        // Nothing of the run is written, the archive included (even when the
+        // commit failed); the progress window stays as it is.
+        state.archiveTable = tableBefore;
         shell.ReportError(error);
     }
 }

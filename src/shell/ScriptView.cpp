@@ -86,6 +86,21 @@ void RefreshLoadedScript(AppState& state, Shell& shell)
     ListLoadedScript(state, shell);
 }
 
+bool ReloadScriptIfChanged(AppState& state, Shell& shell)
+{
+    if (state.selectedScriptName.empty()) return false;
+    Bytes now;
+    try {
+        now = ReadScriptFile(state.selectedScriptName);
+    } catch (const Error&) {
+        return false;  // a script that cannot be read is reported when it is used
+    }
+    if (now == state.script) return false;
+    RefreshLoadedScript(state, shell);
+    shell.ReloadPage();
+    return true;
+}
+
 void ReadBackSelectedScript(AppState& state, Shell& shell)
 {
     if (state.selectedScriptName.empty()) return;

@@ -36,6 +36,11 @@ void ListLoadedScript(AppState& state, Shell& shell);
 // Empties the phrase list, reads the selected script again and lists it.
 void RefreshLoadedScript(AppState& state, Shell& shell);
 
+// Another process may have changed the selected script since it was read:
+// when its file no longer holds the bytes of the buffer, it is listed again
+// and the preview reloaded. True when it was.
+bool ReloadScriptIfChanged(AppState& state, Shell& shell);
+
 // Reads the selected script (if any) back into the script buffer, leaving the
 // phrase list and the preview as they are. Every command that used the buffer
 // for other files ends with this.

@@ -64,4 +64,38 @@ public:
     virtual void FileListChanged() {}
 };
 
+// A shell that passes every call on to another one, for shells that change
+// only a few of them (a progress bar drawn over the plain lines). Whoever adds
+// a call to Shell adds it here too, so that no wrapper drops it.
+class ForwardingShell : public Shell {
+public:
+    explicit ForwardingShell(Shell& inner) : inner_(inner) {}
+
+    void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
+    void ReportError(const Error& error) override { inner_.ReportError(error); }
+    void ShowRefusal(const std::string& text) override { inner_.ShowRefusal(text); }
+    void NothingToWorkOn(const std::string& pattern, const std::string& message) override
+    {
+        inner_.NothingToWorkOn(pattern, message);
+    }
+    void ShowProgressWindow() override { inner_.ShowProgressWindow(); }
+    void SetStatusLine(const std::string& text) override { inner_.SetStatusLine(text); }
+    void SetStepLine(const std::string& text) override { inner_.SetStepLine(text); }
+    void ShowProgressOk() override { inner_.ShowProgressOk(); }
+    void BeginBatch(std::size_t steps) override { inner_.BeginBatch(steps); }
+    void ShowFilesWritten(std::size_t files) override { inner_.ShowFilesWritten(files); }
+    void SetMainWindowEnabled(bool enabled) override { inner_.SetMainWindowEnabled(enabled); }
+    bool WaitForFolder(int holder) override { return inner_.WaitForFolder(holder); }
+    void ShowPage(const std::string& pageFile) override { inner_.ShowPage(pageFile); }
+    void ReloadPage() override { inner_.ReloadPage(); }
+    void PhraseListChanged() override { inner_.PhraseListChanged(); }
+    void FileListChanged() override { inner_.FileListChanged(); }
+
+protected:
+    Shell& inner() { return inner_; }
+
+private:
+    Shell& inner_;
+};
+
 }  // namespace orvane

@@ -3,6 +3,13 @@
 // and the settings file.
 #include "GuiTestSupport.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/FolderLock.h"
+#include "base/Transaction.h"
+#include "gui/WindowPlacement.h"
+
 #include "base/FileIo.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/StoredText.h"
@@ -12,6 +19,7 @@
 #include <QListWidget>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -45,6 +53,11 @@ private slots:
     void HelpItemsShowTheirPagesAndTheInstalledCopy();
     void SettingsAreReadAtStartAndWrittenAtClose();
     void IncompleteSettingsEndTheProgram();
+    void EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen();
+    void PreviewFollowsNoMetaRefresh();
+    void HugeSettingsSizesAreHeldToTheScreen();
+    void ACommandIsRefusedWhileAnotherOrvaneChangesTheFolder();
+    void StartingFinishesAChangeAKilledProcessLeft();
 };
 
 void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
@@ -83,6 +96,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "-",
         "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ",
         "-", "Setoriginalgame1 Set original game\u2026 ", "Exit1 Exit F10",
+        "Edit", "Undo1 Undo Ctrl+Z", "Redo1 Redo Ctrl+Y",
         "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
         "Allfeaturesgif1 All (features gif) Ctrl+G", "Allfeaturesbmp1 All (features bmp) Ctrl+B", "-",
         "Noa1 No <a> (features jpg) Ctrl+Alt+J", "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
@@ -426,6 +440,81 @@ void MainWindowTest::SettingsAreReadAtStartAndWrittenAtClose()
     QCOMPARE(browserHeight, 260);
 }
 
+// "rv.ini" asks for a window of 2147483647 × 2147483647: it opens no larger
+// than the screen space available, and the preview fits in it.
+void MainWindowTest::HugeSettingsSizesAreHeldToTheScreen()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("rv.ini", AsBytes("2147483647\r\n2147483647\r\n2147483647\r\n4\r\n1\r\n0\r\n"));
+    fixture.Open();
+    TForm1& main = fixture.Main();
+    const QSize available = main.screen()->availableGeometry().size();
+    QVERIFY(main.width() <= std::max(available.width(), 400));
+    QVERIFY(main.height() <= std::max(available.height(), 360));
+    QVERIFY(fixture.Find<QWidget>(main, "Panel1")->height() <= main.height());
+
+    QCOMPARE(ClampedWindowSize({2147483647, 2147483647}, {400, 360}, {1920, 1040}), QSize(1920, 1040));
+    QCOMPARE(ClampedWindowSize({300, 200}, {400, 360}, {1920, 1040}), QSize(400, 360));
+    QCOMPARE(ClampedWindowSize({635, 460}, {400, 360}, {1920, 1040}), QSize(635, 460));
+    QCOMPARE(ClampedWindowSize({635, 460}, {400, 360}, {320, 240}), QSize(400, 360));
+}
+
+// The window holds no lock while it is merely open; a command that writes
+// while another Orvane holds it is refused with a message naming it, and
+// leaves the folder as it was.
+void MainWindowTest::ACommandIsRefusedWhileAnotherOrvaneChangesTheFolder()
+{
+    GuiFixture fixture;
+    fixture.WriteDemoGame();
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    const Bytes archive = ReadWholeFile(fixture.File("message.arc"));
+    {
+        const FolderLock held = FolderLock::Lock(fixture.Dir());
+        QTest::keyClick(&fixture.Main(), Qt::Key_F5);
+        QCOMPARE(fixture.prompts.messages.size(), 1);
+        QVERIFY2(fixture.prompts.messages[0].contains(
+                     QStringLiteral("another Orvane (pid %1) is changing this folder").arg(::getpid())),
+                 qPrintable(fixture.prompts.messages[0]));
+        QCOMPARE(ReadWholeFile(fixture.File("message.arc")), archive);
+    }
+    fixture.prompts.messages.clear();
+    QTest::keyClick(&fixture.Main(), Qt::Key_F5);
+    QVERIFY(ReadWholeFile(fixture.File("message.arc")) != archive);
+}
+
+// A process killed after the first of its two renames: the window, opening,
+// finishes the change before it lists the scripts.
+void MainWindowTest::StartingFinishesAChangeAKilledProcessLeft()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一")}));
+    fixture.WriteFile("b.scr", TextRunScript({Japanese("二")}));
+    const Bytes newA = TextRunScript({Japanese("三")});
+    const Bytes newB = TextRunScript({Japanese("四")});
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FolderLock lock = FolderLock::Lock(fixture.Dir());
+        JournalOptions options;
+        options.onStep = [](JournalStep step, std::size_t) {
+            if (step == JournalStep::FileReplaced) ::_exit(0);
+        };
+        Transaction change(lock, {"replace", "replace in a.scr line 1"}, options);
+        change.Write(fixture.File("a.scr"), newA);
+        change.Write(fixture.File("b.scr"), newB);
+        change.Commit();
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(ReadWholeFile(fixture.File("b.scr")) != newB);  // cut short among the renames
+
+    fixture.Open();
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), newA);
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")), newB);
+}
+
 void MainWindowTest::IncompleteSettingsEndTheProgram()
 {
     GuiFixture fixture;
@@ -442,6 +531,73 @@ int main(int argc, char* argv[])
 {
     MainWindowTest tests;
     return RunGuiTests(argc, argv, tests);
+}
+
+// A change made outside the window (as another process makes it): the Edit
+// menu names it, Undo puts the script back and the window lists it again,
+// Redo brings the change back; Ctrl+Shift+Z is Redo too.
+void MainWindowTest::EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen()
+{
+    GuiFixture fixture;
+    fixture.WriteDemoGame();
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    TForm1& main = fixture.Main();
+    const Bytes before = fixture.State().script;
+    const Bytes other = ReadWholeFile(fixture.File("a02.scr"));
+    {
+        const FolderLock lock = FolderLock::Lock(fixture.Dir());
+        Transaction change(lock, {"replace", "replace in a01.scr line 1"});
+        change.Write(fixture.File("a01.scr"), other);
+        QCOMPARE(change.Commit(), 1u);
+    }
+    auto* edit = main.findChild<QMenu*>(QStringLiteral("Edit1"));
+    QVERIFY(edit);
+    emit edit->aboutToShow();
+    QCOMPARE(main.Action("Undo1")->text(), QStringLiteral("Undo replace in a01.scr line 1"));
+    QVERIFY(main.Action("Undo1")->isEnabled());
+    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("Redo"));
+    QVERIFY(!main.Action("Redo1")->isEnabled());
+    QVERIFY(main.Action("Redo1")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+
+    main.Action("Undo1")->trigger();
+    QCOMPARE(ReadWholeFile(fixture.File("a01.scr")), before);
+    QCOMPARE(fixture.State().script, before);
+    emit edit->aboutToShow();
+    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("Redo replace in a01.scr line 1"));
+
+    main.Action("Redo1")->trigger();
+    QCOMPARE(ReadWholeFile(fixture.File("a01.scr")), other);
+    QCOMPARE(fixture.State().script, other);
+    QCOMPARE(static_cast<std::size_t>(fixture.Find<QTreeWidget>(main, "ListBox")->topLevelItemCount()),
+             fixture.State().phrases.lines.size());
+}
+
+// A page that asks to go elsewhere by itself stays where it is; a link the
+// user follows, a load of the tool's own and back, forward and reload go.
+void MainWindowTest::PreviewFollowsNoMetaRefresh()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("s.scr", TextRunScript({}));
+    fixture.WriteFile("s.htm", AsBytes("<html><head><title>first</title>"
+                                       "<meta http-equiv=\"refresh\" content=\"0; url=t.htm\"></head>"
+                                       "<body>first</body></html>"));
+    fixture.WriteFile("t.htm", AsBytes("<html><head><title>second</title></head><body>second</body></html>"));
+    fixture.Open();
+    fixture.ClickFile("s.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/s.htm")));
+    QTest::qWait(1500);
+    QVERIFY(fixture.Main().Browser()->url().path().endsWith(QStringLiteral("/s.htm")));
+    QCOMPARE(fixture.Main().Browser()->title(), QStringLiteral("first"));
+
+    for (const auto type : {QWebEnginePage::NavigationTypeLinkClicked, QWebEnginePage::NavigationTypeTyped,
+                            QWebEnginePage::NavigationTypeBackForward, QWebEnginePage::NavigationTypeReload}) {
+        QVERIFY(IsUserNavigation(type));
+    }
+    for (const auto type : {QWebEnginePage::NavigationTypeRedirect, QWebEnginePage::NavigationTypeFormSubmitted,
+                            QWebEnginePage::NavigationTypeOther}) {
+        QVERIFY(!IsUserNavigation(type));
+    }
 }
 
 #include "MainWindowTest.moc"

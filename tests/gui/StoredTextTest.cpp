@@ -1,5 +1,9 @@
 // The code-page view of stored bytes and the page scheme's replies: no
 // browser needed.
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "gui/PageScheme.h"
 #include "gui/StoredText.h"
 
@@ -23,6 +27,7 @@ private slots:
     void ACharacterWithNoCodeIsRefused();
     void ReadableFormReadsCyrillicUnitsAndShiftJisUnits();
     void SchemeDeclaresShiftJisForPagesAndServesOnlyItsFolders();
+    void SchemeServesLinksInsideTheFolderAndNeverAFifoADeviceOrALinkOutside();
 };
 
 void StoredTextTest::EveryByteComesBackUnchanged()
@@ -109,6 +114,39 @@ void StoredTextTest::SchemeDeclaresShiftJisForPagesAndServesOnlyItsFolders()
     // Relative links of a page resolve beside it.
     QCOMPARE(PageUrl(page.fileName()).resolved(QUrl(QStringLiteral("a02.htm"))),
              PageUrl(QDir(work.path()).filePath(QStringLiteral("a02.htm"))));
+}
+
+// The preview reads what a page asks for only when it is a regular file
+// inside the folder, or a link the user made inside it to one: a FIFO (which
+// would hang the window), a device, or a link that leads outside is denied
+// without being opened.
+void StoredTextTest::SchemeServesLinksInsideTheFolderAndNeverAFifoADeviceOrALinkOutside()
+{
+    QTemporaryDir work;
+    QTemporaryDir elsewhere;
+    const std::filesystem::path dir = work.path().toStdString();
+    const std::filesystem::path outside = elsewhere.path().toStdString();
+    {
+        QFile picture(QString::fromStdString((dir / "pic1.jpg").string()));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("JPEG");
+    }
+    {
+        QFile secret(QString::fromStdString((outside / "secret.jpg").string()));
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("SECRET");
+    }
+    std::filesystem::create_symlink(dir / "pic1.jpg", dir / "pic2.jpg");
+    std::filesystem::create_symlink(outside / "secret.jpg", dir / "pic3.jpg");
+    QCOMPARE(::mkfifo((dir / "pic4.jpg").c_str(), 0644), 0);
+    const QStringList allowed{work.path()};
+    const auto reply = [&](const char* name) { return ReplyForPath(QString::fromStdString((dir / name).string()), allowed); };
+
+    QCOMPARE(reply("pic2.jpg").status, SchemeReply::Status::Ok);
+    QCOMPARE(reply("pic2.jpg").body, QByteArray("JPEG"));
+    QCOMPARE(reply("pic3.jpg").status, SchemeReply::Status::Denied);
+    QCOMPARE(reply("pic4.jpg").status, SchemeReply::Status::Denied);
+    QCOMPARE(ReplyForPath(QStringLiteral("/dev/zero"), allowed).status, SchemeReply::Status::Denied);
 }
 
 QTEST_GUILESS_MAIN(StoredTextTest)

@@ -279,6 +279,39 @@ TEST_F(PhraseEditorTest, AnInputErrorEndsApplyWritesNothingAndClosesTheDialog)
     EXPECT_FALSE(editor.fields().visible);
 }
 
+// Another process changed line 1 of a.scr while the editor was open on line
+// 3: "Only this phrase" changes the script as it is now, found again by
+// phrase number, so both changes stand.
+TEST_F(PhraseEditorTest, ThisPhraseOnlyKeepsAChangeAnotherProcessMadeMeanwhile)
+{
+    OpenAndType(2, "yo!!");
+    editor.SetOnlyThisPhrase(true);
+    dir.Write("a.scr", Hex("00 '[ Ab] : heyy' ff 01 17 00 00 00 00 'AA' ff 00 '[ Ab] : hi' ff"));
+    editor.Apply();
+
+    EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : heyy' ff 01 17 00 00 00 00 'AA' ff 00 '[ Ab] : yo!!' ff")));
+    EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : yo!!\r\n3\r\n1\r\n");
+    EXPECT_EQ(state.script, dir.Read("a.scr"));
+}
+
+// The phrase itself was changed meanwhile: the change is refused, and
+// nothing is written, the change record included.
+TEST_F(PhraseEditorTest, ThisPhraseOnlyIsRefusedWhenThePhraseNoLongerHoldsItsOldText)
+{
+    OpenAndType(2, "yo!!");
+    editor.SetOnlyThisPhrase(true);
+    const Bytes changed = Hex("00 '[ Ab] : hi' ff 01 15 00 00 00 00 'AA' ff 00 '[ Ab] : ho' ff");
+    dir.Write("a.scr", changed);
+    shell.calls.clear();
+    editor.Apply();
+
+    EXPECT_EQ(dir.Read("a.scr"), changed);
+    EXPECT_FALSE(dir.Exists("update.log"));
+    ASSERT_FALSE(shell.calls.empty());
+    EXPECT_EQ(shell.calls[0], "error: " + Path("a.scr") + ": phrase 3 no longer holds the text it was opened with; "
+                                                          "nothing was changed");
+}
+
 TEST_F(PhraseEditorTest, PhrasesLongerThan254BytesAreEditedWhole)
 {
     const std::string longText(300, 'L');

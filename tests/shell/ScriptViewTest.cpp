@@ -96,5 +96,22 @@ TEST_F(ChoosingAScript, ReadingBackRestoresTheBufferOnly)
     EXPECT_EQ(state.phrases.lines.size(), 1u);
 }
 
+// Another process changed the script under the window: it is listed again
+// with the page reloaded; an unchanged script is left as it is.
+TEST_F(ChoosingAScript, AScriptChangedUnderTheWindowIsListedAgainAndAnUnchangedOneIsNot)
+{
+    dir.Write("a.scr", Hex("00 41 41 ff"));
+    ChooseScript(state, shell, "a.scr");
+    shell.calls.clear();
+    EXPECT_FALSE(ReloadScriptIfChanged(state, shell));
+    EXPECT_EQ(shell.calls, Calls{});
+
+    dir.Write("a.scr", Hex("00 42 42 ff 00 43 43 ff"));
+    EXPECT_TRUE(ReloadScriptIfChanged(state, shell));
+    EXPECT_EQ(state.script, Hex("00 42 42 ff 00 43 43 ff"));
+    EXPECT_EQ(state.phrases.lines, (std::vector<std::string>{"[00000000]  BB", "[00000004]  CC"}));
+    EXPECT_EQ(shell.calls.back(), "page: reload");
+}
+
 }  // namespace
 }  // namespace orvane

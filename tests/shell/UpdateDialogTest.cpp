@@ -126,6 +126,19 @@ TEST_F(UpdateDialogTest, OkForThisPhraseOnlyChangesTheRecordsRunAlone)
     EXPECT_EQ(ToString(dialog.fields().oldText), "AA");
 }
 
+// Another process lengthened phrase 1 of a.scr after the record was shown:
+// OK finds phrase 3 again by its number in the script as it is now, where it
+// still holds OLD, and changes it there; the other change stays.
+TEST_F(UpdateDialogTest, OkForThisPhraseOnlyChangesTheScriptAsItIsNow)
+{
+    Start(Record("a.scr", "XXXX", "3", "1"));
+    dir.Write("a.scr", Hex("00 'AAAA' ff 01 0f 00 00 00 00 'BB' ff 00 'AA' ff"));
+    shell.calls.clear();
+    dialog.Accept();
+    EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'AAAA' ff 01 0f 00 00 00 00 'BB' ff 00 'XXXX' ff")));
+    EXPECT_EQ(shell.Messages(), (Calls{"message: 1 phrase(s) have changed in 1 file(s).", "message: Updates accepted!"}));
+}
+
 TEST_F(UpdateDialogTest, TheBoxAtTheMomentOfOkDecidesTheScope)
 {
     Start(Record("a.scr", "XXXX", "3", "1") + Record("a.scr", "YYYY", "2", "0"));
