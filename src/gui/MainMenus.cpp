@@ -27,6 +27,8 @@ constexpr MainMenuItem kFileItems[] = {
     {"Unpackmes2", "Unpack mes", "", false, Call<&TForm1::Unpackmes2Click>},
     {"Unpackmes1", "Unpack all mes", "", false, Call<&TForm1::Unpackmes1Click>},
     {"Checkscripts1", "Check scripts", "F9", false, Call<&TForm1::Html1Click>},
+    {"OpenGameFolder1", "Open game folder…", "Ctrl+O", true, Call<&TForm1::OpenGameFolder1Click>},
+    {"RecentFolders1", "Recent folders", "", false, nullptr, std::nullopt, nullptr, true},
     {"Exit1", "Exit", "F10", false, Call<&TForm1::Exit1Click>},
 };
 
@@ -61,6 +63,16 @@ constexpr MainMenuItem kArcItems[] = {
     {"Generate1", "Generate", "F4", true, Call<&TForm1::Generate1Click>},
 };
 
+// The translator's workbench; "Check scripts" (F9) stays in the File menu.
+constexpr MainMenuItem kTranslationItems[] = {
+    {"FilterPhrases1", "Filter phrases", "Ctrl+F", false, Call<&TForm1::FilterPhrases1Click>},
+    {"FindInAllScripts1", "Find in all scripts", "Ctrl+Shift+F", false, Call<&TForm1::FindInAllScripts1Click>},
+    {"NextUntranslated1", "Next untranslated", "Ctrl+Shift+Down", true, Call<&TForm1::NextUntranslated1Click>},
+    {"PreviousUntranslated1", "Previous untranslated", "Ctrl+Shift+Up", false,
+     Call<&TForm1::PreviousUntranslated1Click>},
+    {"CheckTranslation1", "Check translation", "Ctrl+F9", true, Call<&TForm1::CheckTranslation1Click>},
+};
+
 constexpr MainMenuItem kHelpItems[] = {
     {"Help2", "Help", "F1", false, HelpPage, std::nullopt, "qhelp.htm"},
     {"Shortcuts1", "Shortcuts", "", false, HelpPage, std::nullopt, "qshortcuts.htm"},
@@ -72,10 +84,11 @@ constexpr MainMenuItem kHelpItems[] = {
     {"Supportpage1", "Support page", "", false, Call<&TForm1::Supportpage1Click>},
 };
 
-constexpr std::array<MainMenu, 4> kMenus = {{
+constexpr std::array<MainMenu, 5> kMenus = {{
     {"File1", "File", kFileItems},
     {"Html1", "Html", kHtmlItems},
     {"ARC1", "ARC", kArcItems},
+    {"Translation1", "Translation", kTranslationItems},
     {"Help1", "Help", kHelpItems},
 }};
 

@@ -24,6 +24,8 @@ struct MainMenuItem {
     std::optional<PageChoice> pageChoice = std::nullopt;
     // For the items of the "Help" menu that show a help page, its file name.
     const char* helpPage = nullptr;
+    // The "Recent folders" submenu, filled with the folders when it opens.
+    bool recentFolders = false;
 };
 
 struct MainMenu {

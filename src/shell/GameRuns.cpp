@@ -119,12 +119,17 @@ SearchableRun SearchableGameRun(bool withOriginal, const TranslationRun& run)
     return MakeSearchableRun(run.address, run.status, TagReadable(withOriginal, run) + run.readable, original);
 }
 
+std::string ListedScriptName(const AppState& state)
+{
+    return std::filesystem::path(state.selectedScriptName).filename().string();
+}
+
 GameRuns ListedScriptRuns(const AppState& state)
 {
     GameRuns game;
     const std::optional<OriginalGame> original = OriginalGame::Open(state.workDir);
     game.withOriginal = original.has_value();
-    const std::string& name = state.selectedScriptName;
+    const std::string name = ListedScriptName(state);
     game.scripts.push_back(name);
     const PhraseList& list = state.phrases;
     for (std::size_t at = 0; at < list.lines.size() && at < list.entries.size(); ++at) {

@@ -78,7 +78,8 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
     // Each menu as "name caption shortcut" lines, "-" for a separator.
     const QStringList expected = {
         "File", "Update1 Update ", "-", "UnpackARCdirect1 Extract ", "Unpackmes2 Unpack mes ",
-        "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "Exit1 Exit F10",
+        "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "-", "OpenGameFolder1 Open game folder… Ctrl+O",
+        "RecentFolders1 Recent folders ", "Exit1 Exit F10",
         "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
         "Allfeaturesgif1 All (features gif) Ctrl+G", "Allfeaturesbmp1 All (features bmp) Ctrl+B", "-",
         "Noa1 No <a> (features jpg) Ctrl+Alt+J", "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
@@ -87,6 +88,9 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "ARC", "Unpackedlarge1 All Unpacked (fast direct) F5", "AllUnpackedfastdirect1 All Unpacked (fast) F6",
         "Packed1 All Packed (small direct) F7", "AllPackedsmalldirect1 All Packed (small) F8", "-",
         "Pack1 Pack This (fast) F2", "Packsmall1 Pack This (small) F3", "-", "Generate1 Generate F4",
+        "Translation", "FilterPhrases1 Filter phrases Ctrl+F", "FindInAllScripts1 Find in all scripts Ctrl+Shift+F", "-",
+        "NextUntranslated1 Next untranslated Ctrl+Shift+Down", "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
+        "-", "CheckTranslation1 Check translation Ctrl+F9",
         "Help", "Help2 Help F1", "Shortcuts1 Shortcuts ", "About1 About ", "Troubles1 Troubles ",
         "Changes1 Changes ", "-", "OpenDir1 Open Dir ", "Contact1 Contacts ", "Supportpage1 Support page ",
     };
