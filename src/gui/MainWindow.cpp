@@ -97,7 +97,8 @@ void TForm1::BuildControls()
     auto* leftHolder = new QWidget;
     leftHolder->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
-    leftHolder->setFixedWidth(129);
+    // Wide enough for a name and its translated share ("a01.scr  64 %").
+    leftHolder->setFixedWidth(158);
     columns->addWidget(leftHolder);
 
     auto* right = new QVBoxLayout;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -225,9 +226,26 @@ bool Workbench::GoToUntranslatedFrom(const std::string& script, int line, bool f
     return false;
 }
 
+// A panel opens at a third of the window's height, so that the preview and
+// the phrase list keep most of it.
+void Workbench::ShowPanel(RunResultsPanel* panel)
+{
+    const bool opening = !panel->isVisible();
+    panel->show();
+    panel->raise();
+    if (!opening) return;
+    window_.resizeDocks({panel}, {window_.height() / 3}, Qt::Vertical);
+    // The preview would give up all of its height to the panel; it keeps half
+    // of what is left above.
+    if (auto* splitter = window_.findChild<QSplitter*>(QStringLiteral("Splitter1"))) {
+        const int total = std::max(2 * window_.height() / 3 - 80, 2);
+        splitter->setSizes({total / 2, total - total / 2});
+    }
+}
+
 void Workbench::ShowFindPanel()
 {
-    findPanel_->show();
+    ShowPanel(findPanel_);
     findPanel_->raise();
     findPanel_->FocusSearch();
 }
@@ -249,8 +267,7 @@ void Workbench::FindInAllScripts(const std::string& pattern)
     } catch (const Error& error) {
         window_.CommandShell().ReportError(error);
     }
-    findPanel_->show();
-    findPanel_->raise();
+    ShowPanel(findPanel_);
     findPanel_->FocusRows();
 }
 
@@ -272,8 +289,7 @@ void Workbench::CheckTranslation()
     } catch (const Error& error) {
         window_.CommandShell().ReportError(error);
     }
-    findingsPanel_->show();
-    findingsPanel_->raise();
+    ShowPanel(findingsPanel_);
     findingsPanel_->FocusRows();
 }
 

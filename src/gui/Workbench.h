@@ -60,6 +60,7 @@ protected:
 private:
     void ApplyFilter();
     void ApplyAndOpenNextUntranslated(TForm2* editor);
+    void ShowPanel(RunResultsPanel* panel);
     bool GoToUntranslatedFrom(const std::string& script, int line, bool forward);
     void ShowFolder();
     // The selected phrase's number (from 1), 0 for none.
