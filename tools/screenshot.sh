@@ -4,15 +4,22 @@
 # the demo game, the first script and one phrase chosen with the mouse, and
 # the screen saved as PNG.
 #
-#   tools/screenshot.sh [BUILD_DIR] [OUTPUT_PNG]
+#   tools/screenshot.sh [BUILD_DIR] [OUTPUT_PNG] [main|workbench]
 #
 # BUILD_DIR defaults to "build" (it must hold orvane and orvane-demo-game),
-# OUTPUT_PNG to docs/screenshot.png.
+# OUTPUT_PNG to docs/screenshot.png. "workbench" shows the translator's
+# workbench instead, on a larger screen: the phrase list filtered, the results
+# of Find in all scripts, the progress in the file list and the status bar.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-build}" && pwd)"
 output="${2:-$root/docs/screenshot.png}"
+mode="${3:-main}"
+width=820 height=600 form_width=800 form_height=580 browser_height=300
+if [ "$mode" = workbench ]; then
+  width=1100 height=760 form_width=1080 form_height=740 browser_height=260
+fi
 case "$output" in /*) ;; *) output="$PWD/$output" ;; esac
 
 # The screen tools and a Japanese font, from Debian, when they are missing.
@@ -44,14 +51,14 @@ cp "$root"/help/*.htm "$game/"
 # A free display number.
 display=99
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 820x600x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; xwd -root -silent >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A window size that shows the layout well, kept as the tool keeps it.
 printf '%s\r\n' ";[Orlisk Ini File]" ";[Changes Must be done before starting the program!]" \
-  ";[Main Form Width]" 800 ";[Main Form Height]" 580 ";[Browser Height]" 300 \
+  ";[Main Form Width]" "$form_width" ";[Main Form Height]" "$form_height" ";[Browser Height]" "$browser_height" \
   ";[Anchor settings (1=nothing, 2=no <a>, 3=no img, 4=All)]" 4 ";[Img ext (1=jpg, 2=png, 3=gif, 4=bmp)]" 1 \
   ";[Img Max Height (0=no max)]" 0 > "$game/rv.ini"
 
@@ -78,5 +85,17 @@ sleep 4
 xdotool mousemove --window "$window" 300 400 click 1
 sleep 1
 
-xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left 0 -top 0 -width 820 -height 600 | pnmtopng > "$output"
+if [ "$mode" = workbench ]; then
+  # The phrase list filtered, then the same word found in every script.
+  xdotool key --window "$window" ctrl+f
+  xdotool type --delay 50 "снег"
+  sleep 1
+  xdotool key --window "$window" ctrl+shift+f
+  sleep 1
+  xdotool type --delay 50 "Yuki"
+  xdotool key Return
+  sleep 2
+fi
+
+xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left 0 -top 0 -width "$width" -height "$height" | pnmtopng > "$output"
 echo "screenshot written to $output"

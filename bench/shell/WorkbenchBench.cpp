@@ -67,14 +67,16 @@ void BM_FindInTheDemoGame(benchmark::State& state)
 }
 BENCHMARK(BM_FindInTheDemoGame)->ArgName("original")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Every check but spelling.
+// Every check but spelling, as `qa` runs them.
 void BM_ChecksOfTheDemoGame(benchmark::State& state)
 {
     const fs::path& folder = DemoFolder(state.range(0) != 0);
     std::size_t findings = 0;
     for (auto _ : state) {
         const GameRuns game = LoadGameRuns(folder);
-        findings = CheckTranslation(game.runs, CheckOptions{}).size();
+        CheckOptions options;
+        options.withOriginal = game.withOriginal;
+        findings = CheckTranslation(game.runs, options).size();
         benchmark::DoNotOptimize(findings);
     }
     state.counters["findings"] = static_cast<double>(findings);

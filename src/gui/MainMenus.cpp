@@ -32,6 +32,8 @@ constexpr MainMenuItem kFileItems[] = {
     {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
     {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},
     {"Setoriginalgame1", "Set original game\u2026", "", true, Call<&TForm1::Setoriginalgame1Click>},
+    {"OpenGameFolder1", "Open game folder…", "Ctrl+O", true, Call<&TForm1::OpenGameFolder1Click>},
+    {"RecentFolders1", "Recent folders", "", false, nullptr, std::nullopt, nullptr, nullptr, "", true},
     {"Exit1", "Exit", "F10", false, Call<&TForm1::Exit1Click>},
 };
 
@@ -78,6 +80,16 @@ constexpr MainMenuItem kViewItems[] = {
      StoredBytesShown},
 };
 
+// The translator's workbench; "Check scripts" (F9) stays in the File menu.
+constexpr MainMenuItem kTranslationItems[] = {
+    {"FilterPhrases1", "Filter phrases", "Ctrl+F", false, Call<&TForm1::FilterPhrases1Click>},
+    {"FindInAllScripts1", "Find in all scripts", "Ctrl+Shift+F", false, Call<&TForm1::FindInAllScripts1Click>},
+    {"NextUntranslated1", "Next untranslated", "Ctrl+Shift+Down", true, Call<&TForm1::NextUntranslated1Click>},
+    {"PreviousUntranslated1", "Previous untranslated", "Ctrl+Shift+Up", false,
+     Call<&TForm1::PreviousUntranslated1Click>},
+    {"CheckTranslation1", "Check translation", "Ctrl+F9", true, Call<&TForm1::CheckTranslation1Click>},
+};
+
 constexpr MainMenuItem kHelpItems[] = {
     {"Help2", "Help", "F1", false, HelpPage, std::nullopt, "qhelp.htm"},
     {"Shortcuts1", "Shortcuts", "", false, HelpPage, std::nullopt, "qshortcuts.htm"},
@@ -89,12 +101,13 @@ constexpr MainMenuItem kHelpItems[] = {
     {"Supportpage1", "Support page", "", false, Call<&TForm1::Supportpage1Click>},
 };
 
-constexpr std::array<MainMenu, 6> kMenus = {{
+constexpr std::array<MainMenu, 7> kMenus = {{
     {"File1", "File", kFileItems},
     {"Edit1", "Edit", kEditItems},
     {"Html1", "Html", kHtmlItems},
     {"ARC1", "ARC", kArcItems},
     {"View1", "View", kViewItems},
+    {"Translation1", "Translation", kTranslationItems},
     {"Help1", "Help", kHelpItems},
 }};
 

@@ -28,6 +28,8 @@ struct MainMenuItem {
     bool (*checkedSetting)() = nullptr;
     // A second shortcut, empty for none.
     const char* secondShortcut = "";
+    // The "Recent folders" submenu, filled with the folders when it opens.
+    bool recentFolders = false;
 };
 
 struct MainMenu {

@@ -9,18 +9,22 @@
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
 #include "gui/PhraseListText.h"
+#include "gui/PhraseFilterBar.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/ProgressWindow.h"
+#include "gui/RecentFolders.h"
 #include "gui/StoredText.h"
 #include "gui/UserPrompts.h"
 #include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
+#include "gui/Workbench.h"
 #include "script/PhraseList.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -82,6 +86,7 @@ void TForm1::AttachWindows(TForm2* phraseEditor, TForm3* progress, TForm4* nameE
     nameEditor_ = nameEditor;
     update_ = update;
     shell_.AttachProgressWindow(progress);
+    workbench_->AttachPhraseEditor(phraseEditor);
 }
 
 void TForm1::BuildControls()
@@ -99,7 +104,8 @@ void TForm1::BuildControls()
     auto* leftHolder = new QWidget;
     leftHolder->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
-    leftHolder->setFixedWidth(129);
+    // Wide enough for a name and its translated share ("a01.scr  64 %").
+    leftHolder->setFixedWidth(158);
     columns->addWidget(leftHolder);
 
     auto* right = new QVBoxLayout;
@@ -143,7 +149,15 @@ void TForm1::BuildControls()
     connect(listBox_, &QTreeWidget::itemDoubleClicked, this, [this] { ListBoxDblClick(); });
     connect(listBox_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { ShowPhraseInPreview(listBox_->indexOfTopLevelItem(current)); });
-    splitter_->addWidget(listBox_);
+    // The filter stands above the phrase list, inside the splitter's lower pane.
+    workbench_ = new Workbench(*this);
+    auto* phrasePane = new QWidget;
+    auto* phraseColumn = new QVBoxLayout(phrasePane);
+    phraseColumn->setContentsMargins(0, 0, 0, 0);
+    phraseColumn->setSpacing(2);
+    phraseColumn->addWidget(workbench_->FilterBar());
+    phraseColumn->addWidget(listBox_, 1);
+    splitter_->addWidget(phrasePane);
     // The preview grows with the window; the phrase list keeps its height.
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 0);
@@ -173,6 +187,12 @@ void TForm1::BuildMenus()
         menu->setObjectName(QString::fromLatin1(entry.name));
         for (const MainMenuItem& item : entry.items) {
             if (item.separatorBefore) menu->addSeparator();
+            if (item.recentFolders) {
+                QMenu* recent = menu->addMenu(QString::fromUtf8(item.caption));
+                recent->menuAction()->setObjectName(QString::fromLatin1(item.name));
+                connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFolders(recent); });
+                continue;
+            }
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
@@ -218,6 +238,15 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isEnabled()) {
         ReloadScriptIfChanged(state_, shell_);
     }
+}
+
+void TForm1::FillRecentFolders(QMenu* menu)
+{
+    menu->clear();
+    for (const QString& folder : RecentFolders::Load()) {
+        connect(menu->addAction(folder), &QAction::triggered, this, [this, folder] { OpenGameFolder(folder.toStdString()); });
+    }
+    if (menu->isEmpty()) menu->addAction(QStringLiteral("(none yet)"))->setEnabled(false);
 }
 
 void TForm1::CheckPageChoice(QMenu* menu, const MainMenu& entry)
@@ -324,11 +353,13 @@ void TForm1::RedrawPhraseList()
     listBox_->setEnabled(state_.phrases.enabled);
     countlabel_->setText(QString::fromStdString(state_.phrases.countLabel));
     ShowFileListName();
+    workbench_->PhraseListShown();
 }
 
 void TForm1::RedrawFileList()
 {
     fileListBox1_->SetFiles(state_.fileList.names, state_.fileList.index);
+    workbench_->FileListShown();
 }
 
 void TForm1::ShowFileListName()
@@ -458,6 +489,61 @@ void TForm1::Supportpage1Click()
 {
     browser_->SetOffline(false);
     browser_->ShowWebAddress(config_.supportPageAddress);
+}
+
+// --- the workbench --------------------------------------------------------
+
+void TForm1::OpenGameFolder1Click()
+{
+    const QString start = QString::fromStdString(std::filesystem::absolute(state_.workDir).string());
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Open game folder"), start);
+    if (!folder.isEmpty()) OpenGameFolder(folder.toStdString());
+}
+
+bool TForm1::OpenGameFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path found = std::filesystem::canonical(folder, error);
+    if (error || !std::filesystem::is_directory(found)) {
+        prompts_.ShowMessage(this, QStringLiteral("%1 is no folder").arg(QString::fromStdString(folder.string())));
+        return false;
+    }
+    state_.workDir = found;
+    state_.phrases.Clear();
+    state_.phrases.countLabel.clear();
+    state_.phrases.enabled = false;
+    state_.selectedScriptName.clear();
+    state_.currentScriptName.clear();
+    state_.fileList.index = -1;
+    RedrawPhraseList();
+    orvane::ReloadFileList(state_, shell_);
+    RecentFolders::Add(QString::fromStdString(found.string()));
+    return true;
+}
+
+void TForm1::FilterPhrases1Click()
+{
+    workbench_->FocusFilter();
+}
+
+void TForm1::FindInAllScripts1Click()
+{
+    workbench_->ShowFindPanel();
+}
+
+void TForm1::NextUntranslated1Click()
+{
+    workbench_->GoToUntranslated(true);
+}
+
+void TForm1::PreviousUntranslated1Click()
+{
+    workbench_->GoToUntranslated(false);
+}
+
+void TForm1::CheckTranslation1Click()
+{
+    workbench_->CheckTranslation();
 }
 
 }  // namespace orvane::gui

@@ -29,6 +29,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class UserPrompts;
+class Workbench;
 
 // The main window (TForm1): the file list, the preview, the phrase list and
 // every menu. Each menu item runs its command of the core over the shared
@@ -51,6 +52,9 @@ public:
     UserPrompts& Prompts() { return prompts_; }
     PreviewBrowser* Browser() const { return browser_; }
     QAction* Action(const char* objectName) const;
+    QTreeWidget* PhraseListBox() const { return listBox_; }
+    FileListBox* FileListWidget() const { return fileListBox1_; }
+    Workbench* Bench() const { return workbench_; }
 
     // What the shell asks of the window.
     void ShowScriptPage(const QString& pageFile);
@@ -92,6 +96,16 @@ public:
     void ShowHelpPage(const QString& fileName);
     void OpenDir1Click();
     void Supportpage1Click();
+    // The workbench's items.
+    void OpenGameFolder1Click();
+    void FilterPhrases1Click();
+    void FindInAllScripts1Click();
+    void NextUntranslated1Click();
+    void PreviousUntranslated1Click();
+    void CheckTranslation1Click();
+    // Works on the game in `folder` from now on (File > Open game folder...,
+    // Recent folders, `orvane DIR`); false, with a message, when it is no folder.
+    bool OpenGameFolder(const std::filesystem::path& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +118,7 @@ private:
     void BuildMenus();
     void CheckPageChoice(QMenu* menu, const MainMenu& entry);
     void NameNextChanges(QMenu* menu);
+    void FillRecentFolders(QMenu* menu);
     void ApplySettings(const Settings& settings);
     void ReadSettingsAtStart();
     void WriteSettingsAtClose();
@@ -125,6 +140,7 @@ private:
     PreviewBrowser* browser_ = nullptr;
     QTreeWidget* listBox_ = nullptr;
     QLabel* filenameLabel_ = nullptr;
+    Workbench* workbench_ = nullptr;
 
     TForm2* phraseEditor_ = nullptr;
     TForm3* progress_ = nullptr;

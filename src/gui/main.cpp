@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -19,8 +21,15 @@ int main(int argc, char* argv[])
     orvane::gui::DialogPrompts prompts;
     orvane::gui::GuiConfig config;
     config.installedHelpFolders = orvane::gui::DefaultHelpFolders();
-    // The tool works in the directory it was started in, the game's directory.
-    orvane::gui::OrvaneWindows windows(QDir::currentPath().toStdString(), prompts, config);
+    // The tool works in the game's folder: the one named (orvane DIR), else
+    // the directory it was started in.
+    const QStringList arguments = QApplication::arguments();
+    const QString folder = arguments.size() > 1 ? arguments[1] : QDir::currentPath();
+    if (!QFileInfo(folder).isDir()) {
+        std::fprintf(stderr, "orvane: %s: no such folder\n", folder.toLocal8Bit().constData());
+        return 2;
+    }
+    orvane::gui::OrvaneWindows windows(QDir(folder).absolutePath().toStdString(), prompts, config);
     if (windows.form1.EndsAtStart()) {
         windows.form1.close();
         return 0;

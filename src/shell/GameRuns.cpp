@@ -11,6 +11,7 @@
 #include <atomic>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -86,17 +87,52 @@ void InParallel(std::size_t count, Work&& work)
     if (failure) std::rethrow_exception(failure);
 }
 
-std::vector<TranslationRun> ScriptRuns(const std::filesystem::path& workDir, const std::string& name,
-                                       const std::vector<TextRun>* original, RunTexts texts)
+std::vector<TextRun> RunsOfFile(const std::filesystem::path& file)
 {
-    const std::vector<TextRun> runs = ListTextRuns(ReadWholeFile(workDir / name, kBufferCapacity));
+    return ListTextRuns(ReadWholeFile(file, kBufferCapacity));
+}
+
+// The runs of one script beside those of its original (when `original`
+// names a file).
+std::vector<TranslationRun> ScriptRuns(const std::filesystem::path& workDir, const std::string& name,
+                                       const std::optional<std::filesystem::path>& original, RunTexts texts)
+{
+    const std::vector<TextRun> runs = RunsOfFile(workDir / name);
+    const std::vector<TextRun> kept = original ? RunsOfFile(*original) : std::vector<TextRun>{};
     std::vector<TranslationRun> made;
     made.reserve(runs.size());
     for (std::size_t at = 0; at < runs.size(); ++at) {
-        const TextRun* kept = original != nullptr && at < original->size() ? &(*original)[at] : nullptr;
-        made.push_back(MakeGameRun(name, at + 1, runs[at], kept, texts));
+        const TextRun* keptRun = original && at < kept.size() ? &kept[at] : nullptr;
+        made.push_back(MakeGameRun(name, at + 1, runs[at], keptRun, texts));
     }
     return made;
+}
+
+std::string Lowercase(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return name;
+}
+
+// The kept original's file of every script (matched without regard to case,
+// as OriginalGame matches), read by the workers themselves.
+std::vector<std::optional<std::filesystem::path>> OriginalFiles(const std::filesystem::path& workDir,
+                                                                const OriginalGame& original,
+                                                                const std::vector<std::string>& scripts)
+{
+    std::map<std::string, std::string> byLowercase;
+    for (const std::string& name : original.scriptNames()) byLowercase.emplace(Lowercase(name), name);
+    std::vector<std::optional<std::filesystem::path>> files;
+    for (const std::string& name : scripts) {
+        const auto found = byLowercase.find(Lowercase(name));
+        if (found == byLowercase.end()) {
+            files.emplace_back();
+        } else {
+            files.emplace_back(OriginalFolderOf(workDir) / "scripts" / found->second);
+        }
+    }
+    return files;
 }
 
 // A tag still the original's reads as Japanese; a renamed one (or any tag
@@ -119,12 +155,17 @@ SearchableRun SearchableGameRun(bool withOriginal, const TranslationRun& run)
     return MakeSearchableRun(run.address, run.status, TagReadable(withOriginal, run) + run.readable, original);
 }
 
+std::string ListedScriptName(const AppState& state)
+{
+    return std::filesystem::path(state.selectedScriptName).filename().string();
+}
+
 GameRuns ListedScriptRuns(const AppState& state)
 {
     GameRuns game;
     const std::optional<OriginalGame> original = OriginalGame::Open(state.workDir);
     game.withOriginal = original.has_value();
-    const std::string& name = state.selectedScriptName;
+    const std::string name = ListedScriptName(state);
     game.scripts.push_back(name);
     const PhraseList& list = state.phrases;
     for (std::size_t at = 0; at < list.lines.size() && at < list.entries.size(); ++at) {
@@ -174,12 +215,8 @@ GameRuns LoadGameRuns(const std::filesystem::path& workDir, RunTexts texts)
     const std::optional<OriginalGame> original = OriginalGame::Open(workDir);
     game.withOriginal = original.has_value();
     for (const DirEntry& entry : SearchDirectory(workDir, "*.scr")) game.scripts.push_back(entry.name);
-    // The original's runs are read first, one script after another: it keeps
-    // what it has read, and that keeping is not shared between threads.
-    std::vector<const std::vector<TextRun>*> originals(game.scripts.size(), nullptr);
-    if (original) {
-        for (std::size_t at = 0; at < game.scripts.size(); ++at) originals[at] = &original->Runs(game.scripts[at]);
-    }
+    std::vector<std::optional<std::filesystem::path>> originals(game.scripts.size());
+    if (original) originals = OriginalFiles(workDir, *original, game.scripts);
     std::vector<std::vector<TranslationRun>> perScript(game.scripts.size());
     InParallel(game.scripts.size(), [&](std::size_t at) {
         perScript[at] = ScriptRuns(workDir, game.scripts[at], originals[at], texts);

@@ -52,6 +52,10 @@ std::vector<std::size_t> FindGameRuns(const GameRuns& game, const RunMatcher& ma
 // The search's view of one run, matched on the whole run as FindGameRuns matches.
 SearchableRun SearchableGameRun(bool withOriginal, const TranslationRun& run);
 
+// The bare name of the script the phrase list shows ("a01.scr"; the state
+// keeps it in full), empty when none is chosen.
+std::string ListedScriptName(const AppState& state);
+
 // The runs of the script the phrase list shows (state.phrases, named by
 // state.selectedScriptName), beside the original kept for state.workDir: the
 // runs the phrase list's filter matches.

@@ -189,7 +189,7 @@ TEST(GameRuns, TheListedScriptsRunsAreThoseOfItsFile)
     const test::WorkbenchGame folder(true);
     AppState state;
     state.workDir = folder.dir.path();
-    state.selectedScriptName = "b01.scr";
+    state.selectedScriptName = (folder.dir / "b01.scr").string();  // kept in full, as choosing a script keeps it
     AppendPhrases(test::WorkbenchGame::ScriptOf(test::WorkbenchGame::CurrentRuns("b01.scr")), state.phrases);
     const GameRuns listed = ListedScriptRuns(state);
     const GameRuns all = LoadGameRuns(folder.dir.path());

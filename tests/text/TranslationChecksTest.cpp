@@ -205,8 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         PlantedFault{"length", 5,
                      [](std::vector<TranslationRun>& runs, TranslationRun& run) {
-                         // Four sentences: Fit's layout reads as typed, so three of the sample's are
-                         // not always past 60 characters.
+                         // Four of the sample's sentences: three can stay under 60 characters.
                          run.originalText = Joined({run.originalText, runs[10].originalText, runs[15].originalText,
                                                     runs[10].originalText});
                          run.text = Joined({run.text, runs[10].text, runs[15].text, runs[10].text});

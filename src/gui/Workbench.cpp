@@ -1,0 +1,328 @@
+#include "gui/Workbench.h"
+
+#include "base/Errors.h"
+#include "gui/FileListBox.h"
+#include "gui/FileProgressDelegate.h"
+#include "gui/MainWindow.h"
+#include "gui/PhraseEditor.h"
+#include "gui/PhraseFilterBar.h"
+#include "gui/RunResultsPanel.h"
+#include "render/ReadableText.h"
+#include "text/TranslationChecks.h"
+#include "text/TranslationStats.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace orvane::gui {
+
+namespace {
+
+QString Utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Address(std::uint32_t address)
+{
+    return QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0'));
+}
+
+QString Count(std::size_t number)
+{
+    return Utf8(WithThousandsSeparators(number));
+}
+
+QString Summary(std::size_t count, const char* what)
+{
+    QString summary = Count(count) + u' ' + QString::fromLatin1(what);
+    if (count > RunResultsPanel::kMaxRows) summary += QStringLiteral(" (the first %1 shown)").arg(Count(RunResultsPanel::kMaxRows));
+    return summary;
+}
+
+// The speaker's name as the page reads the tag, without its brackets and colon.
+QString SpeakerOf(const TranslationRun& run)
+{
+    QString tag = Utf8(ReadableText(run.tag)).trimmed();
+    for (const QString& end : {QStringLiteral(":"), QStringLiteral("："), QStringLiteral("]"), QStringLiteral("］")}) {
+        if (tag.endsWith(end)) tag.chop(end.size());
+        tag = tag.trimmed();
+    }
+    for (const QString& start : {QStringLiteral("["), QStringLiteral("［")}) {
+        if (tag.startsWith(start)) tag.remove(0, start.size());
+    }
+    return tag.trimmed();
+}
+
+}  // namespace
+
+Workbench::Workbench(TForm1& window) : QObject(&window), window_(window), state_(window.State())
+{
+    filter_ = new PhraseFilterBar;
+    connect(filter_, &PhraseFilterBar::Changed, this, &Workbench::ApplyFilter);
+
+    findPanel_ = new RunResultsPanel(QStringLiteral("FindPanel"), QStringLiteral("Find in all scripts"),
+                                     {QStringLiteral("Script"), QStringLiteral("Line"), QStringLiteral("Address"),
+                                      QStringLiteral("Speaker"), QStringLiteral("Text"), QStringLiteral("Original")},
+                                     true, &window);
+    findingsPanel_ = new RunResultsPanel(QStringLiteral("FindingsPanel"), QStringLiteral("Check translation"),
+                                         {QStringLiteral("Script"), QStringLiteral("Line"), QStringLiteral("Address"),
+                                          QStringLiteral("Check"), QStringLiteral("Message")},
+                                         false, &window);
+    for (RunResultsPanel* panel : {findPanel_, findingsPanel_}) {
+        window.addDockWidget(Qt::BottomDockWidgetArea, panel);
+        panel->hide();
+        connect(panel, &RunResultsPanel::RunOpened, this,
+                [this](const std::string& script, std::uint32_t line) { OpenRun(script, line); });
+    }
+    window.tabifyDockWidget(findPanel_, findingsPanel_);
+    connect(findPanel_, &RunResultsPanel::SearchAsked, this,
+            [this] { FindInAllScripts(findPanel_->SearchText().trimmed().toStdString()); });
+
+    translation_ = new QLabel;
+    translation_->setObjectName(QStringLiteral("TranslationProgress"));
+    folder_ = new QLabel;
+    folder_->setObjectName(QStringLiteral("GameFolder"));
+    window.statusBar()->addWidget(translation_, 1);
+    window.statusBar()->addPermanentWidget(folder_);
+    window.FileListWidget()->setItemDelegate(new FileProgressDelegate(window.FileListWidget()));
+
+    // Every change redraws a list; the counting waits until the redraws are done.
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setSingleShot(true);
+    progressTimer_->setInterval(0);
+    connect(progressTimer_, &QTimer::timeout, this, &Workbench::RefreshProgress);
+}
+
+void Workbench::AttachPhraseEditor(TForm2* editor)
+{
+    if (editor == nullptr) return;
+    phraseEditor_ = editor;
+    // Filters run last installed first, so the editor's own Enter handling
+    // never sees Ctrl+Enter on any of its controls.
+    editor->installEventFilter(this);
+    for (QWidget* control : editor->findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+bool Workbench::eventFilter(QObject* watched, QEvent* event)
+{
+    if (phraseEditor_ != nullptr && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            ApplyAndOpenNextUntranslated(phraseEditor_);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Workbench::ApplyAndOpenNextUntranslated(TForm2* editor)
+{
+    auto* apply = editor->findChild<QPushButton*>(QStringLiteral("Button1"));
+    if (apply == nullptr || !apply->isEnabled()) return;
+    // Applying lists the script afresh, so the place is taken before.
+    const std::string script = ListedScriptName(state_);
+    const int line = SelectedLine();
+    apply->click();
+    // A refused change keeps the editor open on its phrase.
+    if (editor->isVisible()) return;
+    if (GoToUntranslatedFrom(script, line, true)) window_.ListBoxDblClick();
+}
+
+// --- the phrase list's filter ----------------------------------------------
+
+void Workbench::PhraseListShown()
+{
+    listed_.clear();
+    if (!state_.selectedScriptName.empty()) {
+        try {
+            const GameRuns listed = ListedScriptRuns(state_);
+            for (const TranslationRun& run : listed.runs) listed_.push_back(SearchableGameRun(listed.withOriginal, run));
+        } catch (const Error& error) {
+            window_.CommandShell().ReportError(error);
+        }
+    }
+    ApplyFilter();
+    progressTimer_->start();
+}
+
+void Workbench::FileListShown()
+{
+    ShowFolder();
+    progressTimer_->start();
+}
+
+void Workbench::ApplyFilter()
+{
+    QTreeWidget* list = window_.PhraseListBox();
+    const RunMatcher matcher(filter_->Pattern(), filter_->Status());
+    const bool everything = filter_->IsEmpty();
+    list->setUpdatesEnabled(false);
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const bool shown = everything || (static_cast<std::size_t>(row) < listed_.size() &&
+                                          matcher.Matches(listed_[static_cast<std::size_t>(row)]));
+        list->topLevelItem(row)->setHidden(!shown);
+    }
+    list->setUpdatesEnabled(true);
+}
+
+void Workbench::FocusFilter()
+{
+    filter_->FocusPattern();
+}
+
+// --- finding and going to runs ---------------------------------------------
+
+int Workbench::SelectedLine() const
+{
+    QTreeWidget* list = window_.PhraseListBox();
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty()) return 0;
+    return list->indexOfTopLevelItem(selected.first()) + 1;
+}
+
+bool Workbench::OpenRun(const std::string& script, std::uint32_t line)
+{
+    const auto& names = state_.fileList.names;
+    const auto found = std::find(names.begin(), names.end(), script);
+    if (found == names.end()) return false;
+    const int row = static_cast<int>(found - names.begin());
+    window_.FileListWidget()->setCurrentRow(row);
+    window_.FileListBox1Click(row);
+    QTreeWidget* list = window_.PhraseListBox();
+    QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(line) - 1);
+    if (item == nullptr) return false;
+    if (item->isHidden()) filter_->Clear();
+    list->setCurrentItem(item);
+    list->scrollToItem(item);
+    list->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool Workbench::GoToUntranslated(bool forward)
+{
+    return GoToUntranslatedFrom(ListedScriptName(state_), SelectedLine(), forward);
+}
+
+bool Workbench::GoToUntranslatedFrom(const std::string& script, int line, bool forward)
+{
+    try {
+        const GameRuns game = LoadGameRuns(state_.workDir, RunTexts::StatusOnly);
+        const std::optional<std::size_t> next =
+            NextRunWithStatus(game, RunStatus::Untranslated, script, static_cast<std::uint32_t>(line), forward);
+        if (next && OpenRun(game.runs[*next].script, game.runs[*next].line)) return true;
+        window_.statusBar()->showMessage(QStringLiteral("No untranslated phrase is left"), 4000);
+    } catch (const Error& error) {
+        window_.CommandShell().ReportError(error);
+    }
+    return false;
+}
+
+// A panel opens at a third of the window's height, so that the preview and
+// the phrase list keep most of it.
+void Workbench::ShowPanel(RunResultsPanel* panel)
+{
+    const bool opening = !panel->isVisible();
+    panel->show();
+    panel->raise();
+    if (!opening) return;
+    window_.resizeDocks({panel}, {window_.height() / 3}, Qt::Vertical);
+    // The preview would give up all of its height to the panel; it keeps half
+    // of what is left above.
+    if (auto* splitter = window_.findChild<QSplitter*>(QStringLiteral("Splitter1"))) {
+        const int total = std::max(2 * window_.height() / 3 - 80, 2);
+        splitter->setSizes({total / 2, total - total / 2});
+    }
+}
+
+void Workbench::ShowFindPanel()
+{
+    ShowPanel(findPanel_);
+    findPanel_->raise();
+    findPanel_->FocusSearch();
+}
+
+void Workbench::FindInAllScripts(const std::string& pattern)
+{
+    try {
+        const GameRuns game = LoadGameRuns(state_.workDir);
+        const std::vector<std::size_t> found = FindGameRuns(game, RunMatcher(pattern));
+        std::vector<RunResultRow> rows;
+        for (std::size_t at = 0; at < found.size() && at < RunResultsPanel::kMaxRows; ++at) {
+            const TranslationRun& run = game.runs[found[at]];
+            rows.push_back({run.script, run.line,
+                            {Utf8(run.script), QString::number(run.line), Address(run.address), SpeakerOf(run),
+                             Utf8(run.readable),
+                             game.withOriginal ? Utf8(run.originalReadable) : QString()}});
+        }
+        findPanel_->SetRows(rows, Summary(found.size(), found.size() == 1 ? "run" : "runs"));
+    } catch (const Error& error) {
+        window_.CommandShell().ReportError(error);
+    }
+    ShowPanel(findPanel_);
+    findPanel_->FocusRows();
+}
+
+void Workbench::CheckTranslation()
+{
+    try {
+        const GameRuns game = LoadGameRuns(state_.workDir);
+        CheckOptions options;
+        options.withOriginal = game.withOriginal;
+        const std::vector<Finding> findings = orvane::CheckTranslation(game.runs, options);
+        std::vector<RunResultRow> rows;
+        for (std::size_t at = 0; at < findings.size() && at < RunResultsPanel::kMaxRows; ++at) {
+            const Finding& finding = findings[at];
+            rows.push_back({finding.script, finding.line,
+                            {Utf8(finding.script), QString::number(finding.line), Address(finding.address),
+                             Utf8(finding.check), Utf8(finding.message)}});
+        }
+        findingsPanel_->SetRows(rows, Summary(findings.size(), findings.size() == 1 ? "finding" : "findings"));
+    } catch (const Error& error) {
+        window_.CommandShell().ReportError(error);
+    }
+    ShowPanel(findingsPanel_);
+    findingsPanel_->FocusRows();
+}
+
+// --- progress -----------------------------------------------------------------
+
+void Workbench::RefreshProgress()
+{
+    progressTimer_->stop();
+    FileListBox* files = window_.FileListWidget();
+    TranslationStats stats;
+    try {
+        stats = GameStats(LoadGameRuns(state_.workDir, RunTexts::StatusOnly));
+    } catch (const Error&) {
+        // A script that cannot be read is reported when it is chosen; the
+        // counts wait for the next change.
+        return;
+    }
+    for (int row = 0; row < files->count(); ++row) {
+        QListWidgetItem* item = files->item(row);
+        const std::string name = item->text().toStdString();
+        const auto script = std::find_if(stats.scripts.begin(), stats.scripts.end(),
+                                         [&](const ScriptStatusCounts& counts) { return counts.name == name; });
+        const bool counted = script != stats.scripts.end() && script->counts.ToTranslate() > 0;
+        item->setData(FileProgressDelegate::kTranslatedPerMilleRole,
+                      counted ? static_cast<int>(TranslatedPerMille(script->counts)) : -1);
+    }
+    files->viewport()->update();
+    translation_->setText(Utf8(StatusBarText(stats.total)));
+}
+
+void Workbench::ShowFolder()
+{
+    folder_->setText(QString::fromStdString(std::filesystem::absolute(state_.workDir).lexically_normal().string()));
+}
+
+}  // namespace orvane::gui

@@ -1,0 +1,271 @@
+// The translator's workbench in the main window: the phrase filter, the find
+// panel, next and previous untranslated, Ctrl+Enter in the phrase editor,
+// the findings of "Check translation", the progress in the file list and the
+// status bar, and opening another game folder.
+#include "GuiTestSupport.h"
+
+#include "gui/FileProgressDelegate.h"
+#include "gui/PhraseFilterBar.h"
+#include "gui/RunResultsPanel.h"
+#include "gui/Workbench.h"
+#include "base/FileIo.h"
+#include "text/Fit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace orvane;
+using namespace orvane::gui;
+using namespace orvane::gui::test;
+
+namespace {
+
+Bytes Fitted(const std::string& utf8)
+{
+    return FitTypedText(utf8).stored;
+}
+
+// a01.scr: はい。(untranslated), Да．, いいえ。(untranslated), Нет．
+// b01.scr: Снег．, ありがとう。(untranslated), ちょっとподожди．(mixed)
+void WriteSmallGame(GuiFixture& fixture)
+{
+    fixture.WriteFile("a01.scr", TextRunScript({Japanese("はい。"), Fitted("Да."), Japanese("いいえ。"), Fitted("Нет.")}));
+    fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Japanese("ありがとう。"),
+                                                Concat({Japanese("ちょっと"), Fitted("подожди.")})}));
+}
+
+QStringList ShownPhrases(GuiFixture& fixture)
+{
+    auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    QStringList shown;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (!list->topLevelItem(row)->isHidden()) shown << list->topLevelItem(row)->text(1).mid(12);
+    }
+    return shown;
+}
+
+std::string ChosenScript(GuiFixture& fixture)
+{
+    return ListedScriptName(fixture.State());
+}
+
+int CurrentPhrase(GuiFixture& fixture)
+{
+    auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+    return list->indexOfTopLevelItem(list->currentItem());
+}
+
+void Trigger(GuiFixture& fixture, const char* action)
+{
+    QAction* item = fixture.Main().findChild<QAction*>(QString::fromLatin1(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
+}
+
+}  // namespace
+
+class WorkbenchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase();
+    void TheStatusFilterAndAnAddressNarrowTheList();
+    void TheFindPanelOpensTheScriptOnThePhraseFound();
+    void NextAndPreviousUntranslatedGoAcrossScripts();
+    void CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase();
+    void TheFindingsListOpensThePhraseOfAFinding();
+    void ProgressShowsInTheFileListAndTheStatusBar();
+    void AnotherGameFolderCanBeOpened();
+};
+
+void WorkbenchTest::TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    Trigger(fixture, "FilterPhrases1");
+    auto* edit = fixture.Find<QLineEdit>(fixture.Main(), "FilterEdit");
+    QVERIFY(edit->hasFocus());
+    edit->setText(QStringLiteral("НЕТ"));
+    // Debounced: nothing changes until the keys rest.
+    QCOMPARE(ShownPhrases(fixture).size(), 4);
+    QTRY_COMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет．")});
+    fixture.DoubleClickPhrase(3);
+    TForm2& editor = fixture.windows->form2;
+    QVERIFY(editor.isVisible());
+    QVERIFY(editor.Model().oldPhrase() == Fitted("Нет."));
+    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    edit->clear();
+    QTRY_COMPARE(ShownPhrases(fixture).size(), 4);
+}
+
+void WorkbenchTest::TheStatusFilterAndAnAddressNarrowTheList()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    auto* status = fixture.Find<QComboBox>(fixture.Main(), "FilterStatus");
+    status->setCurrentText(QStringLiteral("Untranslated"));
+    QCOMPARE(ShownPhrases(fixture), (QStringList{QStringLiteral("はい。"), QStringLiteral("いいえ。")}));
+    status->setCurrentText(QStringLiteral("Translated"));
+    QCOMPARE(ShownPhrases(fixture), (QStringList{QStringLiteral("Да．"), QStringLiteral("Нет．")}));
+    status->setCurrentText(QStringLiteral("All"));
+    // The runs lie at 0x00, 0x08, 0x0e, 0x18.
+    fixture.Find<QLineEdit>(fixture.Main(), "FilterEdit")->setText(QStringLiteral("0x0e"));
+    QTRY_COMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("いいえ。")});
+}
+
+void WorkbenchTest::TheFindPanelOpensTheScriptOnThePhraseFound()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    QTest::keySequence(&fixture.Main(), QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    RunResultsPanel* panel = fixture.Main().Bench()->FindPanel();
+    QVERIFY(panel->isVisible());
+    auto* search = fixture.Find<QLineEdit>(*panel, "FindPanelSearch");
+    QVERIFY(search->hasFocus());
+    search->setText(QStringLiteral("ありがとう"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QTreeWidget* rows = panel->Rows();
+    QCOMPARE(rows->topLevelItemCount(), 1);
+    QStringList cells;
+    for (int column = 0; column < rows->columnCount(); ++column) cells << rows->topLevelItem(0)->text(column);
+    QCOMPARE(cells, (QStringList{QStringLiteral("b01.scr"), QStringLiteral("2"), QStringLiteral("00000008"), QString(),
+                                 QStringLiteral("ありがとう。"), QString()}));
+    QVERIFY(rows->hasFocus());
+    QTest::keyClick(rows, Qt::Key_Return);
+    QCOMPARE(ChosenScript(fixture), std::string("b01.scr"));
+    QCOMPARE(CurrentPhrase(fixture), 1);
+    QVERIFY(fixture.Find<QTreeWidget>(fixture.Main(), "ListBox")->hasFocus());
+}
+
+void WorkbenchTest::NextAndPreviousUntranslatedGoAcrossScripts()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    const std::vector<std::pair<std::string, int>> forward = {{"a01.scr", 0}, {"a01.scr", 2}, {"b01.scr", 1}, {"a01.scr", 0}};
+    for (const auto& [script, phrase] : forward) {
+        QTest::keySequence(&fixture.Main(), QKeySequence(QStringLiteral("Ctrl+Shift+Down")));
+        QCOMPARE(ChosenScript(fixture), script);
+        QCOMPARE(CurrentPhrase(fixture), phrase);
+    }
+    QTest::keySequence(&fixture.Main(), QKeySequence(QStringLiteral("Ctrl+Shift+Up")));
+    QCOMPARE(ChosenScript(fixture), std::string("b01.scr"));
+    QCOMPARE(CurrentPhrase(fixture), 1);
+}
+
+void WorkbenchTest::CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    fixture.DoubleClickPhrase(2);
+    TForm2& editor = fixture.windows->form2;
+    QVERIFY(editor.isVisible());
+    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    edit->setText(QStringLiteral("Нет"));
+    fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    // Applied: a01.scr's third phrase is Russian now, and the editor is open
+    // on the next untranslated phrase, the second of b01.scr.
+    QCOMPARE(ChosenScript(fixture), std::string("b01.scr"));
+    QVERIFY(editor.isVisible());
+    QVERIFY(editor.Model().oldPhrase() == Japanese("ありがとう。"));
+    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    fixture.ClickFile("a01.scr");
+    QCOMPARE(ShownPhrases(fixture)[2], QStringLiteral("Нет"));
+}
+
+void WorkbenchTest::TheFindingsListOpensThePhraseOfAFinding()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    Trigger(fixture, "CheckTranslation1");
+    RunResultsPanel* panel = fixture.Main().Bench()->FindingsPanel();
+    QVERIFY(panel->isVisible());
+    QTreeWidget* rows = panel->Rows();
+    QStringList found;
+    for (int row = 0; row < rows->topLevelItemCount(); ++row) {
+        found << rows->topLevelItem(row)->text(0) + u':' + rows->topLevelItem(row)->text(1) + u' ' +
+                     rows->topLevelItem(row)->text(3);
+    }
+    QCOMPARE(found, (QStringList{QStringLiteral("a01.scr:1 untranslated"), QStringLiteral("a01.scr:3 untranslated"),
+                                 QStringLiteral("b01.scr:2 untranslated"), QStringLiteral("b01.scr:3 mixed")}));
+    QCOMPARE(fixture.Find<QLabel>(*panel, "FindingsPanelSummary")->text(), QStringLiteral("4 findings"));
+    rows->setCurrentItem(rows->topLevelItem(3));
+    QTest::keyClick(rows, Qt::Key_Return);
+    QCOMPARE(ChosenScript(fixture), std::string("b01.scr"));
+    QCOMPARE(CurrentPhrase(fixture), 2);
+}
+
+void WorkbenchTest::ProgressShowsInTheFileListAndTheStatusBar()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.Main().Bench()->RefreshProgress();
+    auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
+    QCOMPARE(files->item(0)->text(), QStringLiteral("a01.scr"));
+    QCOMPARE(files->item(0)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 500);
+    QCOMPARE(files->item(1)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 333);
+    QCOMPARE(FileProgressDelegate::ShareText(333), QStringLiteral("33 %"));
+    auto* bar = fixture.Find<QLabel>(fixture.Main(), "TranslationProgress");
+    QCOMPARE(bar->text(), QStringLiteral("Translated 3 of 7 (42.8 %) • mixed 1 • remaining 3"));
+    QCOMPARE(fixture.Find<QLabel>(fixture.Main(), "GameFolder")->text(),
+             QString::fromStdString(std::filesystem::canonical(fixture.Dir()).string()));
+
+    // A change counts at once.
+    fixture.ClickFile("a01.scr");
+    fixture.DoubleClickPhrase(0);
+    TForm2& editor = fixture.windows->form2;
+    fixture.Find<QLineEdit>(editor, "Edit")->setText(QStringLiteral("Да"));
+    QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
+    QTRY_COMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
+    QCOMPARE(files->item(0)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 750);
+}
+
+void WorkbenchTest::AnotherGameFolderCanBeOpened()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    QTemporaryDir other;
+    WriteWholeFile(std::filesystem::path(other.path().toStdString()) / "z09.scr", TextRunScript({Japanese("雪")}));
+    QVERIFY(fixture.Main().OpenGameFolder(other.path().toStdString()));
+    auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("z09.scr"));
+    QCOMPARE(fixture.Find<QTreeWidget>(fixture.Main(), "ListBox")->topLevelItemCount(), 0);
+    QVERIFY(fixture.State().selectedScriptName.empty());
+    QCOMPARE(fixture.Find<QLabel>(fixture.Main(), "GameFolder")->text(),
+             QString::fromStdString(std::filesystem::canonical(other.path().toStdString()).string()));
+    QVERIFY(!fixture.Main().OpenGameFolder(fixture.File("a01.scr")));
+    QCOMPARE(fixture.prompts.messages.size(), 1);
+}
+
+int main(int argc, char* argv[])
+{
+    WorkbenchTest tests;
+    return RunGuiTests(argc, argv, tests);
+}
+
+#include "WorkbenchTest.moc"
