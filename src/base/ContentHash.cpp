@@ -62,6 +62,9 @@ void ContentHash::AddStripe(const std::uint8_t* stripe)
 
 void ContentHash::Add(ByteView bytes)
 {
+    // An empty view may have no data at all, and memcpy may not be given a
+    // null pointer even for no bytes.
+    if (bytes.empty()) return;
     length_ += bytes.size();
     const std::uint8_t* p = bytes.data();
     std::size_t left = bytes.size();

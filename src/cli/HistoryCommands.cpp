@@ -15,7 +15,9 @@ int RunUndo(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("undo takes no arguments");
     const std::optional<JournalManifest> undone = UndoChange(context.state, context.shell);
-    if (!context.shell.errorReported()) context.shell.ShowMessage(undone ? "Undone: " + undone->caption : "Nothing to undo.");
+    if (!context.shell.errorReported()) {
+        context.shell.ShowMessage(undone ? "Undone: " + undone->caption : "Nothing to undo.");
+    }
     return ExitStatus(context);
 }
 
@@ -23,7 +25,9 @@ int RunRedo(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("redo takes no arguments");
     const std::optional<JournalManifest> redone = RedoChange(context.state, context.shell);
-    if (!context.shell.errorReported()) context.shell.ShowMessage(redone ? "Redone: " + redone->caption : "Nothing to redo.");
+    if (!context.shell.errorReported()) {
+        context.shell.ShowMessage(redone ? "Redone: " + redone->caption : "Nothing to redo.");
+    }
     return ExitStatus(context);
 }
 

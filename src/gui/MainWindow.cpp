@@ -272,9 +272,10 @@ void TForm1::ApplySettings(const Settings& settings)
 {
     state_.windowSizes = settings.windowSizes;
     state_.pageOptions = settings.pageOptions;
-    const QSize available = screen() ? screen()->availableGeometry().size() : QSize(kMinimumWindowWidth, kMinimumWindowHeight);
-    const QSize size = ClampedWindowSize({settings.windowSizes.width, settings.windowSizes.height},
-                                         {kMinimumWindowWidth, kMinimumWindowHeight}, available);
+    const QSize minimum(kMinimumWindowWidth, kMinimumWindowHeight);
+    const QSize available = screen() ? screen()->availableGeometry().size() : minimum;
+    const QSize size =
+        ClampedWindowSize({settings.windowSizes.width, settings.windowSizes.height}, minimum, available);
     const int height = size.height();
     resize(size);
     const int browserHeight = std::clamp(settings.windowSizes.browserHeight, 1, height);

@@ -94,7 +94,8 @@ SchemeReply ReplyForPath(const QString& localPath, const QStringList& allowedFol
         case PreviewAccess::File:
             try {
                 const Bytes bytes = ReadWholeFile(path.resolved, kLargestServedFile);
-                reply.body = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+                reply.body =
+                    QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
             } catch (const Error&) {
                 reply.status = SchemeReply::Status::Denied;  // swapped for a link or a FIFO, or unreadable
                 return reply;

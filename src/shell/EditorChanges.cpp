@@ -154,13 +154,22 @@ ChangeResult ApplyRename(AppState& state, Shell& shell, ByteView oldPrefix, Byte
 {
     const SizeChange size = SizeChangeBetween(oldPrefix.size(), newPrefix.size());
     ChangeCounts counts;
+    if (std::equal(oldPrefix.begin(), oldPrefix.end(), newPrefix.begin(), newPrefix.end())) {
+        return {ChangeEnd::Finished, counts};
+    }
+    // A folder another process is changing refuses the rename before it starts.
+    std::optional<FolderChange> change;
+    try {
+        change.emplace(state, shell, Transaction::Description{"rename", "rename " + SpeakerName(oldPrefix) + " → " +
+                                                                            SpeakerName(newPrefix)});
+    } catch (const Error& error) {
+        shell.ReportError(error);
+        return {};
+    }
     return RunChange(shell, counts, [&] {
-        if (std::equal(oldPrefix.begin(), oldPrefix.end(), newPrefix.begin(), newPrefix.end())) return;
-        FolderChange change(state, shell,
-                            {"rename", "rename " + SpeakerName(oldPrefix) + " → " + SpeakerName(newPrefix)});
         RunReplaceInAllScripts(state, shell, showFileLabel, {oldPrefix, newPrefix, size, MatchKind::Prefix, true},
                                counts);
-        change.Commit();
+        change->Commit();
     });
 }
 

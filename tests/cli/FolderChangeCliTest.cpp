@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -313,6 +314,52 @@ TEST_F(FolderChangeCli, UndoRefusesNamingTheFileWhenItChangedSinceAndHistoryList
     EXPECT_EQ(refused.status, 3);
     EXPECT_NE(refused.err.find("a01.htm"), std::string::npos) << refused.err;
     EXPECT_EQ(Files(dir.path()), edited);
+}
+
+// A named file that is a link or a FIFO is refused, naming it: no hang, no
+// read of the link's target, nothing of the command written.
+TEST_F(FolderChangeCli, LinksAndFifosInPlaceOfNamedFilesAreRefusedAndNothingIsWritten)
+{
+    test::TempDir secrets;
+    secrets.Write("secret", std::string("do not copy"));
+    const struct {
+        const char* file;
+        bool fifo;
+        const char* command;
+    } cases[] = {
+        {"update.log", false, "replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this"},
+        {"update.log", true, "replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this"},
+        {"a01.scr", false, "replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this"},
+        {"a01.scr", true, "replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this"},
+        {"message.arc", false, "extract"},
+        {"message.arc", true, "extract"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir game;
+        CopyFolder(DemoGameFolder(), game.path());
+        fs::remove(game / c.file);
+        if (c.fifo) {
+            ASSERT_EQ(::mkfifo((game / c.file).c_str(), 0644), 0);
+        } else {
+            fs::create_symlink(secrets / "secret", game / c.file);
+        }
+        const Snapshot before = [&] {
+            Snapshot files;
+            for (const fs::directory_entry& entry : fs::directory_iterator(game.path())) {
+                if (entry.symlink_status().type() == fs::file_type::regular) {
+                    files[entry.path().filename().string()] = std::to_string(entry.file_size());
+                }
+            }
+            return files;
+        }();
+        const test::CliResult refused = test::RunCli("-C " + Quoted(game.path().string()) + " " + c.command);
+        EXPECT_EQ(refused.status, 3) << c.file << (c.fifo ? " (FIFO)" : " (link)") << ": " << refused.err;
+        EXPECT_NE(refused.err.find(c.file), std::string::npos) << refused.err;
+        for (const auto& [name, size] : before) {
+            EXPECT_EQ(std::to_string(fs::file_size(game / name)), size) << name << " after " << c.command;
+        }
+        EXPECT_EQ(ReadText(secrets / "secret"), "do not copy");
+    }
 }
 
 }  // namespace
