@@ -74,7 +74,7 @@ private:
     // has none. A script that does not pair with its original throws.
     ScriptWork* Script(const std::string& name);
     void JudgePhrase(const ExchangeEntry& entry, std::size_t at, ImportedEntry& judged);
-    std::optional<Bytes> Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged) const;
+    std::optional<Bytes> Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged);
     void RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& judged);
     void LoadAllScripts();
 
@@ -86,7 +86,7 @@ private:
     std::map<std::string, std::unique_ptr<ScriptWork>> scripts_;  // lowercase name
     std::vector<std::pair<std::string, std::size_t>> records_;    // script, phrase index, in entry order
     std::unique_ptr<SpeakerTable> speakers_;
-    mutable TypedTextEncoder encoder_;
+    TypedTextEncoder encoder_;
 };
 
 void Refuse(ImportedEntry& judged, std::string reason)
@@ -153,7 +153,7 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
 }
 
 // The new run text, speaker tag included, as the phrase editor builds it.
-std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged) const
+std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged)
 {
     Bytes text;
     if (options_.fit) {

@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ExchangePeers.h"
+
 #include <cstdlib>
+#include <sstream>
 
 namespace orvane::test {
 namespace {
@@ -286,7 +289,8 @@ TEST(ImportTranslations, WithFitStoresTheTextAsFitLaysItOut)
     EXPECT_EQ(stored, FitTypedText(phrase.target).stored);
 }
 
-// Every PO file an export writes, one file or split, passes gettext's own check.
+// Every PO file an export writes, one file or split, passes gettext's own
+// check, and Python's polib reads the one file back entry for entry.
 TEST(ExportTranslations, EveryExportedPoOfTheDemoGamePassesMsgfmtCheck)
 {
     const TranslationGame game(0);
@@ -300,6 +304,25 @@ TEST(ExportTranslations, EveryExportedPoOfTheDemoGamePassesMsgfmtCheck)
         const std::string command = "msgfmt --check -o /dev/null '" + (game.dir / "po" / file.name).string() + "' 2>/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << file.name;
     }
+
+    const std::optional<std::string> python = FindPythonWithPolib();
+    if (!python) GTEST_SKIP() << "no python3 with polib (Debian python3-polib)";
+    const CommandResult polib = RunCommand(*python + " " + ShellQuoted(ORVANE_POLIB_DUMP) + " " +
+                                           ShellQuoted((game.dir / "po/all.po").string()));
+    ASSERT_EQ(polib.status, 0) << polib.err;
+    const std::vector<ExchangeEntry> ours = ReadPo("all.po", game.dir.ReadText("po/all.po"));
+    std::istringstream lines(polib.out);
+    std::size_t at = 0;
+    for (std::string line; std::getline(lines, line); ++at) {
+        ASSERT_LT(at, ours.size());
+        const std::string expected = "context=" + ours[at].context + " ";
+        ASSERT_EQ(line.substr(0, expected.size()), expected) << "entry " << at;
+        const std::string target = " target=" + ours[at].target;
+        EXPECT_TRUE(ours[at].target.find('\\') != std::string::npos || line.ends_with(target) ||
+                    line.ends_with(target + " fuzzy"))
+            << line;
+    }
+    EXPECT_EQ(at, ours.size());
 }
 
 }  // namespace
