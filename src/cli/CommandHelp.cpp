@@ -210,7 +210,7 @@ constexpr std::string_view kPageOptionsText =
 constexpr std::string_view kExitStatuses =
     "Exit status:\n"
     "  0  done\n"
-    "  1  findings or refusals (check found damage)\n"
+    "  1  findings or refusals (check found damage, import refused an entry)\n"
     "  2  usage error\n"
     "  3  input/output or input error (one line on stderr names the file),\n"
     "     or nothing to work on\n"

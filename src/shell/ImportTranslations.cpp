@@ -144,7 +144,7 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
     judged.outcome = ImportOutcome::Unchanged;
     if (entry.target == judged.before) return;
     if (script->pending.count(index) != 0) {
-        return Refuse(judged, kNamesNoRun + std::string("its run was already changed by an earlier entry"));
+        return Refuse(judged, "repeats an earlier entry for the same run (in another file)");
     }
     const std::optional<Bytes> stored = Encoded(entry.target, TagOf(run.text), judged);
     if (!stored || SameBytes(*stored, run.text)) return;
