@@ -274,6 +274,20 @@ TEST(ImportTranslations, ASpeakerEntryRenamesEveryScriptAsTheNameEditorDoes)
     EXPECT_TRUE(got == GameFiles(renamed));
 }
 
+TEST(ImportTranslations, RefusesASecondFileThatChangesTheSameRunAgain)
+{
+    const TranslationGame game(1);
+    ExchangeEntry phrase = CollectExchangeEntries(game.dir.path(), {}).back();
+    phrase.target = "Первый";
+    WriteEntries(game, "one.po", {phrase});
+    phrase.target = "Второй";
+    WriteEntries(game, "two.po", {phrase});
+    const ImportReport report = Import(game, {"one.po", "two.po"});
+    EXPECT_EQ(DescribeRefusals(report), "two.po:" + std::to_string(report.entries[1].line) +
+                                            ": refused: repeats an earlier entry for the same run (in another file)\n");
+    EXPECT_EQ(report.Count(ImportOutcome::Changed), 1u);
+}
+
 TEST(ImportTranslations, WithFitStoresTheTextAsFitLaysItOut)
 {
     const TranslationGame game(1);
