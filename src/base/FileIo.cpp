@@ -83,11 +83,11 @@ std::vector<DirEntry> SearchDirectory(const fs::path& dir, std::string_view patt
     if (error) throw IoError(dir, error.value());
     for (const fs::directory_entry& entry : it) {
         const std::string name = entry.path().filename().string();
-        if (name.empty() || name[0] == '.') continue;
+        // The name first, then the type the listing already gave (no call to
+        // the file system), and only for a match the size, which needs one.
+        if (name.empty() || name[0] == '.' || !MatchesPattern(name, pattern)) continue;
         std::error_code statError;
-        const fs::file_status status = entry.symlink_status(statError);
-        if (statError || !fs::is_regular_file(status)) continue;
-        if (!MatchesPattern(name, pattern)) continue;
+        if (entry.is_symlink(statError) || statError || !entry.is_regular_file(statError) || statError) continue;
         const std::uintmax_t size = entry.file_size(statError);
         if (statError) continue;
         found.push_back({name, size});

@@ -70,6 +70,9 @@ Arguments SplitArguments(const std::vector<std::string>& args, const std::vector
 std::string ScriptName(const std::string& word)
 {
     if (!IsBareFileName(word)) throw UsageError("'" + word + "' is not a file name of the working directory");
+    // Script commands read a compiled script: a compressed one (".mes") would
+    // be listed, paged or rewritten as if its bit stream were bytecode.
+    if (!MatchesPattern(word, "*.scr")) throw UsageError("'" + word + "' is not a compiled script (NAME.scr)");
     return word;
 }
 

@@ -27,7 +27,8 @@ struct Arguments {
 Arguments SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
                                  const std::vector<std::string>& flags);
 
-// A script name of the working directory (a bare file name), else a usage error.
+// A compiled script's name in the working directory (a bare file name ending
+// in ".scr", in any case), else a usage error.
 std::string ScriptName(const std::string& word);
 
 // A phrase-list line counted from 1, else a usage error.

@@ -1,6 +1,7 @@
 #include "cli/CliShell.h"
 
 #include "base/Errors.h"
+#include "shell/FolderChange.h"
 
 namespace orvane::cli {
 
@@ -15,7 +16,15 @@ void CliShell::ShowMessage(const std::string& text)
 void CliShell::ReportError(const Error& error)
 {
     errorReported_ = true;
+    if (dynamic_cast<const FolderBusy*>(&error)) folderWasBusy_ = true;
     std::fprintf(stderr, "orvane-cli: %s\n", error.what());
+}
+
+bool CliShell::WaitForFolder(int holder)
+{
+    if (!waitForFolder_) return false;
+    std::fprintf(stderr, "orvane-cli: %s; waiting\u2026\n", FolderBusyText(holder).c_str());
+    return true;
 }
 
 void CliShell::ShowRefusal(const std::string& text)

@@ -27,14 +27,21 @@ public:
     void SetStepLine(const std::string& text) override;
     void ShowProgressOk() override {}
     void SetMainWindowEnabled(bool) override {}
+    // Without --wait a command is refused at once; with it, it says once
+    // that it waits, and waits.
+    bool WaitForFolder(int holder) override;
+    void SetWaitForFolder(bool wait) { waitForFolder_ = wait; }
     void ShowPage(const std::string&) override {}
 
     bool errorReported() const { return errorReported_; }
+    bool folderWasBusy() const { return folderWasBusy_; }
     const std::string& lastMessage() const { return lastMessage_; }
 
 private:
     std::filesystem::path workDir_;
     bool errorReported_ = false;
+    bool folderWasBusy_ = false;
+    bool waitForFolder_ = false;
     std::string lastMessage_;
 };
 

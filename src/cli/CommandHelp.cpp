@@ -15,14 +15,19 @@ constexpr bool kTakesPageOptions = true;
 constexpr std::array kTexts = {
     CommandHelp{
         "list",
-        "list NAME.scr",
+        "list NAME.scr [--readable]",
         "print a script's phrase list and its count label",
         "Loads NAME.scr as choosing it in the desktop tool's file list does and\n"
         "prints its phrase list, one line per phrase: the phrase's address in\n"
         "brackets and its text as raw bytes (Shift-JIS, or Windows-1251 where it is\n"
         "translated), then the count label (\"12 phrases\"). The line numbers that\n"
         "replace and rename take count these lines from 1. The script's page\n"
-        "NAME.htm is written when it is missing, with the page options.\n",
+        "NAME.htm is written when it is missing, with the page options.\n"
+        "\n"
+        "  --readable   one line per phrase and nothing else, in UTF-8:\n"
+        "               LINE [ADDRESS] TEXT, the whole run as the page reads it\n"
+        "               (as Japanese while it is its original), then\n"
+        "               \" \u27F5 ORIGINAL\" when it differs from the original game\n",
         kTakesPageOptions,
     },
     CommandHelp{
@@ -93,7 +98,7 @@ constexpr std::array kTexts = {
     },
     CommandHelp{
         "replace",
-        "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit]",
+        "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit] [--quiet]",
         "replace a phrase, in every script or only there",
         "The phrase editor on line LINE of the phrase list of NAME.scr (counted\n"
         "from 1, as list prints it). The new text replaces the phrase after its\n"
@@ -108,11 +113,12 @@ constexpr std::array kTexts = {
         "  --text-file FILE  the raw bytes of FILE, stored as they are\n"
         "  --only-this       change only this phrase (\"Only this phrase\")\n"
         "  --fit             lay --text out with Fit, so that the page reads it\n"
-        "                    exactly as typed\n",
+        "                    exactly as typed\n"
+        "  --quiet           show no progress, only the closing count\n",
     },
     CommandHelp{
         "rename",
-        "rename NAME.scr LINE (--name TEXT | --name-file FILE)",
+        "rename NAME.scr LINE (--name TEXT | --name-file FILE) [--quiet]",
         "rename the speaker of a phrase in every script",
         "The name editor on line LINE of the phrase list of NAME.scr: the speaker\n"
         "whose name opens that phrase gets the new name in every phrase of every\n"
@@ -120,7 +126,8 @@ constexpr std::array kTexts = {
         "written again. Nothing is written to \"update.log\".\n"
         "\n"
         "  --name TEXT       UTF-8 text, stored as --text of replace stores it\n"
-        "  --name-file FILE  the raw bytes of FILE, stored as they are\n",
+        "  --name-file FILE  the raw bytes of FILE, stored as they are\n"
+        "  --quiet           show no progress, only the closing count\n",
     },
     CommandHelp{
         "fit",
@@ -174,8 +181,22 @@ constexpr std::array kTexts = {
         "  --fit       lay the translations out with Fit (see fit)\n",
     },
     CommandHelp{
+        "original",
+        "original [set PATH]",
+        "say what original game is kept, or set it",
+        "The untranslated game kept beside the work (in .orvane/original of the\n"
+        "folder), against which every phrase is shown and judged. Without words,\n"
+        "prints where it was taken from, when, and how many scripts and runs it\n"
+        "holds, or that none is kept. Extract and unpack of all .mes files keep\n"
+        "one on their own when none is kept yet and the game is not already\n"
+        "translated.\n"
+        "\n"
+        "  set PATH   keep the scripts of PATH, an archive (\"message.arc\") or a\n"
+        "             folder of compiled scripts, replacing any kept before\n",
+    },
+    CommandHelp{
         "replay",
-        "replay LOG [--yes]",
+        "replay LOG [--yes] [--quiet]",
         "replay a change log record by record",
         "The update dialog on the terminal: replays the change log LOG (another\n"
         "translator's \"update.log\") onto the scripts of the log's folder, which\n"
@@ -183,7 +204,82 @@ constexpr std::array kTexts = {
         "on stderr, and the answer is read from stdin: o (OK, apply it), s (Skip),\n"
         "e (Exit) or t (switch \"This phrase only\"). The end of the input is Exit.\n"
         "\n"
-        "  --yes   answer OK to every record, in the record's own scope\n",
+        "  --yes     answer OK to every record, in the record's own scope\n"
+        "  --quiet   show no progress; with --yes, not the records either\n",
+    },
+    CommandHelp{
+        "undo",
+        "undo",
+        "take back the newest change to the folder",
+        "Puts back the exact bytes of every file the newest change wrote (a\n"
+        "replace, a rename, a replayed record, an extract, unpack or pack run, the\n"
+        "pages) and removes the files it created, as the desktop tool's\n"
+        "Edit > Undo does. Refused, naming the file and changing nothing, when a\n"
+        "file is no longer the version the change wrote. The folder keeps at\n"
+        "least the last 100 changes in \".orvane/\".\n",
+    },
+    CommandHelp{
+        "redo",
+        "redo",
+        "make the change undone last again",
+        "Writes again the bytes of the oldest undone change, as Edit > Redo does;\n"
+        "refused, naming the file, when a file is no longer the version the undo\n"
+        "put back. A new change drops the changes a redo could bring back.\n",
+    },
+    CommandHelp{
+        "history",
+        "history",
+        "list the changes that undo and redo reach",
+        "Prints one line per change the folder's journal keeps, oldest first:\n"
+        "the time (UTC), the command, the caption (\"(undone)\" after one that\n"
+        "redo would bring back) and the files it wrote.\n",
+    },
+    CommandHelp{
+        "stats",
+        "stats [--json]",
+        "count the translated, mixed, untranslated and neutral runs",
+        "Prints, for every compiled script of the folder (in the file list's\n"
+        "order) and for all of them, how many text runs there are and how many are\n"
+        "translated, mixed (Japanese letters left), untranslated and neutral\n"
+        "(nothing to translate), with the translated share of the runs to\n"
+        "translate. A run is judged on its text after the speaker's tag, against\n"
+        "its original when one is kept in .orvane/original, else by its letters.\n"
+        "\n"
+        "  --json   one JSON object: {\"scripts\":[{\"name\":...,\"runs\":...,\n"
+        "           \"translated\":...,\"mixed\":...,\"untranslated\":...,\n"
+        "           \"neutral\":...}, ...],\"total\":{...}}\n",
+    },
+    CommandHelp{
+        "find",
+        "find PATTERN [--status untranslated|mixed|translated|neutral] [--json]",
+        "find runs by their text, their original's or their address",
+        "Prints every run of every script whose readable text, or whose\n"
+        "original's, contains PATTERN (Latin and Cyrillic letters without regard\n"
+        "to case, \u0451 taken for \u0435), or that lies at the address PATTERN\n"
+        "names in hex (0x1a2b or 1a2b), as NAME.scr:LINE [ADDRESS] TEXT, in the\n"
+        "file list's and the phrase list's order. The exit status is 1 when\n"
+        "nothing matches.\n"
+        "\n"
+        "  --status STATUS  only runs of that status\n"
+        "  --json           a JSON array of {\"script\", \"line\", \"address\",\n"
+        "                   \"text\", \"original\" (null without an original),\n"
+        "                   \"status\"}\n",
+    },
+    CommandHelp{
+        "qa",
+        "qa [--json] [--only NAME,...] [--max-length N]",
+        "check the translation of every script",
+        "Runs the translation checks over every script and prints each finding as\n"
+        "NAME.scr:LINE [ADDRESS] CHECK: MESSAGE, by script, line and check. The\n"
+        "checks: untranslated, mixed, unshowable, inconsistent, speaker,\n"
+        "brackets, quotes-style, punctuation, spaces, length, and spelling\n"
+        "(Hunspell's ru_RU dictionary), which runs only when --only names it. The\n"
+        "exit status is 1 when there is any finding.\n"
+        "\n"
+        "  --only NAME,...   run only the checks named\n"
+        "  --max-length N    a translation longer than N readable characters\n"
+        "  --json            a JSON array of {\"check\", \"script\", \"line\",\n"
+        "                    \"address\", \"message\"}\n",
     },
 };
 
@@ -197,7 +293,12 @@ constexpr std::string_view kIntroduction =
     "Works on the scripts of a game in DIR (default: the current directory) as\n"
     "the desktop tool orvane does in the folder it is started in. Messages go\n"
     "to stdout, progress lines and errors to stderr. File names given on the\n"
-    "command line are names in DIR.\n";
+    "command line are names in DIR.\n"
+    "\n"
+    "A command that writes takes the folder's lock for its whole run and makes\n"
+    "all its files appear at once, or none. When another Orvane holds the lock\n"
+    "it is refused with exit status 4, naming that process; with --wait (before\n"
+    "COMMAND, like -C) it says so once and waits.\n";
 
 constexpr std::string_view kPageOptionsText =
     "Page options of list, page and pages; without them, those of \"rv.ini\" in DIR,\n"
@@ -210,7 +311,10 @@ constexpr std::string_view kPageOptionsText =
 constexpr std::string_view kExitStatuses =
     "Exit status:\n"
     "  0  done\n"
-    "  1  findings or refusals (check found damage, import refused an entry)\n"
+    "  1  findings or refusals (check found damage, qa a finding, find no run,
+"
+    "     fit cannot lay a text out, import refused an entry)
+"
     "  2  usage error\n"
     "  3  input/output or input error (one line on stderr names the file),\n"
     "     or nothing to work on\n"

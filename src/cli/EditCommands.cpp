@@ -28,7 +28,7 @@ int RunCheck(CommandContext& context)
 
 int RunReplace(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--text", "--text-file"}, {"--only-this", "--fit"});
+    const Arguments arguments = SplitArguments(context.args, {"--text", "--text-file"}, {"--only-this", "--fit", "--quiet"});
     if (arguments.positional.size() != 2) throw UsageError("replace needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);
@@ -50,18 +50,20 @@ int RunReplace(CommandContext& context)
                                                        " has an odd length, so --fit cannot lay out the text");
     }
     const Bytes newPhrase = ComposePhrase(prefix, text);
-    EditProgress progress;
+    const bool quiet = arguments.Has("--quiet");
+    PackProgressShell shell(context.shell, !quiet && PackProgressShell::StderrIsTerminal());
+    EditProgress progress(shell, quiet);
     const ChangeResult result =
-        ApplyPhraseChange(state, context.shell,
+        ApplyPhraseChange(state, shell,
                           {*index, state.phrases.entries[*index], oldPhrase, newPhrase, arguments.Has("--only-this")},
                           [&](const std::string& file) { progress.FileLabelChanged(file); });
-    if (result.end == ChangeEnd::Finished) context.shell.ShowMessage(PhrasesChangedMessage(result.counts));
+    if (result.end == ChangeEnd::Finished) shell.ShowMessage(PhrasesChangedMessage(result.counts));
     return ExitStatus(context);
 }
 
 int RunRename(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--name", "--name-file"}, {});
+    const Arguments arguments = SplitArguments(context.args, {"--name", "--name-file"}, {"--quiet"});
     if (arguments.positional.size() != 2) throw UsageError("rename needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);
@@ -74,11 +76,13 @@ int RunRename(CommandContext& context)
     if (!index) return ExitStatus(context);
     const std::optional<Bytes> oldPrefix = RenamableSpeakerTag(context.state, context.shell, *index);
     if (!oldPrefix) return kExitError;  // no name prefix, or one that cannot be renamed
-    EditProgress progress;
+    const bool quiet = arguments.Has("--quiet");
+    PackProgressShell shell(context.shell, !quiet && PackProgressShell::StderrIsTerminal());
+    EditProgress progress(shell, quiet);
     const ChangeResult result =
-        ApplyRename(context.state, context.shell, *oldPrefix, BuildNamePrefix(newName),
+        ApplyRename(context.state, shell, *oldPrefix, BuildNamePrefix(newName),
                     [&](const std::string& file) { progress.FileLabelChanged(file); });
-    if (result.end == ChangeEnd::Finished) context.shell.ShowMessage(NamesChangedMessage(result.counts));
+    if (result.end == ChangeEnd::Finished) shell.ShowMessage(NamesChangedMessage(result.counts));
     return ExitStatus(context);
 }
 

@@ -2,13 +2,11 @@
 
 #include "shell/PhraseEditor.h"
 
-#include <cstdio>
-
 namespace orvane::cli {
 
 void EditProgress::FileLabelChanged(const std::string& text)
 {
-    if (!text.empty()) std::fprintf(stderr, "%s %s\n", kUpdatingCaption, text.c_str());
+    if (!quiet_ && !text.empty()) shell_.SetStepLine(std::string(kUpdatingCaption) + " " + text);
 }
 
 }  // namespace orvane::cli

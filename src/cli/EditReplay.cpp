@@ -41,9 +41,10 @@ Answer Ask(const UpdateDialogFields& fields)
     }
 }
 
-Answer Choose(const UpdateDialogFields& fields, bool yes)
+Answer Choose(const UpdateDialogFields& fields, bool yes, bool quiet)
 {
-    if (fields.okEnabled) ShowRecord(fields);
+    // Answered by --yes, a quiet replay need not show what it accepts.
+    if (fields.okEnabled && !(yes && quiet)) ShowRecord(fields);
     if (!yes) return Ask(fields);
     return fields.okEnabled ? Answer::Ok : Answer::Skip;
 }
@@ -63,7 +64,7 @@ void StopAtRecord(CommandContext& context, UpdateDialog& dialog)
 
 int RunReplay(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {}, {"--yes"});
+    const Arguments arguments = SplitArguments(context.args, {}, {"--yes", "--quiet"});
     if (arguments.positional.size() != 1) throw UsageError("replay needs one LOG");
     const std::filesystem::path log = InWorkDirOrAbsolute(context, arguments.positional[0]);
 
@@ -71,8 +72,10 @@ int RunReplay(CommandContext& context)
     // directory given with -C); the log's folder then becomes the working
     // directory.
     LoadPageOptions(context);
-    EditProgress progress;
-    UpdateDialog dialog(context.state, context.shell, progress);
+    const bool quiet = arguments.Has("--quiet");
+    PackProgressShell shell(context.shell, !quiet && PackProgressShell::StderrIsTerminal());
+    EditProgress progress(shell, quiet);
+    UpdateDialog dialog(context.state, shell, progress);
     if (!dialog.Open(log)) return ExitStatus(context);
     while (dialog.fields().visible) {
         const UpdateDialogFields& fields = dialog.fields();
@@ -80,7 +83,7 @@ int RunReplay(CommandContext& context)
             dialog.Exit();
             break;
         }
-        switch (Choose(fields, arguments.Has("--yes"))) {
+        switch (Choose(fields, arguments.Has("--yes"), quiet)) {
         case Answer::Ok: {
             const std::size_t record = dialog.recordNumber();
             dialog.Accept();

@@ -6,9 +6,13 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
+#include "shell/OriginalGame.h"
 #include "shell/Pages.h"
 #include "render/PageWriter.h"
+#include "render/ReadableText.h"
+#include "script/PhraseList.h"
 
 #include <cstdio>
 #include <optional>
@@ -23,15 +27,39 @@ std::string ScriptNameArgument(const CommandContext& context)
     return ScriptName(context.args[0]);
 }
 
+// "LINE [ADDRESS] TEXT", and " ⟵ ORIGINAL" after a run that differs from its
+// original; all in UTF-8.
+std::string ReadableListing(const AppState& state, const std::string& name)
+{
+    const std::optional<OriginalGame> original = OriginalGame::Open(state.workDir);
+    const std::vector<TextRun> runs = ListTextRuns(state.script);
+    std::string out;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const TextRun* was = original ? original->Run(name, k + 1) : nullptr;
+        std::string line = std::to_string(k + 1) + " " + ListLinePrefix(runs[k].address);
+        line.resize(line.size() - 1);  // one blank after the address, not two
+        line += ReadableRunText(runs[k].text, was);
+        if (DiffersFromOriginal(runs[k].text, was)) line += " \u27F5 " + ReadableOriginalText(was->text);
+        out += line + "\n";
+    }
+    return out;
+}
+
 int RunList(CommandContext& context)
 {
     LoadPageOptionsAndFlags(context);
-    const std::string name = ScriptNameArgument(context);
+    const Arguments arguments = SplitArguments(context.args, {}, {"--readable"});
+    if (arguments.positional.size() != 1) throw UsageError("give one script name");
+    const std::string name = ScriptName(arguments.positional[0]);
     ChooseScript(context.state, context.shell, name);
     if (context.shell.errorReported()) return kExitError;
     std::string out;
-    for (const std::string& line : context.state.phrases.lines) out += line + "\n";
-    out += context.state.phrases.countLabel + "\n";
+    if (arguments.Has("--readable")) {
+        out = ReadableListing(context.state, name);
+    } else {
+        for (const std::string& line : context.state.phrases.lines) out += line + "\n";
+        out += context.state.phrases.countLabel + "\n";
+    }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return ExitStatus(context);
 }
@@ -40,8 +68,10 @@ int RunPage(CommandContext& context)
 {
     LoadPageOptionsAndFlags(context);
     const std::string name = ScriptNameArgument(context);
-    const Bytes script = ReadScriptFile(context.state.InWorkDir(name));
-    WritePage(script, context.state.pageOptions, context.state.InWorkDir(PageFileName(name)));
+    FolderChange change(context.state, context.shell, {"page", "page of " + name});
+    const Bytes script = ReadScriptFile(context.state.Files(), context.state.InWorkDir(name));
+    WritePage(context.state.Files(), script, context.state.pageOptions, context.state.InWorkDir(PageFileName(name)));
+    change.Commit();
     return ExitStatus(context);
 }
 
@@ -59,7 +89,7 @@ std::vector<Command> PageCommands()
 {
     const std::string options = " [--anchors 1..4] [--ext 1..4|jpg|png|gif|bmp] [--height TEXT]";
     return {
-        {"list", "list NAME.scr", RunList},
+        {"list", "list NAME.scr [--readable]", RunList},
         {"page", "page NAME.scr" + options, RunPage},
         {"pages", "pages" + options, RunPages},
     };

@@ -15,7 +15,8 @@ namespace {
 std::vector<Command> AllCommands()
 {
     std::vector<Command> all;
-    for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands, ExchangeCommands}) {
+    for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands, HistoryCommands, ExchangeCommands, OriginalCommands,
+                       WorkbenchCommands}) {
         for (Command& command : group()) all.push_back(std::move(command));
     }
     return all;
@@ -63,7 +64,8 @@ int Help(const std::vector<Command>& commands, const std::vector<std::string>& w
     return PrintHelp(CommandHelpPage(*command));
 }
 
-int Run(const Command& command, const std::filesystem::path& dir, const std::vector<std::string>& words)
+int Run(const Command& command, const std::filesystem::path& dir, const std::vector<std::string>& words,
+        bool waitForFolder)
 {
     CommandContext context;
     std::error_code error;
@@ -73,6 +75,7 @@ int Run(const Command& command, const std::filesystem::path& dir, const std::vec
         return kExitError;
     }
     context.shell.SetWorkDir(context.state.workDir);
+    context.shell.SetWaitForFolder(waitForFolder);
     context.args.assign(words.begin() + 1, words.end());
     try {
         return command.run(context);
@@ -80,7 +83,7 @@ int Run(const Command& command, const std::filesystem::path& dir, const std::vec
         return ReportUsageError(usage.what(), CommandUsage(command));
     } catch (const Error& failure) {
         context.shell.ReportError(failure);
-        return kExitError;
+        return ExitStatus(context, kExitError);
     }
 }
 
@@ -89,6 +92,7 @@ int Run(const Command& command, const std::filesystem::path& dir, const std::vec
 namespace orvane::cli {
 int ExitStatus(const CommandContext& context, int status)
 {
+    if (context.shell.folderWasBusy()) return kExitBusy;
     return context.shell.errorReported() ? kExitError : status;
 }
 }  // namespace orvane::cli
@@ -101,7 +105,13 @@ int main(int argc, char** argv)
     const std::vector<Command> commands = AllCommands();
     std::vector<std::string> words(argv + 1, argv + argc);
     std::filesystem::path dir = ".";
-    while (!words.empty() && words[0] == "-C") {
+    bool waitForFolder = false;
+    while (!words.empty() && (words[0] == "-C" || words[0] == "--wait")) {
+        if (words[0] == "--wait") {
+            waitForFolder = true;
+            words.erase(words.begin());
+            continue;
+        }
         if (words.size() < 2) return Usage(commands, "-C needs a directory");
         dir = words[1];
         words.erase(words.begin(), words.begin() + 2);
@@ -113,5 +123,5 @@ int main(int argc, char** argv)
     const Command* command = FindCommand(commands, words[0]);
     if (!command) return Usage(commands, "unknown command '" + words[0] + "'");
     if (words.size() == 2 && (words[1] == "--help" || words[1] == "-h")) return PrintHelp(CommandHelpPage(*command));
-    return Run(*command, dir, words);
+    return Run(*command, dir, words, waitForFolder);
 }

@@ -4,6 +4,7 @@
 #include "shell/CheckAllScripts.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/Packing.h"
 #include "gui/UpdateDialog.h"
 #include "gui/UserPrompts.h"
@@ -23,7 +24,9 @@ void TForm1::Action4Execute(const std::filesystem::path& mesFile)
     // caller writes the decoded script.
     try {
         const std::string scriptName = DecodeScriptBuffer(state_, mesFile);
-        WriteWholeFile(state_.InWorkDir(scriptName), state_.output);
+        FolderChange change(state_, shell_, {"unpack", "unpack " + mesFile.filename().string()});
+        state_.Files().Write(state_.InWorkDir(scriptName), state_.output);
+        change.Commit();
     } catch (const Error& error) {
         shell_.ReportError(error);
     }

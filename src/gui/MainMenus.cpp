@@ -2,6 +2,7 @@
 
 #include "gui/MainWindow.h"
 #include "gui/TranslationExchange.h"
+#include "gui/ViewSettings.h"
 
 #include <array>
 
@@ -30,6 +31,7 @@ constexpr MainMenuItem kFileItems[] = {
     {"Checkscripts1", "Check scripts", "F9", false, Call<&TForm1::Html1Click>},
     {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
     {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},
+    {"Setoriginalgame1", "Set original game\u2026", "", true, Call<&TForm1::Setoriginalgame1Click>},
     {"Exit1", "Exit", "F10", false, Call<&TForm1::Exit1Click>},
 };
 
@@ -64,6 +66,11 @@ constexpr MainMenuItem kArcItems[] = {
     {"Generate1", "Generate", "F4", true, Call<&TForm1::Generate1Click>},
 };
 
+constexpr MainMenuItem kViewItems[] = {
+    {"Showstoredbytes1", "Show stored bytes", "", false, Call<&TForm1::Showstoredbytes1Click>, std::nullopt, nullptr,
+     StoredBytesShown},
+};
+
 constexpr MainMenuItem kHelpItems[] = {
     {"Help2", "Help", "F1", false, HelpPage, std::nullopt, "qhelp.htm"},
     {"Shortcuts1", "Shortcuts", "", false, HelpPage, std::nullopt, "qshortcuts.htm"},
@@ -75,10 +82,11 @@ constexpr MainMenuItem kHelpItems[] = {
     {"Supportpage1", "Support page", "", false, Call<&TForm1::Supportpage1Click>},
 };
 
-constexpr std::array<MainMenu, 4> kMenus = {{
+constexpr std::array<MainMenu, 5> kMenus = {{
     {"File1", "File", kFileItems},
     {"Html1", "Html", kHtmlItems},
     {"ARC1", "ARC", kArcItems},
+    {"View1", "View", kViewItems},
     {"Help1", "Help", kHelpItems},
 }};
 

@@ -24,6 +24,8 @@ struct MainMenuItem {
     std::optional<PageChoice> pageChoice = std::nullopt;
     // For the items of the "Help" menu that show a help page, its file name.
     const char* helpPage = nullptr;
+    // For the items of the "View" menu, the remembered choice they show checked.
+    bool (*checkedSetting)() = nullptr;
 };
 
 struct MainMenu {

@@ -6,10 +6,12 @@
 #include "gui/MainMenus.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
+#include "gui/PhraseListText.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/ProgressWindow.h"
 #include "gui/StoredText.h"
 #include "gui/UserPrompts.h"
+#include "gui/ViewSettings.h"
 #include "script/PhraseList.h"
 
 #include <QAction>
@@ -116,14 +118,17 @@ void TForm1::BuildControls()
 
     listBox_ = new QTreeWidget;
     listBox_->setObjectName(QStringLiteral("ListBox"));
-    listBox_->setColumnCount(2);
-    listBox_->setHeaderLabels({QStringLiteral("Script bytes (Windows-1251)"), QStringLiteral("As the page reads")});
+    listBox_->setColumnCount(3);
+    listBox_->setHeaderLabels({QStringLiteral("Script bytes (Windows-1251)"), QStringLiteral("As the page reads"),
+                               QStringLiteral("Original")});
+    listBox_->setColumnHidden(kStoredBytesColumn, !StoredBytesShown());
     listBox_->setRootIsDecorated(false);
     listBox_->setUniformRowHeights(true);
     listBox_->setAllColumnsShowFocus(true);
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
     listBox_->header()->setStretchLastSection(true);
     listBox_->setColumnWidth(0, 240);
+    listBox_->setColumnWidth(kReadableColumn, 360);
     listBox_->setCursor(Qt::PointingHandCursor);
     listBox_->viewport()->setCursor(Qt::PointingHandCursor);
     listBox_->setStyleSheet(QStringLiteral("QTreeWidget#ListBox { background: #E8E8E8; }"));
@@ -167,6 +172,10 @@ void TForm1::BuildMenus()
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             connect(action, &QAction::triggered, this, [this, &item] { item.run(*this, item); });
+            if (item.checkedSetting) {
+                action->setCheckable(true);
+                action->setChecked(item.checkedSetting());
+            }
             if (item.pageChoice) {
                 action->setCheckable(true);
                 action->setActionGroup(pageChoices);
@@ -233,7 +242,7 @@ void TForm1::WriteSettingsAtClose()
     settings.windowSizes.browserHeight = panel1_->height();
     settings.pageOptions = state_.pageOptions;
     try {
-        WriteSettings(settingsFile_, settings);
+        WriteSettings(state_, shell_, settingsFile_, settings);
     } catch (const Error& error) {
         shell_.ReportError(error);
     }
@@ -264,14 +273,16 @@ void TForm1::RedrawPhraseList()
     listBox_->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(state_.phrases.lines.size()));
-    for (const std::string& line : state_.phrases.lines) {
-        const ByteView bytes = AsBytes(line);
-        const std::size_t prefix = std::min(bytes.size(), kListLinePrefixLength);
+    const std::optional<OriginalGame> original = OpenOriginalQuietly(state_);
+    for (std::size_t index = 0; index < state_.phrases.lines.size(); ++index) {
+        const PhraseListColumns columns = ColumnsOfPhrase(state_, index, original ? &*original : nullptr);
         auto* item = new QTreeWidgetItem;
-        item->setText(0, BytesAsCodePageView(bytes));
-        item->setText(1, BytesAsCodePageView(bytes.first(prefix)) + BytesAsReadableText(bytes.subspan(prefix)));
+        item->setText(kStoredBytesColumn, columns.storedBytes);
+        item->setText(kReadableColumn, columns.readable);
+        item->setText(kOriginalColumn, columns.original);
         items.append(item);
     }
+    listBox_->setColumnHidden(kStoredBytesColumn, !StoredBytesShown());
     listBox_->addTopLevelItems(items);
     listBox_->setUpdatesEnabled(true);
     listBox_->setEnabled(state_.phrases.enabled);

@@ -75,6 +75,8 @@ public:
     void Unpackmes2Click();
     void Unpackmes1Click();
     void Html1Click();
+    void Setoriginalgame1Click();
+    void Showstoredbytes1Click();
     void Exit1Click();
     void Html2Click();
     void WritePagesWith(const PageChoice& choice);

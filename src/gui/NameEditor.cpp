@@ -5,6 +5,7 @@
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
+#include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -55,12 +56,21 @@ TForm4::TForm4(TForm1& mainWindow)
     oButton_ = Named(new QPushButton(QStringLiteral("OK"), this), "oButton");
     label3_ = Named(new QLabel(this), "Label3");
     cButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cButton");
+    originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
+    original_ = Named(new QLineEdit(this), "OriginalSpeaker");
+    original_->setReadOnly(true);
+    original_->setFocusPolicy(Qt::ClickFocus);
+    original_->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F4F4; }"));
     for (QPushButton* button : {oButton_, cButton_}) button->setAutoDefault(false);
     keys_ = new DialogKeys(this, {oButton_, cButton_},
                    {&main_, edit1_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
                     [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
+    auto* originalRow = new QHBoxLayout;
+    originalRow->addWidget(originalCaption_);
+    originalRow->addWidget(original_, 1);
+    layout->addLayout(originalRow);
     layout->addWidget(panel1_);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(label1_);
@@ -89,6 +99,7 @@ TForm4::TForm4(TForm1& mainWindow)
 void TForm4::Open(int index)
 {
     keys_->RememberFocus();
+    storedBytes_ = StoredBytesShown();
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     Refresh();
     CentreOn(this, &main_);
@@ -100,10 +111,16 @@ void TForm4::Open(int index)
 
 void TForm4::Edit1Change(const QString& text)
 {
-    try {
-        model_.SetName(TypedTextAsBytes(text, "Edit Name"));
-    } catch (const Error& error) {
-        main_.CommandShell().ReportError(error);
+    if (storedBytes_) {
+        try {
+            model_.SetName(TypedTextAsBytes(text, "Edit Name"));
+        } catch (const Error& error) {
+            main_.CommandShell().ReportError(error);
+        }
+    } else {
+        model_.SetTypedName(text.toStdString());
+        const std::string& refusal = model_.fields().typingRefusal;
+        if (!refusal.empty()) main_.CommandShell().ReportError(InputError("Edit Name", refusal));
     }
     Refresh();
 }
@@ -111,7 +128,8 @@ void TForm4::Edit1Change(const QString& text)
 void TForm4::Refresh()
 {
     const NameEditorFields& fields = model_.fields();
-    const QString name = BytesAsCodePageView(fields.name);
+    const QString name =
+        storedBytes_ ? BytesAsCodePageView(fields.name) : QString::fromStdString(fields.typedName);
     if (edit1_->text() != name) {
         const QSignalBlocker blocker(edit1_);
         const int cursor = edit1_->cursorPosition();
@@ -119,7 +137,11 @@ void TForm4::Refresh()
         edit1_->setCursorPosition(std::min(cursor, static_cast<int>(name.size())));
     }
     panelText_->setText(BytesAsCodePageView(fields.panelText));
-    readable_->setText(BytesAsReadableText(model_.newPrefix()));
+    readable_->setText(storedBytes_ ? BytesAsReadableText(model_.newPrefix()) : QString::fromStdString(fields.pageReads));
+    panel1_->setVisible(storedBytes_);
+    originalCaption_->setVisible(!storedBytes_);
+    original_->setVisible(!storedBytes_);
+    original_->setText(QString::fromStdString(fields.originalSpeaker));
     oButton_->setEnabled(fields.okEnabled);
     cButton_->setEnabled(fields.cancelEnabled);
     edit1_->setEnabled(fields.editEnabled);

@@ -17,8 +17,10 @@ class DialogKeys;
 class TForm1;
 
 // The name editor (TForm4, "Edit Name"): a view on the core's name editor.
-// The name is edited in the code-page view; the line under it reads the new
-// speaker tag as the page will.
+// By default the name is shown and typed readable, with the original's
+// speaker above it; with View > "Show stored bytes" it is edited in the
+// code-page view. The line under it reads the new speaker tag as the page
+// will.
 class TForm4 : public QDialog, public DialogView {
     Q_OBJECT
 public:
@@ -50,6 +52,10 @@ private:
     QPushButton* oButton_;
     QLabel* label3_;
     QPushButton* cButton_;
+
+    bool storedBytes_ = false;  // View > "Show stored bytes" was on as the dialog opened
+    QLabel* originalCaption_;
+    QLineEdit* original_;
 };
 
 }  // namespace orvane::gui

@@ -5,10 +5,14 @@
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
+#include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QTextCharFormat>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,7 +51,7 @@ TForm2::TForm2(TForm1& mainWindow)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Edit Phrase"));
-    resize(560, 190);
+    resize(620, 170);
 
     panel1_ = Named(new QFrame(this), "Panel1");
     panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -76,12 +80,29 @@ TForm2::TForm2(TForm1& mainWindow)
     cancelButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
     label3_ = Named(new QLabel(QString::fromLatin1(kUpdatingCaption), this), "Label3");
     filelable_ = Named(new QLabel(this), "filelable");
-    for (QPushButton* button : {button1_, cancelButton_}) button->setAutoDefault(false);
+    originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
+    original_ = Named(new QLineEdit(this), "OriginalLine");
+    original_->setReadOnly(true);
+    original_->setFocusPolicy(Qt::ClickFocus);
+    original_->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F4F4; }"));
+    original_->setToolTip(QStringLiteral("The line as the original game has it"));
+    lengthLine_ = Named(new QLabel(this), "LengthLine");
+    warning_ = Named(new QLabel(this), "TypingWarning");
+    warning_->setStyleSheet(QStringLiteral("color: #B00000;"));
+    warning_->setWordWrap(true);
+    fitButton_ = Named(new QPushButton(QStringLiteral("Fit"), this), "FitButton");
+    fitButton_->setToolTip(QStringLiteral("Lay the text out so that the page reads it as typed (Ctrl+L)"));
+    fitTypedText_ = Named(new QCheckBox(QStringLiteral("Fit typed text"), this), "FitTypedText");
+    for (QPushButton* button : {button1_, cancelButton_, fitButton_}) button->setAutoDefault(false);
     keys_ = new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
                    {&main_, edit_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
                     [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
+    auto* originalRow = new QHBoxLayout;
+    originalRow->addWidget(originalCaption_);
+    originalRow->addWidget(original_, 1);
+    layout->addLayout(originalRow);
     layout->addWidget(label5_);
     layout->addWidget(panel1_);
     auto* nameRow = new QHBoxLayout;
@@ -93,18 +114,24 @@ TForm2::TForm2(TForm1& mainWindow)
     readableRow->addWidget(new QLabel(QStringLiteral("Page reads:")));
     readableRow->addWidget(readable_, 1);
     layout->addLayout(readableRow);
+    layout->addWidget(warning_);
+    layout->addWidget(lengthLine_);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(button1_);
     buttonRow->addWidget(checkBox1_);
     buttonRow->addWidget(label1_);
     buttonRow->addWidget(label2_);
     buttonRow->addStretch(1);
+    buttonRow->addWidget(fitButton_);
+    buttonRow->addWidget(fitTypedText_);
     buttonRow->addWidget(cancelButton_);
     layout->addLayout(buttonRow);
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(label3_);
     progressRow->addWidget(filelable_, 1);
     layout->addLayout(progressRow);
+    // The rows keep together at the top when the dialog is taller than they need.
+    layout->addStretch(1);
 
     connect(edit_, &QLineEdit::textChanged, this, &TForm2::EditChange);
     connect(button1_, &QPushButton::clicked, this, [this] {
@@ -116,12 +143,16 @@ TForm2::TForm2(TForm1& mainWindow)
         Refresh();
     });
     connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.SetOnlyThisPhrase(checked); });
+    connect(fitButton_, &QPushButton::clicked, this, &TForm2::FitButtonClick);
+    connect(fitTypedText_, &QCheckBox::toggled, this, &TForm2::FitTypedTextClick);
     Refresh();
 }
 
 void TForm2::Open(int index)
 {
     keys_->RememberFocus();
+    storedBytes_ = StoredBytesShown();
+    model_.SetFitTypedText(FitTypedTextChosen());
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     Refresh();
     CentreOn(this, &main_);
@@ -133,34 +164,68 @@ void TForm2::Open(int index)
 
 void TForm2::EditChange(const QString& text)
 {
-    try {
-        model_.SetText(TypedTextAsBytes(text, "Edit Phrase"));
-    } catch (const Error& error) {
-        // The character cannot be stored: the box goes back to what it held.
-        main_.CommandShell().ReportError(error);
+    if (storedBytes_) {
+        try {
+            model_.SetText(TypedTextAsBytes(text, "Edit Phrase"));
+        } catch (const Error& error) {
+            // The character cannot be stored: the box goes back to what it held.
+            main_.CommandShell().ReportError(error);
+        }
+    } else {
+        model_.SetTypedText(text.toStdString());
+        const std::string& refusal = model_.fields().typingRefusal;
+        if (!refusal.empty()) main_.CommandShell().ReportError(InputError("Edit Phrase", refusal));
     }
+    Refresh();
+}
+
+// Ctrl+L anywhere in the dialog: the edit box and the buttons pass the key on.
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_L && event->modifiers() == Qt::ControlModifier) {
+        FitButtonClick();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm2::FitButtonClick()
+{
+    if (storedBytes_) return;
+    if (!model_.FitTypedTextNow()) main_.CommandShell().ReportError(InputError("Edit Phrase", model_.fields().typingRefusal));
+    Refresh();
+}
+
+void TForm2::FitTypedTextClick(bool checked)
+{
+    SetFitTypedTextChosen(checked);
+    model_.SetFitTypedText(checked);
     Refresh();
 }
 
 void TForm2::Refresh()
 {
     const PhraseEditorFields& fields = model_.fields();
-    const QString editText = BytesAsCodePageView(fields.editText);
-    if (edit_->text() != editText) {
-        const QSignalBlocker blocker(edit_);
-        const int cursor = edit_->cursorPosition();
-        edit_->setText(editText);
-        edit_->setCursorPosition(std::min(cursor, static_cast<int>(editText.size())));
-    }
     preview_->setText(BytesAsCodePageView(fields.previewText));
-    readable_->setText(BytesAsReadableText(model_.newPhrase()));
+    if (storedBytes_) {
+        RefreshStoredBytes();
+    } else {
+        RefreshReadable();
+    }
+    for (QWidget* byteView : std::initializer_list<QWidget*>{label5_, panel1_}) byteView->setVisible(storedBytes_);
+    for (QWidget* readable : std::initializer_list<QWidget*>{originalCaption_, original_, lengthLine_, fitButton_,
+                                                             fitTypedText_}) {
+        readable->setVisible(!storedBytes_);
+    }
+    warning_->setVisible(!storedBytes_ && !warning_->text().isEmpty());
     addrlabel_->setText(QString::fromStdString(fields.addressLabel));
-    label4_->setText(BytesAsCodePageView(fields.nameLabel));
     label2_->setText(QString::number(fields.length));
     label2_->setStyleSheet(QStringLiteral("color: %1;").arg(ColourName(fields.lengthColour)));
     button1_->setEnabled(fields.applyEnabled);
     cancelButton_->setEnabled(fields.cancelEnabled);
     edit_->setEnabled(fields.editEnabled);
+    fitButton_->setEnabled(fields.editEnabled);
     {
         const QSignalBlocker blocker(checkBox1_);
         checkBox1_->setChecked(fields.onlyThisPhrase);
@@ -168,6 +233,70 @@ void TForm2::Refresh()
     label3_->setVisible(fields.progressVisible);
     filelable_->setText(QString::fromStdString(fields.fileLabel));
     if (!fields.visible && isVisible()) hide();
+}
+
+namespace {
+
+// Puts `text` in the box unless it already reads so, keeping the cursor.
+void SetBoxText(QLineEdit* box, const QString& text)
+{
+    if (box->text() == text) return;
+    const QSignalBlocker blocker(box);
+    const int cursor = box->cursorPosition();
+    box->setText(text);
+    box->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}
+
+}  // namespace
+
+void TForm2::RefreshStoredBytes()
+{
+    const PhraseEditorFields& fields = model_.fields();
+    SetBoxText(edit_, BytesAsCodePageView(fields.editText));
+    readable_->setText(BytesAsReadableText(model_.newPhrase()));
+    label4_->setText(BytesAsCodePageView(fields.nameLabel));
+    warning_->clear();
+}
+
+void TForm2::RefreshReadable()
+{
+    const PhraseEditorFields& fields = model_.fields();
+    SetBoxText(edit_, QString::fromStdString(fields.typedText));
+    UnderlineUnshowable();
+    const QString note = QString::fromStdString(fields.originalNote);
+    original_->setText(note.isEmpty() ? QString::fromStdString(fields.original.speaker + fields.original.text) : note);
+    original_->setCursorPosition(0);
+    readable_->setText(QString::fromStdString(fields.pageReads));
+    label4_->setText(QString::fromStdString(fields.speaker));
+    lengthLine_->setText(QString::fromStdString(fields.lengthLine));
+    QString warning = QString::fromStdString(fields.warning.text);
+    if (!fields.typingNote.empty()) {
+        warning += (warning.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(fields.typingNote);
+    }
+    warning_->setText(warning);
+    {
+        const QSignalBlocker blocker(fitTypedText_);
+        fitTypedText_->setChecked(fields.fitTypedText);
+    }
+}
+
+// The places that will not show as typed get a red wavy underline in the
+// edit box. A line edit draws formats only from an input method's event, so
+// the marks are sent as one, with no text to commit.
+void TForm2::UnderlineUnshowable()
+{
+    QTextCharFormat mark;
+    mark.setFontUnderline(true);
+    mark.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    mark.setUnderlineColor(Qt::red);
+    QList<QInputMethodEvent::Attribute> attributes;
+    const int cursor = edit_->cursorPosition();
+    for (const TypedRange& range : model_.fields().warning.ranges) {
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, static_cast<int>(range.first) - cursor,
+                                                   static_cast<int>(range.count), mark);
+    }
+    QInputMethodEvent event(QString(), attributes);
+    QCoreApplication::sendEvent(edit_, &event);
 }
 
 void TForm2::DialogClosed()

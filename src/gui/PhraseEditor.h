@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QKeyEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -18,9 +19,13 @@ class DialogKeys;
 class TForm1;
 
 // The phrase editor (TForm2, "Edit Phrase"): a view on the core's phrase
-// editor. The edit box shows the phrase's bytes in the code-page view, so an
-// unchanged text gives back the same bytes; the line under it reads the new
-// phrase as the page will.
+// editor. By default it is readable: the original line above (read-only,
+// with its speaker), the phrase's text in the edit box as a translator reads
+// and types it, stored plainly or by Fit, with the places that will not show
+// as typed underlined and counted. With View > "Show stored bytes" the edit
+// box shows the phrase's bytes in the code-page view instead, so an unchanged
+// text gives back the same bytes. Either way the "Page reads" line reads the
+// new phrase as the page will.
 class TForm2 : public QDialog, public DialogView {
     Q_OBJECT
 public:
@@ -35,9 +40,17 @@ public:
     void DialogClosed() override;
 
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void EditChange(const QString& text);
+    void FitButtonClick();
+    void FitTypedTextClick(bool checked);
     void Refresh();
+    void RefreshReadable();
+    void RefreshStoredBytes();
+    void UnderlineUnshowable();
 
     TForm1& main_;
     DialogKeys* keys_ = nullptr;
@@ -57,6 +70,14 @@ private:
     QPushButton* cancelButton_;
     QLabel* label3_;
     QLabel* filelable_;
+
+    bool storedBytes_ = false;  // View > "Show stored bytes" was on as the dialog opened
+    QLabel* originalCaption_;
+    QLineEdit* original_;
+    QLabel* lengthLine_;
+    QLabel* warning_;
+    QPushButton* fitButton_;
+    QCheckBox* fitTypedText_;
 };
 
 }  // namespace orvane::gui

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/FileStore.h"
+#include "base/JournalOptions.h"
 #include "pack/Archive.h"
 #include "render/PageOptions.h"
 #include "script/PhraseList.h"
@@ -48,6 +50,23 @@ struct AppState {
     std::string currentScriptName;
 
     ArchiveTable archiveTable{};
+
+    // Where commands read and write the folder's files: the open change of a
+    // command that writes (shell/FolderChange.h), else the disk itself.
+    FileStore* files = nullptr;
+    DirectFiles directFiles;
+    JournalOptions journalOptions;
+
+    FileStore& Files()
+    {
+        if (files) return *files;
+        return directFiles;
+    }
+    const FileStore& Files() const
+    {
+        if (files) return *files;
+        return directFiles;
+    }
 
     std::filesystem::path InWorkDir(const std::string& name) const { return workDir / name; }
 };

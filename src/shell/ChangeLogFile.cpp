@@ -11,10 +11,10 @@ namespace orvane {
 namespace {
 
 // The log as it stands: empty when it does not exist yet.
-Bytes ExistingLog(const std::filesystem::path& log)
+Bytes ExistingLog(const FileStore& files, const std::filesystem::path& log)
 {
     try {
-        return ReadWholeFile(log);
+        return files.Read(log);
     } catch (const IoError& error) {
         if (error.errorNumber() != ENOENT) throw;
         return {};
@@ -23,13 +23,13 @@ Bytes ExistingLog(const std::filesystem::path& log)
 
 }  // namespace
 
-void AppendChangeRecord(const std::filesystem::path& log, const std::string& fileName, ByteView newText,
+void AppendChangeRecord(FileStore& files, const std::filesystem::path& log, const std::string& fileName, ByteView newText,
                         std::size_t entryIndex, bool onlyThisPhrase)
 {
-    Bytes text = LogReadyForRecord(ExistingLog(log));
+    Bytes text = LogReadyForRecord(ExistingLog(files, log));
     const Bytes record = FormatChangeRecord(fileName, newText, entryIndex, onlyThisPhrase);
     text.insert(text.end(), record.begin(), record.end());
-    WriteWholeFile(log, text);
+    files.Write(log, text);
 }
 
 }  // namespace orvane

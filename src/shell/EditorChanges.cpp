@@ -2,9 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "render/ReadableText.h"
 #include "render/PageWriter.h"
 #include "script/Rewrite.h"
 #include "shell/ChangeLogFile.h"
+#include "shell/FolderChange.h"
 #include "shell/Pages.h"
 #include "shell/ScriptView.h"
 #include "text/ChangeLog.h"
@@ -19,36 +21,48 @@ namespace {
 // The change log gets its record before any script changes. A phrase holding
 // CR, LF or 0x1A could not be read back from the log, and every record behind
 // it would be misread, so such a phrase is refused here.
-void RecordChange(const AppState& state, const PhraseChangeRequest& request)
+void RecordChange(AppState& state, const PhraseChangeRequest& request)
 {
     const std::filesystem::path log = state.InWorkDir(kChangeLogName);
     if (HoldsLineBreakOrEndOfText(request.newPhrase)) {
         throw InputError(log, "the new phrase holds a CR, LF or 0x1A byte, which a line of the change log "
                               "cannot carry; nothing was changed");
     }
-    AppendChangeRecord(log, BareName(state.selectedScriptName), request.newPhrase, request.lineIndex,
+    AppendChangeRecord(state.Files(), log, BareName(state.selectedScriptName), request.newPhrase, request.lineIndex,
                        request.onlyThisPhrase);
 }
 
-// The loaded script in the buffer gets the change at the phrase's address.
-// The buffer is checked to hold that phrase there, so that a change can never
-// be written into bytes it was not made for.
+// "Only this phrase" changes the script as it is on the disk now, read under
+// the folder lock: another process may have changed it since the editor
+// opened. The phrase is found again by its number and must still hold the
+// text it was opened with, so that a change is never written into bytes it
+// was not made for, nor over a change made meanwhile.
 ChangeCounts ReplaceThisPhrase(AppState& state, Shell& shell, const PhraseChangeRequest& request, SizeChange size)
 {
     const std::string& file = state.selectedScriptName;
-    if (!HoldsRunAt(state.script, request.phrase.address, request.oldPhrase)) {
-        throw InputError(file, "the loaded script no longer holds the phrase opened at " +
-                                   ListLinePrefix(request.phrase.address).substr(0, 10) + "; nothing was changed");
+    Bytes script = ReadScriptFile(state.Files(), file);
+    const auto number = static_cast<std::int32_t>(request.lineIndex + 1);
+    const std::optional<FoundPhrase> now = FindPhraseByNumber(script, number);
+    if (!now || !HoldsRunAt(script, now->address, request.oldPhrase)) {
+        throw InputError(file, "phrase " + std::to_string(number) +
+                                   " no longer holds the text it was opened with; nothing was changed");
     }
+    state.script = std::move(script);
     try {
-        ReplacePhrase(state.script, PhraseChange{request.phrase.address, request.newPhrase, size.delta, size.grow});
+        ReplacePhrase(state.script, PhraseChange{now->address, request.newPhrase, size.delta, size.grow});
     } catch (const ScriptChangeRefused& refused) {
         ReportRefusedChange(shell, file, refused);
         return {};
     }
-    WriteWholeFile(file, state.script);
-    WritePage(state.script, state.pageOptions, PageFileName(file));
+    state.Files().Write(file, state.script);
+    WritePage(state.Files(), state.script, state.pageOptions, PageFileName(file));
     return {1, 1};
+}
+
+std::string ReplaceCaption(const AppState& state, const PhraseChangeRequest& request)
+{
+    const std::string where = BareName(state.selectedScriptName) + " line " + std::to_string(request.lineIndex + 1);
+    return request.onlyThisPhrase ? "replace in " + where : "replace in all scripts, from " + where;
 }
 
 // Runs `change`, which writes scripts; a failed file operation stops it there.
@@ -59,7 +73,7 @@ ChangeResult RunChange(Shell& shell, ChangeCounts& counts, Change change)
         change();
     } catch (const Error& error) {
         shell.ReportError(error);
-        return {ChangeEnd::Stopped, counts};
+        return {ChangeEnd::Stopped, {}};
     }
     return {ChangeEnd::Finished, counts};
 }
@@ -73,7 +87,9 @@ ChangeResult ApplyPhraseChange(AppState& state, Shell& shell, PhraseChangeReques
     // change follows the padded length.
     PadToWholeUnits(request.newPhrase);
     const SizeChange size = SizeChangeBetween(request.oldPhrase.size(), request.newPhrase.size());
+    std::optional<FolderChange> change;
     try {
+        change.emplace(state, shell, Transaction::Description{"replace", ReplaceCaption(state, request)});
         RecordChange(state, request);
     } catch (const Error& error) {
         shell.ReportError(error);
@@ -81,13 +97,15 @@ ChangeResult ApplyPhraseChange(AppState& state, Shell& shell, PhraseChangeReques
     }
     ChangeCounts counts;
     return RunChange(shell, counts, [&] {
-        if (request.newPhrase == request.oldPhrase) return;
-        if (request.onlyThisPhrase) {
-            counts = ReplaceThisPhrase(state, shell, request, size);
-        } else {
-            RunReplaceInAllScripts(state, shell, showFileLabel,
-                                   {request.oldPhrase, request.newPhrase, size, MatchKind::Exact, true}, counts);
+        if (request.newPhrase != request.oldPhrase) {
+            if (request.onlyThisPhrase) {
+                counts = ReplaceThisPhrase(state, shell, request, size);
+            } else {
+                RunReplaceInAllScripts(state, shell, showFileLabel,
+                                       {request.oldPhrase, request.newPhrase, size, MatchKind::Exact, true}, counts);
+            }
         }
+        change->Commit();
     });
 }
 
@@ -115,8 +133,11 @@ ChangeResult ApplyRename(AppState& state, Shell& shell, ByteView oldPrefix, Byte
     ChangeCounts counts;
     return RunChange(shell, counts, [&] {
         if (std::equal(oldPrefix.begin(), oldPrefix.end(), newPrefix.begin(), newPrefix.end())) return;
+        FolderChange change(state, shell,
+                            {"rename", "rename " + ReadableText(oldPrefix) + " → " + ReadableText(newPrefix)});
         RunReplaceInAllScripts(state, shell, showFileLabel, {oldPrefix, newPrefix, size, MatchKind::Prefix, true},
                                counts);
+        change.Commit();
     });
 }
 

@@ -13,11 +13,12 @@ namespace orvane {
 
 // The two changes the editors make, as operations of their own: the phrase
 // and name editors run them on "Apply" and "OK", and the command line runs
-// them directly. Each reports its failures through the shell and says how
-// far it came.
+// them directly. Each is one change of the folder under its lock (the change
+// record, the scripts and their pages at once, or nothing), reports its
+// failures through the shell and says how far it came.
 enum class ChangeEnd {
     NotStarted,  // refused before anything was written (the dialog stays open)
-    Stopped,     // a file operation failed on the way; what was written stays
+    Stopped,     // a file operation failed on the way; nothing was written
     Finished,
 };
 

@@ -5,6 +5,8 @@
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
+#include "text/TypedText.h"
+#include "render/ReadableText.h"
 
 namespace orvane {
 
@@ -25,10 +27,12 @@ bool NameEditor::Open(std::size_t index)
     if (!prefix) return false;
     shell_.SetMainWindowEnabled(false);
     oldPrefix_ = *prefix;
+    ShowOriginal(index);
     fields_.visible = true;
     fields_.editEnabled = true;
     fields_.cancelEnabled = true;
     SetName(NameOfPrefix(oldPrefix_));
+    fields_.typedName = ReadablePart(phrase_, fields_.name, original_);
     fields_.okEnabled = false;
     fields_.panelText = oldPrefix_;
     fields_.fileLabel.clear();
@@ -42,6 +46,29 @@ void NameEditor::SetName(ByteView name)
     fields_.okEnabled = !fields_.name.empty();
     newPrefix_ = BuildNamePrefix(fields_.name);
     fields_.panelText = BytePairPreview(newPrefix_);
+    fields_.pageReads = newPrefix_ == oldPrefix_ ? ReadablePart(phrase_, newPrefix_, original_) : ReadableText(newPrefix_);
+}
+
+void NameEditor::SetTypedName(std::string_view typed)
+{
+    if (!fields_.visible || !fields_.editEnabled) return;
+    try {
+        SetName(EncodeTypedText(typed, "Edit Name"));
+    } catch (const Error& error) {
+        fields_.typingRefusal = error.reason();
+        return;
+    }
+    fields_.typingRefusal.clear();
+    fields_.typedName = typed;
+}
+
+// The original's speaker beside the name, read as Japanese.
+void NameEditor::ShowOriginal(std::size_t index)
+{
+    phrase_ = PhraseOfListLine(state_.phrases, index);
+    original_ = OriginalOfListLine(state_, index);
+    fields_.originalSpeaker = original_.found ? original_.speaker : OriginalNote(original_);
+    fields_.typingRefusal.clear();
 }
 
 void NameEditor::Apply()

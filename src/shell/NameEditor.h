@@ -4,11 +4,13 @@
 #include "shell/Shell.h"
 #include "shell/DialogView.h"
 #include "shell/EditorChanges.h"
+#include "shell/PhraseOriginal.h"
 #include "shell/ScriptBatch.h"
 #include "script/Rewrite.h"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -21,6 +23,12 @@ struct NameEditorFields {
     bool cancelEnabled = false;  // cButton "Cancel"
     bool editEnabled = false;    // Edit1
     std::string fileLabel;       // Label3: the script being processed
+
+    // The readable face of the dialog, its default view, in UTF-8.
+    std::string originalSpeaker; // the original's speaker tag, or why there is none to show
+    std::string typedName;       // the edit box: the name, readable, then as typed
+    std::string pageReads;       // the new speaker tag as the page reads it
+    std::string typingRefusal;   // why the last name typed could not be stored; empty when it was
 };
 
 // The logic of the name editor (TForm4): it takes the speaker tag of a
@@ -42,6 +50,10 @@ public:
 
     // The name in the edit box now reads `name`.
     void SetName(ByteView name);
+    // The edit box of the readable view now reads `typed` (UTF-8), stored as
+    // the typed-text encoder stores it. A name that cannot be stored is taken
+    // back and the reason kept.
+    void SetTypedName(std::string_view typed);
     // "OK"; does nothing while OK is disabled.
     void Apply();
     // "Cancel": closes, nothing is written; does nothing while Cancel is disabled.
@@ -53,6 +65,7 @@ public:
 
 private:
     void ShowFileLabel(const std::string& text);
+    void ShowOriginal(std::size_t index);
     void Close();
 
     AppState& state_;
@@ -64,6 +77,8 @@ private:
     Bytes oldPrefix_;
     Bytes newPrefix_;
     ChangeCounts counts_;
+    PhraseOriginal original_;
+    Bytes phrase_;  // the phrase the dialog opened on
 };
 
 // "<names> names have changed in <files> file(s)."

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "render/ReadableText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -67,6 +68,17 @@ const TextRun* OriginalGame::Run(const std::string& name, std::size_t number) co
     const std::vector<TextRun>& runs = Runs(name);
     if (number == 0 || number > runs.size()) return nullptr;
     return &runs[number - 1];
+}
+
+bool DiffersFromOriginal(ByteView run, const TextRun* original)
+{
+    return original && !std::equal(run.begin(), run.end(), original->text.begin(), original->text.end());
+}
+
+std::string ReadableRunText(ByteView run, const TextRun* original)
+{
+    if (original && !DiffersFromOriginal(run, original)) return ReadableOriginalText(run);
+    return ReadableText(run);
 }
 
 }  // namespace orvane

@@ -51,6 +51,14 @@ private:
     mutable std::map<std::string, std::vector<TextRun>> runs_;  // by lowercase name
 };
 
+// A run as a translator reads it: its own bytes read as Japanese while it is
+// still its original (render/ReadableText.h's ReadableOriginalText), else as
+// the page shows it (ReadableText). `original` may be null: no original kept.
+std::string ReadableRunText(ByteView run, const TextRun* original);
+
+// True when `original` is known and the run differs from it.
+bool DiffersFromOriginal(ByteView run, const TextRun* original);
+
 // The folder that holds the original of `workDir`.
 std::filesystem::path OriginalFolderOf(const std::filesystem::path& workDir);
 

@@ -1,6 +1,7 @@
 // The pack run behind every "ARC" command.
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
@@ -59,7 +60,7 @@ void PackScriptBuffer(AppState& state, const DirEntry& file, const PackOptions& 
         throw InputError(state.InWorkDir(file.name),
                          "packed, the script is " + TooLongForTheBuffer(state.output.size(), kBufferCapacity));
     }
-    if (options.writeMesFiles) WriteWholeFile(state.InWorkDir(WithExtension(file.name, "mes")), state.output);
+    if (options.writeMesFiles) state.Files().Write(state.InWorkDir(WithExtension(file.name, "mes")), state.output);
 }
 
 // Packs (or, for the archive from ".mes" files, reads) every file and builds
@@ -71,25 +72,37 @@ std::size_t PackFiles(AppState& state, Shell& shell, const std::vector<DirEntry>
     std::size_t count = 0;
     for (const DirEntry& file : files) {
         shell.SetStepLine("Packing " + file.name);
-        state.script = ReadScriptFile(state.InWorkDir(file.name));
+        state.script = ReadScriptFile(state.Files(), state.InWorkDir(file.name));
         if (!options.archiveFromMes) PackScriptBuffer(state, file, options);
         ++count;
         if (archive) archive->AddEntry(count, EntryName(file, options), options.archiveFromMes ? state.script : state.output);
     }
     if (archive) {
         const ArchiveTable table = archive->table();
-        WriteWholeFile(state.InWorkDir(kArchiveFileName), std::move(*archive).Finish());
+        state.Files().Write(state.InWorkDir(kArchiveFileName), std::move(*archive).Finish());
         state.archiveTable = table;
     }
     return count;
+}
+
+// What the history calls the run: "pack all (small)", "pack a01.scr (fast
+// direct)", "generate message.arc".
+std::string PackCaption(const PackOptions& options, const std::string& pattern)
+{
+    if (options.archiveFromMes) return std::string("generate ") + kArchiveFileName;
+    const std::string what = options.buildArchive ? "all" : BareName(pattern);
+    const std::string mode = options.matchSearch ? "small" : "fast";
+    return "pack " + what + " (" + mode + (options.writeMesFiles ? "" : " direct") + ")";
 }
 
 }  // namespace
 
 void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, const std::string& pattern)
 {
+    std::optional<FolderChange> change;
     SelectedScriptRestore restore(state, shell);
     try {
+        change.emplace(state, shell, Transaction::Description{"pack", PackCaption(options, pattern)});
         if (SearchDirectory(state.workDir, "*.scr").empty()) {
             shell.NothingToWorkOn("*.scr", "*.scr not found! Can not proceed with instruction!");
             restore.Dismiss();
@@ -109,12 +122,13 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
         if (options.buildArchive) CheckArchiveFits(state, files, options, pattern);
         shell.BeginBatch(files.size());
         const std::size_t count = PackFiles(state, shell, files, options);
+        change->Commit();
         shell.SetStepLine("");
         shell.SetStatusLine("Done!");
         if (count < kArchiveSlotCount) shell.ShowMessage("WARNING! Number of files does not match!");
         shell.ShowProgressOk();
     } catch (const Error& error) {
-        // Files written before stay; the progress window stays as it is.
+        // Nothing of the run is written; the progress window stays as it is.
         shell.ReportError(error);
     }
 }

@@ -18,9 +18,9 @@ struct PackOptions {
 
 // The pack run: packs every file matching `pattern` ("*.scr",
 // "*.mes", or the full name of the selected script) with `options`, in the
-// progress window. A new archive is assembled whole and then replaces the
-// old one in one write, so a failure on the way leaves the old one as it was;
-// the archive table in the state is updated only then.
+// progress window, as one change of the folder: every ".mes" file and the
+// archive appear at once when the run ends, and a failure on the way leaves
+// the folder exactly as it was.
 void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, const std::string& pattern);
 
 // The "ARC" menu's pack runs. "Unpacked" is fast mode (literal tokens
@@ -37,7 +37,10 @@ void PackThisSmall(AppState& state, Shell& shell);       // "Pack This (small)"
 void GenerateArchive(AppState& state, Shell& shell);     // "Generate"
 
 // "Extract": writes every named entry of "message.arc" as a
-// file of the working directory, then shows "Done!". No progress window.
+// file of the working directory, then shows "Done!". No progress window. The
+// whole table is checked first: a slot out of bounds, a name that is not a
+// bare "*.mes" name, or a name given twice writes nothing, and the error
+// names the slot.
 void ExtractArchive(AppState& state, Shell& shell);
 
 // The unpack step: decodes the compressed script in the script

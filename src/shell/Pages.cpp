@@ -2,8 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "render/PageWriter.h"
+
+#include <optional>
 
 namespace orvane {
 
@@ -13,11 +16,18 @@ void WritePage(ByteView script, const PageOptions& options, const std::filesyste
     WriteWholeFile(pageFile, page);
 }
 
+void WritePage(FileStore& files, ByteView script, const PageOptions& options, const std::filesystem::path& pageFile)
+{
+    files.Write(pageFile, RenderPage(script, options));
+}
+
 bool WriteAllPages(AppState& state, Shell& shell)
 {
+    std::optional<FolderChange> change;
     std::vector<DirEntry> scripts;
     try {
-        scripts = SearchDirectory(state.workDir, "*.scr");
+        change.emplace(state, shell, Transaction::Description{"pages", "pages of all scripts"});
+        scripts = SearchChangedFolder(state, "*.scr");
     } catch (const Error& error) {
         shell.ReportError(error);
         return false;
@@ -33,13 +43,15 @@ bool WriteAllPages(AppState& state, Shell& shell)
     SelectedScriptRestore restore(state, shell);
     try {
         for (const DirEntry& entry : scripts) {
-            state.script = ReadScriptFile(state.InWorkDir(entry.name));
+            state.script = ReadScriptFile(state.Files(), state.InWorkDir(entry.name));
             const std::string pageName = PageFileName(entry.name);
             shell.SetStepLine("Making " + pageName);
-            WritePage(state.script, state.pageOptions, state.InWorkDir(pageName));
+            WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(pageName));
         }
+        change->Commit();
     } catch (const Error& error) {
-        // The run stops at this script; the progress window stays as it is.
+        // The run stops at this script and nothing of it is written; the
+        // progress window stays as it is.
         shell.ReportError(error);
         return false;
     }

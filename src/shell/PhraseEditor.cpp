@@ -4,6 +4,7 @@
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
+#include "render/ReadableText.h"
 
 namespace orvane {
 
@@ -33,6 +34,7 @@ bool PhraseEditor::Open(std::size_t index)
 
     oldPhrase_ = PhraseOfListLine(list, index);
     const Bytes prefix = FindNamePrefix(oldPhrase_);
+    ShowOriginal(index, prefix);
 
     fields_.visible = true;
     fields_.addressLabel = list.lines[index].substr(0, 10);
@@ -45,7 +47,62 @@ bool PhraseEditor::Open(std::size_t index)
     fields_.length = oldPhrase_.size();
     fields_.lengthColour = LengthColour::Green;
     fields_.previewText = oldPhrase_;
+    fields_.lengthLine = LengthBesideOriginal(oldPhrase_.size(), fields_.original);
     fields_.fileLabel.clear();
+    return true;
+}
+
+// The readable face on opening: the original beside the phrase, and the
+// phrase's own text read as Japanese while it is still the original.
+void PhraseEditor::ShowOriginal(std::size_t index, ByteView prefix)
+{
+    fields_.original = OriginalOfListLine(state_, index);
+    fields_.originalNote = OriginalNote(fields_.original);
+    fields_.speaker = ReadablePart(oldPhrase_, prefix, fields_.original);
+    fields_.typedText = ReadablePart(oldPhrase_, ByteView(oldPhrase_).subspan(prefix.size()), fields_.original);
+    fields_.warning = {};
+    fields_.typingRefusal.clear();
+    fields_.typingNote.clear();
+    typed_ = false;
+}
+
+void PhraseEditor::SetTypedText(std::string_view typed)
+{
+    if (!fields_.visible || !fields_.editEnabled) return;
+    std::string before = std::move(fields_.typedText);
+    fields_.typedText = typed;
+    typed_ = true;
+    if (!StoreTyped(fields_.fitTypedText)) fields_.typedText = std::move(before);
+}
+
+void PhraseEditor::SetFitTypedText(bool on)
+{
+    fields_.fitTypedText = on;
+    if (on && typed_ && fields_.visible && fields_.editEnabled) StoreTyped(true);
+}
+
+bool PhraseEditor::FitTypedTextNow()
+{
+    if (!fields_.visible || !fields_.editEnabled) return false;
+    typed_ = true;
+    if (!StoreTyped(true)) return false;
+    fields_.typedText = ReadableText(fields_.editText);
+    return true;
+}
+
+bool PhraseEditor::StoreTyped(bool fit)
+{
+    const std::size_t prefixSize = fields_.nameLabel.size();
+    const StoredTyping stored = StoreTypedText(fields_.typedText, fit);
+    fields_.typingRefusal = stored.refusal.value_or("");
+    if (stored.refusal) return false;
+    fields_.typingNote.clear();
+    for (const std::string& note : stored.notes) {
+        fields_.typingNote += (fields_.typingNote.empty() ? "" : "; ") + note;
+    }
+    fields_.editText = stored.stored;
+    Rebuild();
+    fields_.warning = WarnOfUnshowable(ByteView(newPhrase_).subspan(prefixSize), fields_.typedText);
     return true;
 }
 
@@ -71,6 +128,9 @@ void PhraseEditor::Rebuild()
     fields_.lengthColour = ColourOf(size_);
     fields_.applyEnabled = !fields_.editText.empty();
     if (fields_.editText.empty()) fields_.lengthColour = LengthColour::Black;
+    fields_.pageReads = ReadablePart(newPhrase_, newPhrase_, fields_.original);
+    fields_.lengthLine = LengthBesideOriginal(newPhrase_.size(), fields_.original);
+    fields_.warning = {};
 }
 
 void PhraseEditor::SetOnlyThisPhrase(bool checked)

@@ -4,11 +4,14 @@
 #include "shell/Shell.h"
 #include "shell/DialogView.h"
 #include "shell/EditorChanges.h"
+#include "shell/PhraseOriginal.h"
+#include "shell/TypedPhrase.h"
 #include "shell/ScriptBatch.h"
 #include "script/Rewrite.h"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -33,6 +36,19 @@ struct PhraseEditorFields {
     bool onlyThisPhrase = false;  // CheckBox1 "Only this phrase"; kept from one opening to the next
     bool progressVisible = false; // Label3, caption kUpdatingCaption
     std::string fileLabel;        // filelable: the script being processed
+
+    // The readable face of the dialog, its default view: the texts a
+    // translator works with, in UTF-8.
+    PhraseOriginal original;      // the original line, with its speaker
+    std::string originalNote;     // said in place of a missing original; empty when there is one
+    std::string speaker;          // the phrase's speaker tag, readable
+    std::string typedText;        // the edit box: the text after the tag, readable, then as typed
+    std::string pageReads;        // the new phrase as the page reads it
+    std::string lengthLine;       // its length in bytes and units beside the original's
+    TypingWarning warning;        // the places that will not show as typed
+    std::string typingRefusal;    // why the last text typed could not be stored; empty when it was
+    std::string typingNote;       // Fit's look-alikes in the text stored
+    bool fitTypedText = false;    // the "Fit typed text" setting: typing is stored by Fit
 };
 
 // The logic of the phrase editor (TForm2): it opens on a line of the phrase
@@ -52,6 +68,16 @@ public:
 
     // The edit text now reads `text`.
     void SetText(ByteView text);
+    // The edit box of the readable view now reads `typed` (UTF-8): stored as
+    // the "Fit typed text" setting says. A text that cannot be stored is
+    // taken back (the box reads what it did before) and the reason kept.
+    void SetTypedText(std::string_view typed);
+    // The "Fit typed text" setting; turning it on lays out what was typed.
+    void SetFitTypedText(bool on);
+    // "Fit" (Ctrl+L): lays out the typed text with Fit, once; the edit box
+    // then reads the fitted text. False, with the reason, when Fit refuses.
+    bool FitTypedTextNow();
+
     // "Only this phrase" ticked or not.
     void SetOnlyThisPhrase(bool checked);
     // "Apply"; does nothing while Apply is disabled.
@@ -66,6 +92,8 @@ public:
 
 private:
     void Rebuild();
+    bool StoreTyped(bool fit);
+    void ShowOriginal(std::size_t index, ByteView prefix);
     void ShowFileLabel(const std::string& text);
     void Close();
 
@@ -81,6 +109,7 @@ private:
     Bytes newPhrase_;
     SizeChange size_;
     ChangeCounts counts_;
+    bool typed_ = false;  // the readable box was typed in since opening
 };
 
 }  // namespace orvane

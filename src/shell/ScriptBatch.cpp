@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "script/FastReplace.h"
 #include "render/PageWriter.h"
@@ -17,10 +18,12 @@ void ReportRefusedChange(Shell& shell, const std::filesystem::path& file, const 
 void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& showFileLabel,
                             const ReplaceInAllScripts& job, ChangeCounts& counts)
 {
-    for (const DirEntry& entry : SearchDirectory(state.workDir, "*.scr")) {
+    const std::vector<DirEntry> scripts = SearchChangedFolder(state, "*.scr");
+    shell.BeginBatch(scripts.size());
+    for (const DirEntry& entry : scripts) {
         showFileLabel(entry.name);
         const std::filesystem::path file = state.InWorkDir(entry.name);
-        state.script = ReadScriptFile(file);
+        state.script = ReadScriptFile(state.Files(), file);
         std::size_t replaced = 0;
         try {
             replaced = ReplaceEverywhereFast(state.script, job.match, job.newText, job.size.delta, job.size.grow,
@@ -30,10 +33,10 @@ void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& 
             continue;
         }
         if (replaced == 0) continue;
-        WriteWholeFile(file, state.script);
+        state.Files().Write(file, state.script);
         counts.phrases += replaced;
         ++counts.files;
-        if (job.writePages) WritePage(state.script, state.pageOptions, state.InWorkDir(PageFileName(entry.name)));
+        if (job.writePages) WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(PageFileName(entry.name)));
     }
 }
 

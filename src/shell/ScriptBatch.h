@@ -18,7 +18,8 @@ struct ChangeCounts {
 };
 
 // One replacement over every "*.scr" of the working directory, in listing
-// order. For each script: the file label shows its name; the script is read
+// order, as one batch of the shell's (one step a script). For each script:
+// the file label shows its name; the script is read
 // into the script buffer; every run that matches is replaced; a script in
 // which something was replaced is written back (and its page written anew
 // when `writePages`); a script without a match is neither written nor paged.
@@ -33,8 +34,9 @@ struct ReplaceInAllScripts {
 // Runs the replacement. A script the change would grow past the buffer's
 // capacity is reported (naming the file), left untouched, and the run goes on
 // with the next script. An input/output error ends the run with the error
-// raised; scripts already rewritten stay rewritten and are counted in
-// `counts`, which the caller passes in.
+// raised. Every read and write goes through the state's file store, so the
+// caller's open change holds the whole run; `counts`, which the caller passes
+// in, counts what it staged.
 using ShowFileLabel = std::function<void(const std::string& name)>;
 void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& showFileLabel,
                             const ReplaceInAllScripts& job, ChangeCounts& counts);

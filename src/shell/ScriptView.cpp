@@ -13,6 +13,11 @@ Bytes ReadScriptFile(const std::filesystem::path& file)
     return ReadWholeFile(file, kBufferCapacity);
 }
 
+Bytes ReadScriptFile(const FileStore& files, const std::filesystem::path& file)
+{
+    return files.Read(file, kBufferCapacity);
+}
+
 std::string FullName(const AppState& state, const std::string& bareName)
 {
     return (state.workDir / bareName).string();

@@ -15,6 +15,8 @@ namespace orvane {
 // Reads a compiled (or compressed) script whole; a file larger than the
 // buffer is refused with an InputError and nothing is read.
 Bytes ReadScriptFile(const std::filesystem::path& file);
+// The same through a file store: a file an open change staged reads as staged.
+Bytes ReadScriptFile(const FileStore& files, const std::filesystem::path& file);
 
 // The full name of a file of the working directory, as the file list gives it.
 std::string FullName(const AppState& state, const std::string& bareName);

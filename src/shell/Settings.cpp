@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/TextLines.h"
+#include "shell/FolderChange.h"
 
 #include <algorithm>
 #include <optional>
@@ -111,6 +112,22 @@ Bytes FormatSettings(const Settings& settings)
 void WriteSettings(const std::filesystem::path& file, const Settings& settings)
 {
     WriteWholeFile(file, FormatSettings(settings));
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+void WriteSettings(AppState& state, Shell& shell, const std::filesystem::path& file, const Settings& settings)
+{
+    std::error_code unknown;
+    if (!std::filesystem::equivalent(std::filesystem::absolute(file).parent_path(), state.workDir, unknown)) {
+        WriteSettings(file, settings);
+        return;
+    }
+    FolderChange change(state, shell, {"settings", "settings " + file.filename().string()});
+    state.Files().Write(file, FormatSettings(settings));
+    change.Commit();
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/AppState.h"
+#include "shell/Shell.h"
 #include "base/Bytes.h"
 #include "render/PageOptions.h"
 
@@ -51,5 +52,8 @@ SettingsReadResult ParseSettings(ByteView text);
 // The 14 lines the program writes, each ended by CR LF.
 Bytes FormatSettings(const Settings& settings);
 void WriteSettings(const std::filesystem::path& file, const Settings& settings);
+// The same as one change of the working folder ("settings"), under its lock;
+// a file outside the folder is written straight, as above.
+void WriteSettings(AppState& state, Shell& shell, const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace orvane

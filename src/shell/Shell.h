@@ -44,6 +44,11 @@ public:
 
     virtual void SetMainWindowEnabled(bool enabled) = 0;
 
+    // A command that writes found the folder locked by process `holder` (0:
+    // unknown). True: it waits for the lock (the shell has said so); false:
+    // it is refused with a FolderBusy error.
+    virtual bool WaitForFolder(int /*holder*/) { return false; }
+
     // The preview browser: offline mode on, then navigate to a script page.
     virtual void ShowPage(const std::string& pageFile) = 0;
     // The preview browser reloads the page it shows.

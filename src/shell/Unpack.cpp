@@ -2,13 +2,16 @@
 // scripts, with their pages.
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "pack/Decoder.h"
 #include "shell/Packing.h"
+#include "shell/OriginalCapture.h"
 #include "shell/Pages.h"
 #include "render/PageWriter.h"
 
 #include <cerrno>
+#include <optional>
 
 namespace orvane {
 
@@ -30,14 +33,16 @@ std::string LookUpChosenFile(const std::filesystem::path& chosen)
 
 // Decodes the chosen file into the working directory's script of the same
 // name and writes its page there.
-void UnpackChosenFile(AppState& state, const std::filesystem::path& chosen)
+void UnpackChosenFile(AppState& state, Shell& shell, const std::filesystem::path& chosen)
 {
     const std::string bare = LookUpChosenFile(chosen);
-    state.script = ReadScriptFile(chosen);
+    FolderChange change(state, shell, {"unpack", "unpack " + bare});
+    state.script = ReadScriptFile(state.Files(), chosen);
     const std::string scriptName = DecodeScriptBuffer(state, chosen);
-    WriteWholeFile(state.InWorkDir(scriptName), state.output);
-    state.script = ReadScriptFile(state.InWorkDir(scriptName));
-    WritePage(state.script, state.pageOptions, state.InWorkDir(PageFileName(bare)));
+    state.Files().Write(state.InWorkDir(scriptName), state.output);
+    state.script = ReadScriptFile(state.Files(), state.InWorkDir(scriptName));
+    WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(PageFileName(bare)));
+    change.Commit();
 }
 
 void UnpackAllFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& files)
@@ -46,9 +51,9 @@ void UnpackAllFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& 
     for (const DirEntry& file : files) {
         shell.SetStepLine("Making " + file.name);
         const std::filesystem::path mesFile = state.InWorkDir(file.name);
-        state.script = ReadScriptFile(mesFile);
+        state.script = ReadScriptFile(state.Files(), mesFile);
         const std::string scriptName = DecodeScriptBuffer(state, mesFile);
-        WriteWholeFile(state.InWorkDir(scriptName), state.output);
+        state.Files().Write(state.InWorkDir(scriptName), state.output);
     }
 }
 
@@ -68,7 +73,7 @@ void UnpackMesFile(AppState& state, Shell& shell, const std::filesystem::path& c
     if (chosen.empty()) return;
     SelectedScriptRestore restore(state, shell);
     try {
-        UnpackChosenFile(state, chosen);
+        UnpackChosenFile(state, shell, chosen);
     } catch (const Error& error) {
         shell.ReportError(error);
         return;
@@ -82,8 +87,11 @@ void UnpackMesFile(AppState& state, Shell& shell, const std::filesystem::path& c
 
 void UnpackAllMesFiles(AppState& state, Shell& shell)
 {
+    // The scripts and then their pages are one change of the folder.
+    std::optional<FolderChange> change;
     std::vector<DirEntry> files;
     try {
+        change.emplace(state, shell, Transaction::Description{"unpack", "unpack all mes"});
         files = SearchDirectory(state.workDir, "*.mes");
     } catch (const Error& error) {
         shell.ReportError(error);
@@ -100,17 +108,24 @@ void UnpackAllMesFiles(AppState& state, Shell& shell)
     try {
         UnpackAllFiles(state, shell, files);
     } catch (const Error& error) {
-        // Scripts written before stay; the progress window stays as it is.
+        // Nothing is written; the progress window stays as it is.
         shell.ReportError(error);
         return;
     }
     // The pages batch puts the selected script back when it ends.
     restore.Dismiss();
+    CaptureOriginalOnce(state, shell, state.workDir, ScriptsOfMesFiles);
     shell.SetStepLine("");
     shell.SetStatusLine("Done!");
     // A page that cannot be written ends the command there, as any failed
     // file operation does; the batch has already reported it.
     if (!WriteAllPages(state, shell)) return;
+    try {
+        change->Commit();
+    } catch (const Error& error) {
+        shell.ReportError(error);
+        return;
+    }
     shell.ShowProgressOk();
     ReloadFileList(state, shell);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
@@ -143,6 +144,9 @@ void UpdateDialog::Accept()
     counts_ = {};
     const ShownRecord& shown = *shown_;
     try {
+        FolderChange change(state_, shell_, {"update", "update " + shown.record.fileName + " phrase " +
+                                                           std::to_string(shown.record.phraseNumber) +
+                                                           (fields_.thisPhraseOnly ? "" : " in all scripts")});
         // Without a phrase of that number there is no address and no old
         // text to replace: nothing is changed in either scope.
         if (shown.phrase && fields_.newText != fields_.oldText) {
@@ -152,10 +156,11 @@ void UpdateDialog::Accept()
                 ApplyToAllScripts(shown);
             }
         }
+        change.Commit();
     } catch (const Error& error) {
-        // "OK" ends at this file and the dialog stays on the record; files
-        // already written keep their changes.
-        if (counts_.files > 0) scriptsChanged_ = true;
+        // "OK" ends at this file and the dialog stays on the record; nothing
+        // of the record is written.
+        counts_ = {};
         ShowFileLabel("");
         shell_.ReportError(error);
         return;
@@ -172,26 +177,27 @@ void UpdateDialog::ApplyToAllScripts(const ShownRecord& shown)
                            {fields_.oldText, fields_.newText, shown.size, MatchKind::Exact, false}, counts_);
 }
 
-// The record's script is read again and must still hold the phrase where it
-// was found when the record was shown, so the change is written only at the
-// address found for this record.
+// The record's script is read again under the folder lock, its phrase found
+// again by number, and it must still hold the text shown as OLD: another
+// process may have changed the script since the record was shown, and the
+// change goes into the bytes as they are now.
 void UpdateDialog::ApplyToRecordPhrase(const ShownRecord& shown)
 {
     const fs::path file = state_.InWorkDir(shown.record.fileName);
-    Bytes script = ReadScriptFile(file);
+    Bytes script = ReadScriptFile(state_.Files(), file);
     const std::optional<FoundPhrase> now = FindPhraseByNumber(script, shown.record.phraseNumber);
-    if (!now || now->address != shown.phrase->address || now->runText != shown.phrase->runText) {
+    if (!now || now->runText != shown.phrase->runText) {
         throw InputError(file, "phrase " + std::to_string(shown.record.phraseNumber) +
                                    " is no longer the one shown; nothing was changed");
     }
     state_.script = std::move(script);
     try {
-        ReplacePhrase(state_.script, PhraseChange{shown.phrase->address, fields_.newText, shown.size.delta, shown.size.grow});
+        ReplacePhrase(state_.script, PhraseChange{now->address, fields_.newText, shown.size.delta, shown.size.grow});
     } catch (const ScriptChangeRefused& refused) {
         ReportRefusedChange(shell_, file, refused);
         return;
     }
-    WriteWholeFile(file, state_.script);
+    state_.Files().Write(file, state_.script);
     counts_ = {1, 1};
 }
 

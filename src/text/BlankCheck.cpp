@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint8_t kBlank = 0x20;
 constexpr std::uint8_t kYa = 0xFF;
-constexpr unsigned kLetterWidth = 2;
 
 bool IsDoubleByteLead(std::uint8_t byte)
 {
@@ -19,15 +18,15 @@ bool IsDoubleByteLead(std::uint8_t byte)
 // Follows the characters of the page one by one and notes what the blanks do.
 class BlankTracker {
 public:
-    void Blank(unsigned width)
+    void Blank()
     {
         if (!seenCharacter_) leading_ = true;
-        gap_ += width;
-        if (gap_ > kLetterWidth) doubled_ = true;
+        ++gap_;
     }
 
     void Character()
     {
+        if (seenCharacter_ && gap_ > 1) doubled_ = true;
         seenCharacter_ = true;
         gap_ = 0;
     }
@@ -35,7 +34,7 @@ public:
     void Byte(std::uint8_t byte)
     {
         if (byte == kBlank) {
-            Blank(1);
+            Blank();
         } else {
             Character();
         }
@@ -54,7 +53,7 @@ private:
     bool seenCharacter_ = false;
     bool leading_ = false;
     bool doubled_ = false;
-    unsigned gap_ = 0;
+    unsigned gap_ = 0;  // blanks since the last character
 };
 
 void ReadLetterLedUnit(const TextUnit& unit, BlankTracker& page)
@@ -73,7 +72,7 @@ void ReadUnit(const TextUnit& unit, BlankTracker& page)
         page.Character();
     } else if (unit.hasSecond && IsDoubleByteLead(unit.first)) {
         if (unit.first == 0x81 && unit.second == 0x40) {
-            page.Blank(kLetterWidth);
+            page.Blank();
         } else {
             page.Character();
         }

@@ -16,11 +16,11 @@ namespace orvane {
 //    a "я" that would have led its unit: layout too;
 //  - a blank as the very last byte of the text, second in its unit, is taken
 //    for the editor's even-length pad.
-// On the page a Cyrillic letter is a full-width character, so blanks are
-// measured in half widths: a half-width blank (0x20) is one, a full-width
-// blank (0x81 0x40) two. A gap of one letter's width (two half-width blanks,
-// as a unit 0x20 0x20 between two words gives) is a single gap; a wider one
-// is doubled.
+// Fit lays text out so that the page reads it as typed: a word gap is one
+// blank, half-width (0x20, beside ASCII) or full-width (0x81 0x40, between
+// Russian words). So every blank the page shows counts as one, whatever its
+// width: blanks before the first character are leading, blanks after the last
+// trailing, and two or more between two characters doubled.
 std::vector<std::string> BlankProblems(ByteView tag, ByteView text);
 
 }  // namespace orvane

@@ -118,7 +118,8 @@ std::optional<std::string> SentenceEndProblem(std::string_view originalReadable,
     return std::nullopt;
 }
 
-std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional<std::size_t> maxCharacters)
+std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional<std::size_t> maxCharacters,
+                                        bool againstOriginal)
 {
     std::vector<std::string> problems;
     const std::size_t characters = CodePointCount(run.readable);
@@ -126,6 +127,7 @@ std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional
         problems.push_back("the translation has " + std::to_string(characters) + " characters, more than " +
                            std::to_string(*maxCharacters));
     }
+    if (!againstOriginal) return problems;
     const std::size_t units = UnitCount(run.text);
     const std::size_t originalUnits = UnitCount(run.originalText);
     if (units > 2 * originalUnits) {

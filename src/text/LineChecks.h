@@ -30,7 +30,9 @@ std::optional<std::string> JapaneseQuotesProblem(std::string_view readable);
 std::optional<std::string> SentenceEndProblem(std::string_view originalReadable, std::string_view readable);
 
 // A translation longer than `maxCharacters` readable characters (when a limit
-// is given), and one of more than twice its original's length in units.
-std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional<std::size_t> maxCharacters);
+// is given), and, `againstOriginal`, one of more than twice its original's
+// length in units.
+std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional<std::size_t> maxCharacters,
+                                        bool againstOriginal = true);
 
 }  // namespace orvane

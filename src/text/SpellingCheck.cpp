@@ -27,6 +27,24 @@ char32_t CyrillicLetter(std::uint8_t byte)
     return U'А' + (byte - 0xC0);
 }
 
+// The Cyrillic row of code page 932, where Fit keeps a letter that cannot
+// pair (a lone "я" above all): А..Я are 0x8440..0x8460 with Ё at 0x8446, а..я
+// 0x8470..0x8491 with ё at 0x8476 and no letter at 0x847F. 0 for any other unit.
+char32_t CodePageCyrillicLetter(const TextUnit& unit)
+{
+    if (unit.first != 0x84) return 0;
+    const unsigned code = unit.second;
+    if (code >= 0x40 && code <= 0x60) {
+        if (code == 0x46) return U'Ё';
+        return U'А' + (code - 0x40 - (code > 0x46 ? 1 : 0));
+    }
+    if (code >= 0x70 && code <= 0x91 && code != 0x7F) {
+        if (code == 0x76) return U'ё';
+        return U'а' + (code - 0x70 - (code > 0x76 ? 1 : 0) - (code > 0x7F ? 1 : 0));
+    }
+    return 0;
+}
+
 bool IsDoubleByteLead(std::uint8_t byte)
 {
     return byte >= 0x81 && byte <= 0x9F;
@@ -60,6 +78,8 @@ void AppendUnit(std::string& reading, const TextUnit& unit)
     if (unit.hasSecond && unit.first == kBlank && unit.second == kYa) {
         if (unit.firstInText) reading += kPieceEnd;
         AppendUtf8(reading, U'я');
+    } else if (const char32_t letter = unit.hasSecond ? CodePageCyrillicLetter(unit) : 0) {
+        AppendUtf8(reading, letter);
     } else if (unit.hasSecond && IsDoubleByteLead(unit.first)) {
         reading += IsJapaneseLetter(unit) ? kJapanese : kWordEnd;  // a Shift-JIS character
     } else if (unit.hasSecond && IsCyrillicByte(unit.first) && IsAsciiLetter(unit.second)) {

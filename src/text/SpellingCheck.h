@@ -11,8 +11,9 @@ namespace orvane {
 
 // The Russian words of a translated text as the translator typed them, in
 // UTF-8: runs of Cyrillic letters (a hyphen between two letters stays inside
-// the word), read from the stored units; a byte that is not a Cyrillic letter
-// ends a word. The blank of a unit 0x20 0xFF is either the lead-byte rule's,
+// the word), read from the stored units, the code page 932 Cyrillic codes
+// (Fit's lone letters) among them; a byte that is not a Cyrillic letter ends
+// a word. The blank of a unit 0x20 0xFF is either the lead-byte rule's,
 // put before a "я" inside a word ("моя"), or a word gap before a word that
 // begins with "я" ("утро яблоко"): the bytes are the same. Such a word is kept
 // in pieces, every piece after the first beginning with that "я", and the

@@ -22,8 +22,8 @@ public:
     std::vector<RunFinding> Run()
     {
         for (std::size_t run = 0; run < runs_.size(); ++run) CheckOneRun(run);
-        if (Wants(check::kInconsistent)) FindInconsistentTranslations(runs_, findings_);
-        if (Wants(check::kSpeaker)) FindSpeakerRenames(runs_, findings_);
+        if (options_.withOriginal && Wants(check::kInconsistent)) FindInconsistentTranslations(runs_, findings_);
+        if (options_.withOriginal && Wants(check::kSpeaker)) FindSpeakerRenames(runs_, findings_);
         return std::move(findings_);
     }
 
@@ -57,11 +57,11 @@ private:
         }
         if (Wants(check::kBrackets)) Add(index, check::kBrackets, BracketProblem(run.readable));
         if (Wants(check::kQuotesStyle)) Add(index, check::kQuotesStyle, JapaneseQuotesProblem(run.readable));
-        if (Wants(check::kPunctuation)) {
+        if (options_.withOriginal && Wants(check::kPunctuation)) {
             Add(index, check::kPunctuation, SentenceEndProblem(run.originalReadable, run.readable));
         }
         if (Wants(check::kSpaces)) AddEach(index, check::kSpaces, BlankProblems(run.tag, run.text));
-        if (Wants(check::kLength)) AddEach(index, check::kLength, LengthProblems(run, options_.maxCharacters));
+        if (Wants(check::kLength)) AddEach(index, check::kLength, LengthProblems(run, options_.maxCharacters, options_.withOriginal));
         if (spelling_) AddEach(index, check::kSpelling, spelling_->Problems(run.tag, run.text));
         if (options_.unshowable && Wants(check::kUnshowable)) {
             AddEach(index, check::kUnshowable, options_.unshowable(run));

@@ -3,6 +3,7 @@
 #include "text/CheckFinding.h"
 #include "text/Speller.h"
 #include "text/TranslationRun.h"
+#include "text/UnshowableCheck.h"
 
 #include <cstddef>
 #include <functional>
@@ -26,8 +27,14 @@ struct CheckOptions {
     std::optional<std::size_t> maxCharacters;
     // `spelling` runs only when a dictionary is given.
     Speller* speller = nullptr;
-    // `unshowable` runs only when the function is given.
-    UnshowableCheck unshowable;
+    // Whether the runs carry their originals. Without them (a folder that
+    // keeps no original) the checks that compare a run with its original
+    // have nothing to compare: inconsistent, speaker, punctuation and the
+    // twice-the-original limit of `length` find nothing.
+    bool withOriginal = true;
+    // `unshowable` runs only when a function is given: by default the page's
+    // reading of the stored units against their typing (text/UnshowableCheck.h).
+    UnshowableCheck unshowable = UnshowableProblems;
 };
 
 // The translation checks over a list of runs. They look at translated and

@@ -56,4 +56,20 @@ std::string FindingsToJson(std::span<const Finding> findings, int indent)
     return Written(json, indent);
 }
 
+std::string FoundRunsToJson(std::span<const FoundRun> runs, int indent)
+{
+    Json json = Json::array();
+    for (const FoundRun& run : runs) {
+        Json entry;
+        entry["script"] = run.script;
+        entry["line"] = run.line;
+        entry["address"] = run.address;
+        entry["text"] = run.text;
+        entry["original"] = run.original ? Json(*run.original) : Json(nullptr);
+        entry["status"] = std::string(RunStatusName(run.status));
+        json.push_back(std::move(entry));
+    }
+    return Written(json, indent);
+}
+
 }  // namespace orvane

@@ -111,7 +111,7 @@ TEST(CommandDocs, TheReadmeTableListsEveryCommand)
 
 TEST(CommandDocs, CompletingTheFirstWordOffersEveryCommandAndTheGlobalOptions)
 {
-    std::set<std::string> expected = {"-C", "--help", "--version", "help"};
+    std::set<std::string> expected = {"-C", "--wait", "--help", "--version", "help"};
     for (const std::string& name : ListedCommands()) expected.insert(name);
     EXPECT_EQ(Completions("orvane-cli "), expected);
     EXPECT_EQ(Completions("orvane-cli pa"), (std::set<std::string>{"pack", "page", "pages"}));
@@ -148,7 +148,7 @@ TEST(CommandDocs, CompletionOffersTheFilesOfTheFolderGivenWithC)
         {in + "replace a01.scr 3 --text-file n", {"notes.txt"}},
         {in + "rename a01.scr 3 --name ", {}},
         {in + "replay ", {"update.log"}},
-        {in + "help re", {"rename", "replace", "replay"}},
+        {in + "help re", {"redo", "rename", "replace", "replay"}},
         {"orvane-cli --version ", {}},
         {"orvane-cli page --anchors ", {"1", "2", "3", "4"}},
         {"orvane-cli pages --ext ", {"1", "2", "3", "4", "bmp", "gif", "jpg", "png"}},

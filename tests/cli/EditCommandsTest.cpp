@@ -128,6 +128,40 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"replace a.scr 1 --fit --text-file new.txt", 2, "orvane-cli: --fit lays out typed text: give it"},
         FailureCase{"replay none.log", 3, "orvane-cli: DIR/none.log: No such file or directory\n"}));
 
+// Counts the lines that name a script being updated.
+std::size_t UpdatingLines(const std::string& output)
+{
+    std::size_t lines = 0;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = output.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        if (output.substr(begin, end - begin).find("Updaiting") != std::string::npos) ++lines;
+    }
+    return lines;
+}
+
+TEST_F(EditCommands, ChangesOverEveryScriptShowOneBarOnATerminalAndNothingWhenQuiet)
+{
+    for (const char* name : {"c.scr", "d.scr", "e.scr"}) dir.Write(name, Hex("00 '[ Ab] : hi' ff"));
+    // Elsewhere every script is a line of its own.
+    EXPECT_EQ(UpdatingLines(Run("rename a.scr 1 --name Ac").err), 5u);
+    // On a terminal (a pseudo-terminal made by script(1)), one bar redrawn in place.
+    const std::string onTerminal = "script -qec " +
+                                   Quoted(std::string(ORVANE_CLI) + " -C " + Quoted(dir.path().string()) +
+                                          " rename a.scr 1 --name Ad") +
+                                   " /dev/null";
+    // RunCli starts the line with orvane-cli itself; a harmless --version
+    // comes first, then the command under script(1).
+    const test::CliResult terminal = test::RunCli("--version >/dev/null; " + onTerminal);
+    EXPECT_EQ(terminal.status, 0) << terminal.err;
+    EXPECT_EQ(UpdatingLines(terminal.out), 1u) << terminal.out;
+    EXPECT_NE(terminal.out.find("5/5"), std::string::npos) << terminal.out;
+    EXPECT_EQ(Read("e.scr"), ToHex(Hex("00 '[ Ad] : hi' ff")));
+    // --quiet: the closing count alone.
+    const test::CliResult quiet = Run("rename a.scr 1 --name Ae --quiet");
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, "6 names have changed in 5 file(s).\n");
+}
+
 TEST_F(EditCommands, RenameRenamesTheSpeakerEverywhere)
 {
     test::CliResult result = Run("rename b.scr 1 --name " + Quoted("Аня"));

@@ -87,6 +87,7 @@ TEST_F(PageCommands, CommandsWithNothingToWorkOnFailAndSaySoOnStderr)
 TEST_F(PageCommands, ErrorsAndUsage)
 {
     dir.Write("big.scr", Bytes(300005, 0x22));
+    dir.Write("a01.mes", Bytes{0x00, 0x41, 0x41, 0xFF});
     const struct {
         const char* arguments;
         int status;
@@ -97,6 +98,12 @@ TEST_F(PageCommands, ErrorsAndUsage)
         {"page big.scr", 3, "big.scr"},
         {"list", 2, "usage"},
         {"list ../a.scr", 2, "usage"},
+        // Script commands take compiled scripts only: a compressed one is refused, not listed.
+        {"list a01.mes", 2, "not a compiled script"},
+        {"page a01.mes", 2, "not a compiled script"},
+        {"replace a01.mes 1 --text x", 2, "not a compiled script"},
+        {"rename a01.mes 1 --name x", 2, "not a compiled script"},
+        {"pack --fast a01.mes", 2, "not a compiled script"},
         {"page --anchors 5 a.scr", 2, "--anchors"},
         {"frobnicate", 2, "unknown command"},
     };

@@ -92,7 +92,7 @@ TEST(BigInput, OneByteOverTheLargestArchiveOrEntryIsRefused)
         ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls, Calls{"error: " + game.Path("message.arc") +
                                           ": slot 2 (\"big.mes\") is 300005 bytes long; at most 300004 bytes fit the buffer"});
-        EXPECT_EQ(game.dir.Read("a.mes"), Hex("01 02"));  // the entry before is kept
+        EXPECT_FALSE(game.dir.Exists("a.mes"));  // the table is checked before anything is written
         EXPECT_FALSE(game.dir.Exists("big.mes"));
     }
     {

@@ -43,13 +43,15 @@ protected:
         shell.calls.clear();
     }
 
-    // a.scr was rewritten and paged before the failure; b.scr is as it was
-    // (unless it vanished), c.scr untouched, and neither has a page.
-    void ExpectEndedAtB(bool pages) const
+    // The command is one change: a.scr, staged with its page before the
+    // failure, keeps its old bytes like b.scr (unless it vanished) and
+    // c.scr. Only the main window, listing a.scr again, writes its missing
+    // page, of the old text; b.scr and c.scr have none.
+    void ExpectNothingChanged(bool pages) const
     {
-        EXPECT_EQ(Read("a.scr"), Phrase(NewPhrase()));
+        EXPECT_EQ(Read("a.scr"), Phrase("[ Ab] : hi"));
         if (pages) {
-            EXPECT_EQ(Read("a.htm"), RenderPage(Phrase(NewPhrase()), state.pageOptions));
+            EXPECT_EQ(Read("a.htm"), RenderPage(Phrase("[ Ab] : hi"), state.pageOptions));
         }
         if (IsWriteFault(fault())) {
             EXPECT_EQ(Read("b.scr"), BigScript());
@@ -63,8 +65,9 @@ protected:
     virtual std::string NewPhrase() const { return "[ Ab] : yo"; }
 };
 
-// Apply writes a.scr and its page, then fails on b.scr. The dialog closes and
-// the main window's script is listed again, but the closing message that
+// Apply stages the change record, a.scr and its page, then fails on b.scr:
+// nothing of it is written, the change record included. The dialog closes
+// and the main window's script is listed again, but the closing message that
 // reports the counts is not shown: the command ended at the error.
 TEST_P(EditFailure, PhraseEditorApplyEndsAtTheScriptThatFails)
 {
@@ -77,8 +80,8 @@ TEST_P(EditFailure, PhraseEditorApplyEndsAtTheScriptThatFails)
 
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "main: enabled",
                                   "phrases: changed", "page: " + Path("a.htm")}));
-    EXPECT_EQ(ToString(Read("update.log")), "a.scr\r\n[ Ab] : yo\r\n1\r\n0\r\n");
-    ExpectEndedAtB(true);
+    EXPECT_FALSE(Exists("update.log"));
+    ExpectNothingChanged(true);
 }
 
 class NameFailure : public EditFailure {
@@ -97,11 +100,11 @@ TEST_P(NameFailure, NameEditorOkEndsAtTheScriptThatFails)
 
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "main: enabled",
                                   "phrases: changed", "page: " + Path("a.htm"), "page: reload"}));
-    ExpectEndedAtB(true);
+    ExpectNothingChanged(true);
 }
 
 // "OK" writes scripts only (the pages follow at "Exit"); after the error the
-// dialog stays on the same record and shows no counts.
+// dialog stays on the same record, shows no counts, and no script changed.
 TEST_P(EditFailure, UpdateOkEndsAtTheScriptThatFailsAndStaysOnTheRecord)
 {
     Write("up.log", "a.scr\r\n[ Ab] : yo\r\n1\r\n0\r\n");
@@ -115,9 +118,9 @@ TEST_P(EditFailure, UpdateOkEndsAtTheScriptThatFailsAndStaysOnTheRecord)
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: ", ErrorLine("b.scr", "b.scr")}));
     EXPECT_TRUE(dialog.fields().visible);
     EXPECT_EQ(dialog.recordNumber(), 1u);
-    EXPECT_TRUE(dialog.scriptsChanged());
+    EXPECT_FALSE(dialog.scriptsChanged());
     EXPECT_EQ(Read("a.htm"), pageBefore);
-    ExpectEndedAtB(false);
+    ExpectNothingChanged(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Injected, EditFailure, ::testing::ValuesIn(AllFaults()), FaultParamName);

@@ -1,6 +1,7 @@
 #include "FaultInjection.h"
 
 #include "base/Errors.h"
+#include "base/FolderLock.h"
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -197,7 +198,7 @@ std::vector<std::string> HiddenFiles(const fs::path& dir)
     std::vector<std::string> hidden;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name[0] == '.') hidden.push_back(name);
+        if (name[0] == '.' && name != kStateFolderName) hidden.push_back(name);
     }
     return hidden;
 }
@@ -206,6 +207,7 @@ std::map<std::string, Bytes> Snapshot(const fs::path& dir)
 {
     std::map<std::string, Bytes> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename() == kStateFolderName) continue;  // the lock and the journal
         std::ifstream in(entry.path(), std::ios::binary);
         files[entry.path().filename().string()] =
             Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -44,9 +44,10 @@ protected:
     }
 };
 
-// "All Packed (small)": each script to its .mes file, then the archive. The
-// write of b.mes (or the read of b.scr) fails: a.mes is new, b.mes, c.mes
-// and the archive are as they were, and the run shows nothing after the error.
+// "All Packed (small)": each script to its .mes file, then the archive, as
+// one change. The write of b.mes (or the read of b.scr) fails: a.mes, whose
+// new version was staged already, b.mes, c.mes and the archive are all as
+// they were, and the run shows nothing after the error.
 TEST_P(PackRunFailure, AllPackedSmallEndsAtTheFileThatFails)
 {
     ChooseScript(state, shell, "a.scr");
@@ -55,7 +56,7 @@ TEST_P(PackRunFailure, AllPackedSmallEndsAtTheFileThatFails)
     Run([&] { PackAllSmall(state, shell); });
 
     EXPECT_EQ(shell.calls, Concat(kRunOpening, {"step: Packing a.scr", "step: Packing b.scr", ErrorLine("b.mes", "b.scr")}));
-    EXPECT_EQ(Read("a.mes"), Pack(Small(1), PackMode::Small));
+    EXPECT_EQ(Read("a.mes"), Old("a.mes"));
     EXPECT_EQ(Read("b.mes"), Old("b.mes"));
     EXPECT_EQ(Read("c.mes"), Old("c.mes"));
     EXPECT_EQ(Read("message.arc"), Old("message.arc"));
@@ -120,8 +121,9 @@ TEST_P(PackWriteFailure, PackThisKeepsTheOldMesFile)
     ExpectNoTemporaryFiles();
 }
 
-// "Extract" copies the entries in slot order: a.mes is new, b.mes and c.mes
-// keep their old bytes, and "Done!" is not shown.
+// "Extract" copies the entries in slot order as one change: when b.mes
+// fails, a.mes, b.mes and c.mes all keep their old bytes, and "Done!" is not
+// shown.
 TEST_P(PackWriteFailure, ExtractEndsAtTheEntryThatFails)
 {
     ArchiveWriter writer(ArchiveTable{});
@@ -133,7 +135,7 @@ TEST_P(PackWriteFailure, ExtractEndsAtTheEntryThatFails)
     Run([&] { ExtractArchive(state, shell); });
 
     EXPECT_EQ(shell.calls, Calls{ErrorLine("b.mes", "")});
-    EXPECT_EQ(Read("a.mes"), Small(21));
+    EXPECT_EQ(Read("a.mes"), Old("a.mes"));
     EXPECT_EQ(Read("b.mes"), Old("b.mes"));
     EXPECT_EQ(Read("c.mes"), Old("c.mes"));
     ExpectNoTemporaryFiles();
@@ -141,8 +143,9 @@ TEST_P(PackWriteFailure, ExtractEndsAtTheEntryThatFails)
 
 INSTANTIATE_TEST_SUITE_P(Injected, PackWriteFailure, ::testing::ValuesIn(WriteFaults()), FaultParamName);
 
-// A working directory on a read-only file system: Extract cannot create even
-// its first entry, and says so for that file.
+// A working directory on a read-only file system: Extract cannot even create
+// the folder of its lock and journal, says so for that folder, and writes
+// nothing.
 TEST(ReadOnlyDirectory, ExtractCannotCreateItsFirstEntry)
 {
     TmpfsMount mount(1u << 20);
@@ -161,13 +164,14 @@ TEST(ReadOnlyDirectory, ExtractCannotCreateItsFirstEntry)
     ASSERT_EQ(mount.RemountReadOnly(), "");
     ExtractArchive(state, shell);
 
-    EXPECT_EQ(shell.calls, Calls{"error: " + (mount.path() / "a.mes").string() + ": " + std::strerror(EROFS)});
+    EXPECT_EQ(shell.calls, Calls{"error: " + (mount.path() / ".orvane").string() + ": " + std::strerror(EROFS)});
     EXPECT_EQ(Snapshot(mount.path()), (std::map<std::string, Bytes>{{"message.arc", archive}}));
 }
 
 // "Unpack all mes": a.mes is decoded into a.scr; decoding b.mes into b.scr
-// (or reading b.mes) fails. c.scr is untouched, the status line never says
-// "Done!", and no page of the batch that follows is written.
+// (or reading b.mes) fails. The whole change is dropped: a.scr, b.scr and
+// c.scr keep their old bytes, the status line never says "Done!", and no page
+// of the batch that follows is written.
 class UnpackAllFailure : public FaultFixture {};
 
 TEST_P(UnpackAllFailure, EndsAtTheScriptThatFailsAndWritesNoPage)
@@ -181,7 +185,7 @@ TEST_P(UnpackAllFailure, EndsAtTheScriptThatFailsAndWritesNoPage)
 
     EXPECT_EQ(shell.calls, (Calls{"main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes",
                                   "step: Making b.mes", ErrorLine("b.scr", "b.mes")}));
-    EXPECT_EQ(Read("a.scr"), Small(31));
+    EXPECT_EQ(Read("a.scr"), Old("a.scr"));
     EXPECT_EQ(Read("b.scr"), Old("b.scr"));
     EXPECT_EQ(Read("c.scr"), Old("c.scr"));
     for (const char* page : {"a.htm", "b.htm", "c.htm"}) EXPECT_FALSE(Exists(page)) << page;

@@ -40,8 +40,9 @@ protected:
         for (const char* page : {"a.htm", "b.htm", "c.htm"}) Write(page, Old(page));
     }
 
-    // The batch's calls up to the failure, and what it leaves behind: a.htm
-    // new, b.htm and c.htm as they were, no "Done!" and no "OK" button.
+    // The batch's calls up to the failure, and what it leaves behind: the
+    // batch is one change, so a.htm, b.htm and c.htm are all as they were;
+    // no "Done!" and no "OK" button.
     Calls BatchUntilB() const
     {
         Calls calls = kBatchOpening;
@@ -53,7 +54,7 @@ protected:
 
     void ExpectPagesEndedAtB() const
     {
-        EXPECT_EQ(Read("a.htm"), RenderPage(Small("a"), state.pageOptions));
+        EXPECT_EQ(Read("a.htm"), Old("a.htm"));
         EXPECT_EQ(Read("b.htm"), Old("b.htm"));
         EXPECT_EQ(Read("c.htm"), Old("c.htm"));
         ExpectNoTemporaryFiles();
@@ -77,7 +78,8 @@ TEST_P(PagesFailure, AnHtmlMenuItemEndsAtThePageThatFails)
 }
 
 // "Unpack all mes" decodes every script, then its batch pages fail: the
-// command ends there, with no "OK" button and no reload of the file list.
+// command ends there, with no "OK" button and no reload of the file list,
+// and the scripts it decoded are dropped with the pages (one change).
 TEST_P(PagesFailure, UnpackAllMesEndsWhereItsPagesFail)
 {
     Write("a.mes", Pack(Small("a"), PackMode::Fast));
@@ -88,12 +90,22 @@ TEST_P(PagesFailure, UnpackAllMesEndsWhereItsPagesFail)
     Break("b.htm", "b.scr", "step: Making a.htm");
     Run([&] { UnpackAllMesFiles(state, shell); });
 
+    if (fault() == Fault::Vanished) {
+        // The pages read the scripts the same change staged, not the folder:
+        // b.scr removed behind its back changes nothing, and the command
+        // finishes whole.
+        EXPECT_EQ(shell.calls.back(), "files: changed");
+        for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(Exists(std::string(name) + ".htm")) << name;
+        EXPECT_EQ(Read("a.scr"), Small("a"));
+        ExpectNoTemporaryFiles();
+        return;
+    }
     Calls expected = {"main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes",
                       "step: Making b.mes", "step: Making c.mes", "step: ", "status: Done!"};
     for (const std::string& call : BatchUntilB()) expected.push_back(call);
     EXPECT_EQ(shell.calls, expected);
-    EXPECT_EQ(Read("a.scr"), Small("a"));
-    EXPECT_EQ(Read("c.scr"), Small("c"));
+    EXPECT_EQ(Read("a.scr"), Old("a.scr"));
+    EXPECT_EQ(Read("c.scr"), Old("c.scr"));
     ExpectPagesEndedAtB();
 }
 

@@ -71,7 +71,7 @@ void DialogsTest::PhraseEditorOpensOnTheLineWithTheNameApart()
     QVERIFY(!fixture.Main().isEnabled());
     QCOMPARE(fixture.Find<QLabel>(editor, "addrlabel")->text(), QStringLiteral("[00000000]"));
     QCOMPARE(fixture.Find<QLabel>(editor, "Label4")->text(), QStringLiteral("[ Mei ] : "));
-    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), View(Japanese("こんにちは")));
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), QStringLiteral("こんにちは"));
     QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Mei ] : こんにちは"));
     QCOMPARE(fixture.Find<QLabel>(editor, "Label2")->text(), QStringLiteral("20"));
     QVERIFY(!fixture.Find<QPushButton>(editor, "Button1")->isEnabled());
@@ -84,7 +84,7 @@ void DialogsTest::PhraseEditorOpensOnTheLineWithTheNameApart()
     // Enter in the phrase list opens the editor as a double click does.
     fixture.PressEnterOnPhrase(1);
     QVERIFY(editor.isVisible());
-    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), View(kShared));
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), QStringLiteral("さようなら"));
     QCOMPARE(fixture.Find<QLabel>(editor, "Label4")->text(), QString());
 }
 
@@ -170,7 +170,7 @@ void DialogsTest::EscapeCancelsAndAnUnstorableCharacterIsRefused()
     edit->setText(QStringLiteral("ok ✓"));
     QCOMPARE(fixture.prompts.messages.size(), 1);
     QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("✓")), qPrintable(fixture.prompts.messages.front()));
-    QCOMPARE(edit->text(), View(kShared));
+    QCOMPARE(edit->text(), QStringLiteral("さようなら"));
 
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(!editor.isVisible());

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -40,7 +42,11 @@ bool ScriptedPrompts::Confirm(QWidget*, const QString&, const QString& text)
     return confirmWithOk;
 }
 
-GuiFixture::GuiFixture() = default;
+// Every test starts from the default view choices.
+GuiFixture::GuiFixture()
+{
+    QSettings(QStringLiteral("Orvane"), QStringLiteral("orvane")).clear();
+}
 
 GuiFixture::~GuiFixture()
 {
@@ -184,6 +190,11 @@ int RunGuiTests(int argc, char* argv[], QObject& tests)
 {
     PrepareBrowserEngine();
     QApplication application(argc, argv);
+    // The remembered view choices go to a folder of the test's own, never to
+    // the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     return QTest::qExec(&tests, argc, argv);
 }
 

@@ -80,7 +80,8 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
     const QStringList expected = {
         "File", "Update1 Update ", "-", "UnpackARCdirect1 Extract ", "Unpackmes2 Unpack mes ",
         "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "-",
-        "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ", "Exit1 Exit F10",
+        "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ",
+        "-", "Setoriginalgame1 Set original game\u2026 ", "Exit1 Exit F10",
         "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
         "Allfeaturesgif1 All (features gif) Ctrl+G", "Allfeaturesbmp1 All (features bmp) Ctrl+B", "-",
         "Noa1 No <a> (features jpg) Ctrl+Alt+J", "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
@@ -89,6 +90,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "ARC", "Unpackedlarge1 All Unpacked (fast direct) F5", "AllUnpackedfastdirect1 All Unpacked (fast) F6",
         "Packed1 All Packed (small direct) F7", "AllPackedsmalldirect1 All Packed (small) F8", "-",
         "Pack1 Pack This (fast) F2", "Packsmall1 Pack This (small) F3", "-", "Generate1 Generate F4",
+        "View", "Showstoredbytes1 Show stored bytes ",
         "Help", "Help2 Help F1", "Shortcuts1 Shortcuts ", "About1 About ", "Troubles1 Troubles ",
         "Changes1 Changes ", "-", "OpenDir1 Open Dir ", "Contact1 Contacts ", "Supportpage1 Support page ",
     };

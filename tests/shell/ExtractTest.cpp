@@ -70,9 +70,14 @@ TEST(Extract, ThenGenerateGivesBackTheSameArchive)
     EXPECT_EQ(game.dir.Read("message.arc"), archive);
 }
 
-TEST(Extract, RefusesHostileNamesAndKeepsTheEntriesBefore)
+// A slot's name comes from the archive: one that is not a bare ".mes" name
+// could overwrite the change log, a script or the archive itself. The whole
+// table is checked first, so the slot before the hostile one is not written
+// either.
+TEST(Extract, RefusesHostileNamesAndWritesNothing)
 {
-    for (const std::string name : {"../x.mes", "/tmp/x.mes", "sub/x.mes", "a\\b.mes", ".", "..", "message.arc"}) {
+    for (const std::string name : {"../x.mes", "/tmp/x.mes", "sub/x.mes", "a\\b.mes", ".", "..", "message.arc",
+                                   "update.log", "a01.scr", "a01.htm", "rv.ini", ".mes", "x.mesx"}) {
         GameDir game;
         std::vector<Slot> slots = kThree;
         slots[1].name = name;
@@ -80,9 +85,28 @@ TEST(Extract, RefusesHostileNamesAndKeepsTheEntriesBefore)
         ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls,
                   std::vector<std::string>{"error: " + (game.dir / "message.arc").string() + ": slot 2 (\"" + name +
-                                           "\") does not name a file of the working directory"});
-        EXPECT_EQ(game.Files(), (std::vector<std::string>{"a.mes", "message.arc"})) << name;
+                                           "\") does not name a \".mes\" file of the working directory"});
+        EXPECT_EQ(game.Files(), (std::vector<std::string>{"message.arc"})) << name;
         EXPECT_EQ(game.dir.Read("message.arc").size(), 5312u);
+    }
+}
+
+TEST(Extract, TakesMesNamesInAnyCaseButNoNameTwice)
+{
+    GameDir upper;
+    upper.dir.Write("message.arc", BuildArchive({{"A.MES", {1}}, {"b.Mes", {2}}}));
+    ExtractArchive(upper.state, upper.shell);
+    EXPECT_EQ(upper.shell.calls, std::vector<std::string>{"message: Done!"});
+    EXPECT_EQ(upper.Files(), (std::vector<std::string>{"A.MES", "b.Mes", "message.arc"}));
+
+    for (const std::string twice : {"a.mes", "A.mes"}) {
+        GameDir game;
+        game.dir.Write("message.arc", BuildArchive({{"a.mes", {1}}, {"b.mes", {2}}, {twice, {3}}}));
+        ExtractArchive(game.state, game.shell);
+        EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "message.arc").string() +
+                                                             ": slot 3 (\"" + twice +
+                                                             "\") names a file an earlier slot names too"});
+        EXPECT_EQ(game.Files(), (std::vector<std::string>{"message.arc"})) << twice;
     }
 }
 
@@ -117,7 +141,7 @@ TEST(Extract, RefusesArchivesShorterThanTheirTableOrTheirEntries)
         ExtractArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "message.arc").string() +
                                                              ": slot 2 (\"b.mes\") " + c.reason});
-        EXPECT_EQ(game.Files(), (std::vector<std::string>{"a.mes", "message.arc"}));
+        EXPECT_EQ(game.Files(), (std::vector<std::string>{"message.arc"}));  // not even slot 1
     }
 }
 

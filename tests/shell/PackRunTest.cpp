@@ -173,7 +173,7 @@ TEST(PackRun, AFailureOnTheWayLeavesTheOldArchiveAndTheTableWhole)
     EXPECT_EQ(game.shell.calls.back().rfind("error: " + (game.dir / "s001.scr").string() + ": ", 0), 0u);
     EXPECT_EQ(game.dir.Read("message.arc"), before);
     EXPECT_EQ(game.state.archiveTable, table);
-    EXPECT_TRUE(game.dir.Exists("s000.mes"));  // written before the failure, and kept
+    EXPECT_FALSE(game.dir.Exists("s000.mes"));  // staged before the failure, and dropped with the run
     EXPECT_FALSE(game.dir.Exists("s001.mes"));
     EXPECT_FALSE(game.dir.Exists("s002.mes"));
     EXPECT_EQ(game.state.script, game.dir.Read("s000.scr"));  // the selected script read back

@@ -61,7 +61,7 @@ TEST_F(BatchPages, AChoiceOfOptionsIsStoredEvenWhenThereIsNoScript)
     EXPECT_EQ(shell.Messages().size(), 2u);
 }
 
-TEST_F(BatchPages, StopsAtAScriptTooLargeForTheBufferAndKeepsThePagesBefore)
+TEST_F(BatchPages, StopsAtAScriptTooLargeForTheBufferAndWritesNoPageOfTheBatch)
 {
     dir.Write("a.scr", Hex("00 41 41 ff"));
     dir.Write("b.scr", Bytes(kBufferCapacity + 1, 0x22));
@@ -76,7 +76,7 @@ TEST_F(BatchPages, StopsAtAScriptTooLargeForTheBufferAndKeepsThePagesBefore)
     EXPECT_EQ(calls[3], "step: Making a.htm");
     EXPECT_NE(calls[4].find("error: "), std::string::npos);
     EXPECT_NE(calls[4].find("b.scr"), std::string::npos);
-    EXPECT_TRUE(dir.Exists("a.htm"));
+    EXPECT_FALSE(dir.Exists("a.htm"));  // staged, and dropped with the batch
     EXPECT_FALSE(dir.Exists("b.htm"));
     EXPECT_EQ(dir.ReadText("c.htm"), "old");
     EXPECT_EQ(state.script, Hex("00 41 41 ff"));

@@ -259,16 +259,18 @@ TEST_F(PhraseEditorTest, AScriptThatWouldOutgrowTheBufferIsLeftAloneAndTheOthers
                      "message: 3 phrase(s) have changed in 2 file(s)."}));
 }
 
-TEST_F(PhraseEditorTest, AnInputErrorEndsApplyKeepsWhatWasWrittenAndClosesTheDialog)
+TEST_F(PhraseEditorTest, AnInputErrorEndsApplyWritesNothingAndClosesTheDialog)
 {
     Bytes tooLarge(kBufferCapacity + 1, 0x22);
     dir.Write("b.scr", tooLarge);
     dir.Write("c.scr", Hex("00 '[ Ab] : hi' ff"));
+    const std::string before = Read("a.scr");
     OpenAndType(0, "yo");
     shell.calls.clear();
     editor.Apply();
 
-    EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : yo' ff 01 15 00 00 00 00 'AA' ff 00 '[ Ab] : yo' ff")));
+    EXPECT_EQ(Read("a.scr"), before);  // staged before the error, and dropped
+    EXPECT_FALSE(dir.Exists("update.log"));
     EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
     EXPECT_EQ(shell.calls,
               (Calls{"file: a.scr", "file: b.scr",

@@ -67,7 +67,7 @@ TEST(UnpackAllMes, DoesNothingWithoutMesFiles)
     EXPECT_EQ(game.Files(), (std::vector<std::string>{"s000.scr", "s001.scr"}));
 }
 
-TEST(UnpackAllMes, StopsAtAStreamThatDecodesPastTheBufferAndWritesNoScriptForIt)
+TEST(UnpackAllMes, StopsAtAStreamThatDecodesPastTheBufferAndWritesNoScriptAtAll)
 {
     GameDir game;
     WriteMesFiles(game, {"a", "c"});
@@ -78,7 +78,7 @@ TEST(UnpackAllMes, StopsAtAStreamThatDecodesPastTheBufferAndWritesNoScriptForIt)
         "error: " + (game.dir / "b.mes").string() +
             ": decoded, the script would be longer than 300004 bytes, more than the buffer holds"};
     EXPECT_EQ(game.shell.calls, expected);
-    EXPECT_EQ(game.Files(), (std::vector<std::string>{"a.mes", "a.scr", "b.mes", "c.mes"}));
+    EXPECT_EQ(game.Files(), (std::vector<std::string>{"a.mes", "b.mes", "c.mes"}));  // a.scr dropped with the run
 }
 
 TEST(UnpackAllMes, UnpacksTinyAndDamagedFilesAsTheyDecode)

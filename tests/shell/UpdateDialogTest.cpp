@@ -269,18 +269,19 @@ TEST_F(UpdateDialogTest, WithoutScriptsOkDoesNothingAndStaysOnTheRecord)
     EXPECT_EQ(Read("notes.txt"), ToHex(Hex("00 'AA' ff")));
 }
 
-TEST_F(UpdateDialogTest, AnErrorDuringOkKeepsWhatWasWrittenAndStaysOnTheRecord)
+TEST_F(UpdateDialogTest, AnErrorDuringOkWritesNothingAndStaysOnTheRecord)
 {
     dir.Write("b.scr", Bytes(kBufferCapacity + 1, 0x22));
+    const std::string before = Read("a.scr");
     Start(Record("a.scr", "XXXX", "1", "0"));
     shell.calls.clear();
     dialog.Accept();
     EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: ",
                                   "error: " + Path("b.scr") +
                                       ": the file is 300005 bytes long; at most 300004 bytes fit the buffer"}));
-    EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'XXXX' ff 01 0f 00 00 00 00 'BB' ff 00 'XXXX' ff")));
+    EXPECT_EQ(Read("a.scr"), before);
     EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 'CC' ff")));
-    EXPECT_TRUE(dialog.scriptsChanged());
+    EXPECT_FALSE(dialog.scriptsChanged());
     EXPECT_EQ(dialog.fields().recordFile, "a.scr");
     EXPECT_TRUE(dialog.fields().okEnabled);
 }

@@ -1,5 +1,7 @@
 #include "GameDir.h"
 
+#include "base/FolderLock.h"
+
 #include "shell/ScriptView.h"
 
 #include <algorithm>
@@ -53,7 +55,10 @@ void GameDir::Select(const std::string& name)
 std::vector<std::string> GameDir::Files() const
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        if (entry.path().filename() == kStateFolderName) continue;  // the tool's own lock and journal
+        names.push_back(entry.path().filename());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -86,16 +86,19 @@ TEST_P(Blanks, AreCountedAsThePageShowsThem)
 INSTANTIATE_TEST_SUITE_P(
     LineChecks, Blanks,
     ::testing::Values(
-        BlankCase{"a blank unit between words", "", "c4 e0 20 20 ec fb", {}},
-        BlankCase{"a blank behind a letter is layout", "", "c4 ee ec 20 20 20 ec e8 f0 20", {}},
+        BlankCase{"a full-width blank between Russian words", "", "c4 e0 81 40 ec fb", {}},
+        BlankCase{"a blank unit between words reads as two blanks", "", "c4 e0 20 20 ec fb", {"doubled blank"}},
+        BlankCase{"a blank behind a letter is layout", "", "c4 ee ec 20 81 40 ec e8 f0 20", {}},
         BlankCase{"the pad at the end", "", "c4 e0 2e 20", {}},
         BlankCase{"blanks behind letters at the end", "", "c0 20 c1 20", {}},
         BlankCase{"the lead-byte rule's blank before я", "", "ec ee 20 ff", {}},
         BlankCase{"the lead-byte rule's blank at the start", "", "20 ff ee 20", {}},
-        BlankCase{"one full-width blank", "", "c4 e0 81 40 ec fb", {}},
         BlankCase{"a half-width blank after a comma", "", "c4 e0 2c 20 ec fb", {}},
         BlankCase{"a blank unit at the start", "", "20 20 c4 e0", {"leading blank"}},
         BlankCase{"a blank before the pad", "", "c4 e0 2e 20 20 20", {"trailing blank"}},
+        BlankCase{"two blanks Fit keeps as typed", "", "c4 ee ec 20 20 20 ec e8 f0 20", {"doubled blank"}},
+        BlankCase{"two full-width blanks", "", "c4 e0 81 40 81 40 ec fb", {"doubled blank"}},
+        BlankCase{"half-width blanks between ASCII words", "", "6f 6b 20 20 67 6f", {"doubled blank"}},
         BlankCase{"a comma's blank and a blank unit", "", "c4 e0 2c 20 20 20 ec fb", {"doubled blank"}},
         BlankCase{"a full-width blank and a blank unit", "", "c4 e0 81 40 20 20 ec fb", {"doubled blank"}},
         BlankCase{"all three", "", "20 20 c4 e0 2c 20 20 20 ec fb 2e 20 20 20", {"leading blank", "trailing blank",
@@ -130,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"a kanji whose bytes read as letters", "e9 eb 82 cc 20 20 e5 4b e5 4e", {}},
                       WordsCase{"hyphens at the ends", "2d c4 e0 2d", {{"Да"}}},
                       WordsCase{"Ё and ё", "a8 eb ea e0 20 b8 e6", {{"Ёлка"}, {"ёж"}}},
+                      WordsCase{"Fit's lone letters in code page 932", "e2 e7 84 91 f2 fc 81 40 84 46 84 76 84 60 84 80",
+                                {{"взять"}, {"ЁёЯо"}}},
+                      WordsCase{"a full-width blank between words", "c4 ee ec 20 81 40 ec e8 f0 20", {{"Дом"}, {"мир"}}},
                       WordsCase{"nothing", "", {}}));
 
 // A dictionary of a few words.

@@ -33,19 +33,20 @@ public:
     }
 };
 
-// The stand-in for the unshowable check: a "#" has no glyph on the page.
-std::vector<std::string> NoHashSign(const TranslationRun& run)
-{
-    if (run.readable.find('#') == std::string::npos) return {};
-    return {"# has no glyph"};
-}
-
 // The status and readable texts of a run whose bytes a test changed.
 void Refresh(TranslationRun& run)
 {
     run.status = StatusOfText(run.tag, run.text, run.originalTag, run.originalText);
     run.originalReadable = ReadableText(run.originalText);
     run.readable = ReadableText(run.text);
+}
+
+// The full-width form (U+FF01..U+FF5E) of an ASCII sign, in UTF-8.
+std::string FullWidthSign(char sign)
+{
+    const char32_t code = U'\uFF01' + static_cast<char32_t>(sign - '!');
+    return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (code & 0x3F))};
 }
 
 Bytes Joined(std::initializer_list<Bytes> pieces)
@@ -55,11 +56,16 @@ Bytes Joined(std::initializer_list<Bytes> pieces)
     return joined;
 }
 
-// The sentence end the run's translation has (".", "!" or "?").
+// The sentence end the run's translation has, as typed (".", "!" or "?"):
+// Fit stores a lone sign in its full-width form, so the page reads "．".
 std::string EndMark(const TranslationRun& run)
 {
-    const std::size_t last = run.readable.find_last_not_of(' ');
-    return run.readable.substr(last, 1);
+    for (const char* mark : {".", "!", "?"}) {
+        const std::string fullWidth = FullWidthSign(mark[0]);
+        if (run.readable.ends_with(mark) || run.readable.ends_with(fullWidth)) return mark;
+    }
+    ADD_FAILURE() << "no sentence end in \"" << run.readable << "\"";
+    return ".";
 }
 
 std::size_t CharacterCount(const std::string& utf8)
@@ -82,7 +88,6 @@ protected:
         speller.unknown["Превет"] = {"Привет", "Пресвет", "Перевет", "Прелет"};
         options.maxCharacters = 60;
         options.speller = &speller;
-        options.unshowable = NoHashSign;
     }
 
     Findings Check() const { return CheckTranslation(runs, options); }
@@ -200,8 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         PlantedFault{"length", 5,
                      [](std::vector<TranslationRun>& runs, TranslationRun& run) {
-                         run.originalText = Joined({run.originalText, runs[10].originalText, runs[15].originalText});
-                         run.text = Joined({run.text, runs[10].text, runs[15].text});
+                         // Four sentences: Fit's layout reads as typed, so three of the sample's are
+                         // not always past 60 characters.
+                         run.originalText = Joined({run.originalText, runs[10].originalText, runs[15].originalText,
+                                                    runs[10].originalText});
+                         run.text = Joined({run.text, runs[10].text, runs[15].text, runs[10].text});
                          const std::size_t characters = CharacterCount(ReadableText(run.text));
                          return "the translation has " + std::to_string(characters) + " characters, more than 60";
                      }},
@@ -211,9 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
                          return "unknown word \"Превет\" (perhaps: Привет, Пресвет, Перевет)";
                      }},
         PlantedFault{"unshowable", 5, [](auto&, TranslationRun& run) {
-                         run.text = demo::RussianText("Утро снег#" + EndMark(run));
-                         return "# has no glyph";
-                     }}));
+                         // Stored as typed: the blank behind "р" shares its unit, and the page drops it.
+                         run.text = Joined({EncodeTypedText("Утр снег", "test"), EncodeTypedText(EndMark(run) + " ", "test")});
+                         return "unit " + std::to_string(run.tag.size() / 2 + 2) +
+                                " (f0 20): a blank or sign behind a letter in one unit: the page does not show it";
+                         }}));
 
 // Hand-built runs: a Japanese original and its Russian translation.
 TranslationRun Translated(std::string script, std::uint32_t line, std::string_view original, std::string_view russian)
@@ -234,9 +244,9 @@ TEST_F(TranslationChecks, TheMostCommonTranslationOfAnOriginalIsTheIntendedOne)
             Translated("a01.scr", 3, "はい。", "Ага."), Translated("a01.scr", 4, "はい。", "Угу."),
             Translated("a01.scr", 5, "いいえ。", "Нет."), Translated("a01.scr", 6, "いいえ。", "Не-а.")};
     options.only = {"inconsistent"};
-    EXPECT_EQ(Check(), (Findings{FindingAt(runs[0], "inconsistent", "the same original becomes \"Ага .\" in 2 other runs"),
-                                 FindingAt(runs[3], "inconsistent", "the same original becomes \"Ага .\" in 2 other runs"),
-                                 FindingAt(runs[5], "inconsistent", "the same original becomes \"Нет .\" in 1 other run")}));
+    EXPECT_EQ(Check(), (Findings{FindingAt(runs[0], "inconsistent", "the same original becomes \"Ага．\" in 2 other runs"),
+                                 FindingAt(runs[3], "inconsistent", "the same original becomes \"Ага．\" in 2 other runs"),
+                                 FindingAt(runs[5], "inconsistent", "the same original becomes \"Нет．\" in 1 other run")}));
 }
 
 TEST_F(TranslationChecks, ASpeakerTagLeftAsItWasIsOneOfTheWaysToRenameIt)
@@ -292,6 +302,22 @@ TEST(FindingsJson, ListsEveryFindingWithItsPlace)
               R"([{"check":"brackets","script":"a01.scr","line":3,"address":6699,"message":"( is not closed"},)"
               R"({"check":"spelling","script":"a01.scr","line":4,"address":16,"message":"unknown word \"Превет\""}])");
     EXPECT_EQ(FindingsToJson({}), "[]");
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(FoundRunsJson, ListsEveryRunWithANullOriginalWhenNoneIsKept)
+{
+    const std::vector<FoundRun> runs = {{"a01.scr", 1, 0x12, "Да．", "はい。", RunStatus::Translated},
+                                        {"b01.scr", 7, 0, "いいえ", std::nullopt, RunStatus::Untranslated}};
+    EXPECT_EQ(FoundRunsToJson(runs),
+              R"([{"script":"a01.scr","line":1,"address":18,"text":"Да．","original":"はい。","status":"translated"},)"
+              R"({"script":"b01.scr","line":7,"address":0,"text":"いいえ","original":null,"status":"untranslated"}])");
+    EXPECT_EQ(FoundRunsToJson({}), "[]");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "text/Unshowable.h"
+#include "text/UnshowableCheck.h"
 
 #include "Hex.h"
 #include "text/Fit.h"
@@ -109,6 +110,48 @@ TEST(Unshowable, EachReasonHasALineOfItsOwn)
         lines.insert(DescribeUnshowableReason(reason));
     }
     EXPECT_EQ(lines.size(), 5u);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+struct StoredTypingCase {
+    const char* what;
+    const char* stored;
+    const char* typed;
+};
+
+class StoredTyping : public ::testing::TestWithParam<StoredTypingCase> {};
+
+TEST_P(StoredTyping, IsReadBackFromTheBytesTheEditorsStore)
+{
+    EXPECT_EQ(TypedReadingOfStored(test::Hex(GetParam().stored)), GetParam().typed) << GetParam().what;
+}
+
+// Д c4, о ee, м ec, и e8, р f0, я ff; 0x8491 is я in code page 932.
+INSTANTIATE_TEST_SUITE_P(
+    Unshowable, StoredTyping,
+    ::testing::Values(StoredTypingCase{"Fit's lone letter before a full-width blank", "c4 ee ec 20 81 40 ec e8 f0 20",
+                                       "Дом　мир"},
+                      StoredTypingCase{"a typed blank behind a letter, a letter after it", "c4 ee ec 20 ec e8 f0 20",
+                                       "Дом мир"},
+                      StoredTypingCase{"the lead-byte rule's blank before я", "ec ee 20 ff", "моя"},
+                      StoredTypingCase{"a code page 932 letter", "ec ee 84 91", "моя"},
+                      StoredTypingCase{"the pad behind ASCII", "'ok.' 20", "ok."},
+                      StoredTypingCase{"a sign behind a letter", "c4 e0 2c 20 ed e5", "Да, не"}));
+
+TEST(UnshowableCheck, FindsNothingInFitsLayoutAndNamesTheUnitOfAStoredAsTypedOne)
+{
+    TranslationRun run;
+    run.tag = test::Hex("'[ ' c4 e0 '] : '");
+    run.text = FitTypedText("Дом мир, моя земля.").stored;
+    EXPECT_EQ(UnshowableProblems(run), std::vector<std::string>{});
+    run.text = test::Hex("c4 ee ec 20 ec e8 f0 e0");  // "Дом мира" as typed
+    EXPECT_EQ(UnshowableProblems(run),
+              std::vector<std::string>{"unit 6 (ec 20): a blank or sign behind a letter in one unit: the page does not show it"});
 }
 
 }  // namespace

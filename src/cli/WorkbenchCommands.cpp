@@ -1,0 +1,186 @@
+// stats, find and qa: the translator's workbench over the whole game folder,
+// read-only.
+#include "cli/Arguments.h"
+#include "cli/Command.h"
+
+#include "base/Errors.h"
+#include "render/ReadableText.h"
+#include "shell/GameRuns.h"
+#include "shell/HunspellSpeller.h"
+#include "text/RunSearch.h"
+#include "text/TranslationChecks.h"
+#include "text/TranslationJson.h"
+#include "text/TranslationStats.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+namespace orvane::cli {
+
+namespace {
+
+void Print(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// The folder's runs; a folder without compiled scripts is nothing to work on.
+std::optional<GameRuns> LoadFolder(const CommandContext& context, RunTexts texts)
+{
+    GameRuns game = LoadGameRuns(context.state.workDir, texts);
+    if (game.scripts.empty()) {
+        std::fprintf(stderr, "orvane-cli: no compiled scripts (*.scr) in %s\n", context.state.workDir.string().c_str());
+        return std::nullopt;
+    }
+    return game;
+}
+
+std::string Padded(std::string text, std::size_t width, bool right)
+{
+    if (text.size() >= width) return text;
+    const std::string blanks(width - text.size(), ' ');
+    return right ? blanks + text : text + blanks;
+}
+
+// "57.1": translated per mille as a percentage with one decimal.
+std::string Percentage(const StatusCounts& counts)
+{
+    const std::size_t perMille = TranslatedPerMille(counts);
+    return std::to_string(perMille / 10) + "." + std::to_string(perMille % 10);
+}
+
+std::string StatsRow(const std::string& name, const StatusCounts& counts, std::size_t nameWidth)
+{
+    std::string row = Padded(name, nameWidth, false);
+    for (const std::size_t number : {counts.Runs(), counts.translated, counts.mixed, counts.untranslated, counts.neutral}) {
+        row += Padded(std::to_string(number), 13, true);
+    }
+    return row + Padded(Percentage(counts), 8, true) + "\n";
+}
+
+std::string StatsTable(const TranslationStats& stats)
+{
+    std::size_t nameWidth = 8;
+    for (const ScriptStatusCounts& script : stats.scripts) nameWidth = std::max(nameWidth, script.name.size() + 2);
+    std::string table = Padded("script", nameWidth, false);
+    for (const char* heading : {"runs", "translated", "mixed", "untranslated", "neutral"}) table += Padded(heading, 13, true);
+    table += Padded("%", 8, true) + "\n";
+    for (const ScriptStatusCounts& script : stats.scripts) table += StatsRow(script.name, script.counts, nameWidth);
+    return table + StatsRow("total", stats.total, nameWidth);
+}
+
+int RunStats(CommandContext& context)
+{
+    const Arguments arguments = SplitArguments(context.args, {}, {"--json"});
+    if (!arguments.positional.empty()) throw UsageError("stats takes no names");
+    const std::optional<GameRuns> game = LoadFolder(context, RunTexts::StatusOnly);
+    if (!game) return kExitError;
+    const TranslationStats stats = GameStats(*game);
+    Print(arguments.Has("--json") ? StatsToJson(stats) + "\n" : StatsTable(stats));
+    return kExitDone;
+}
+
+std::string EightHexDigits(std::uint32_t address)
+{
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", address);
+    return text;
+}
+
+std::optional<RunStatus> StatusOption(const Arguments& arguments)
+{
+    const std::optional<std::string> name = arguments.Value("--status");
+    if (!name) return std::nullopt;
+    const std::optional<RunStatus> status = RunStatusFromName(*name);
+    if (!status) throw UsageError("--status takes untranslated, mixed, translated or neutral, not '" + *name + "'");
+    return status;
+}
+
+int RunFind(CommandContext& context)
+{
+    const Arguments arguments = SplitArguments(context.args, {"--status"}, {"--json"});
+    if (arguments.positional.size() != 1) throw UsageError("find needs one PATTERN");
+    const RunMatcher matcher(arguments.positional[0], StatusOption(arguments));
+    const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
+    if (!game) return kExitError;
+    std::vector<FoundRun> found;
+    for (const std::size_t at : FindGameRuns(*game, matcher)) {
+        const TranslationRun& run = game->runs[at];
+        found.push_back({run.script, run.line, run.address, WholeRunReadable(*game, run), WholeOriginalReadable(*game, run),
+                         run.status});
+    }
+    if (arguments.Has("--json")) {
+        Print(FoundRunsToJson(found) + "\n");
+    } else {
+        for (const FoundRun& run : found) {
+            Print(run.script + ":" + std::to_string(run.line) + " [" + EightHexDigits(run.address) + "] " + run.text + "\n");
+        }
+    }
+    return found.empty() ? kExitFound : kExitDone;
+}
+
+std::set<std::string, std::less<>> CheckNames(const std::string& list)
+{
+    std::set<std::string, std::less<>> names;
+    std::size_t at = 0;
+    while (at <= list.size()) {
+        const std::size_t end = std::min(list.find(',', at), list.size());
+        const std::string name = list.substr(at, end - at);
+        if (!IsCheckName(name)) throw UsageError("--only: no check is called '" + name + "'");
+        names.insert(name);
+        at = end + 1;
+    }
+    return names;
+}
+
+std::size_t MaxLength(const std::string& word)
+{
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value == 0) {
+        throw UsageError("--max-length takes a number of characters from 1, not '" + word + "'");
+    }
+    return value;
+}
+
+int RunQa(CommandContext& context)
+{
+    const Arguments arguments = SplitArguments(context.args, {"--only", "--max-length"}, {"--json"});
+    if (!arguments.positional.empty()) throw UsageError("qa takes no names");
+    CheckOptions options;
+    if (const auto only = arguments.Value("--only")) options.only = CheckNames(*only);
+    if (const auto limit = arguments.Value("--max-length")) options.maxCharacters = MaxLength(*limit);
+    // The dictionary is loaded only for a spelling check asked for by name.
+    std::unique_ptr<HunspellSpeller> speller;
+    if (options.only.contains(check::kSpelling)) {
+        speller = std::make_unique<HunspellSpeller>(HunspellSpeller::kRussianAffixFile, HunspellSpeller::kRussianDictionaryFile);
+        options.speller = speller.get();
+    }
+    const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
+    if (!game) return kExitError;
+    options.withOriginal = game->withOriginal;
+    const std::vector<Finding> findings = CheckTranslation(game->runs, options);
+    if (arguments.Has("--json")) {
+        Print(FindingsToJson(findings) + "\n");
+    } else {
+        for (const Finding& finding : findings) {
+            Print(finding.script + ":" + std::to_string(finding.line) + " [" + EightHexDigits(finding.address) + "] " +
+                  finding.check + ": " + finding.message + "\n");
+        }
+    }
+    return findings.empty() ? kExitDone : kExitFound;
+}
+
+}  // namespace
+
+std::vector<Command> WorkbenchCommands()
+{
+    return {
+        {"stats", "stats [--json]", RunStats},
+        {"find", "find PATTERN [--status untranslated|mixed|translated|neutral] [--json]", RunFind},
+        {"qa", "qa [--json] [--only NAME,...] [--max-length N]", RunQa},
+    };
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orvane::gui {
+
+// The view choices the desktop tool remembers from one run to the next, in
+// Qt's settings store (QSettings, organisation "Orvane", application
+// "orvane"), apart from "rv.ini", whose format is fixed.
+
+// View > "Show stored bytes": the phrase list and both editors show the
+// lossless byte view (gui/StoredText.h) instead of the readable one.
+bool StoredBytesShown();
+void SetStoredBytesShown(bool shown);
+
+// The phrase editor's "Fit typed text": what is typed is stored by Fit.
+bool FitTypedTextChosen();
+void SetFitTypedTextChosen(bool chosen);
+
+}  // namespace orvane::gui

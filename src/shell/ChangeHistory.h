@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/JournalHistory.h"
+#include "shell/AppState.h"
+#include "shell/Shell.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Undo and redo of the folder's changes, and their history, as commands:
+// each takes the folder lock (asking the shell whether to wait), settles
+// what a killed run left, and reports through the shell.
+
+// Undoes the newest change and says "Undone: <caption>"; with nothing to
+// undo, "Nothing to undo." A refusal (a file changed since) is reported as
+// an error naming the file. Returns the change undone.
+std::optional<JournalManifest> UndoChange(AppState& state, Shell& shell);
+// Redoes the oldest undone change: "Redone: <caption>", or "Nothing to redo."
+std::optional<JournalManifest> RedoChange(AppState& state, Shell& shell);
+
+// The caption an undo or a redo would take, if there is one (no lock needed).
+std::optional<std::string> NextUndoCaption(const AppState& state);
+std::optional<std::string> NextRedoCaption(const AppState& state);
+
+// One line for a change of the history:
+// "2026-12-22 08:01:07  rename  rename Haruto → Харуто  a01.scr a01.htm"
+// with "(undone)" after the caption of an undone change. The time is UTC.
+std::string HistoryLine(const HistoryEntry& entry);
+
+}  // namespace orvane

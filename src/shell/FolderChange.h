@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "base/FolderLock.h"
+#include "base/Transaction.h"
+#include "shell/AppState.h"
+#include "shell/Shell.h"
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+// Another process holds the folder lock and the command did not wait for it.
+class FolderBusy : public Error {
+public:
+    FolderBusy(const std::filesystem::path& folder, pid_t holder);
+    pid_t holder() const { return holder_; }
+
+private:
+    pid_t holder_ = 0;
+};
+
+// "another Orvane (pid 1234) is changing this folder"
+std::string FolderBusyText(pid_t holder);
+
+// One command that writes, as one change of the working folder: it takes
+// the folder lock (asking the shell whether to wait when another process
+// holds it), settles what a killed run left (Recover), and opens a
+// Transaction that the state's file store points at, so that every read and
+// write of the command goes through it. Commit() makes all of it visible at
+// once; leaving without Commit() (a failure, a refusal) drops everything
+// staged, and the folder stays exactly as it was.
+//
+// A command run inside another one (the pages after "Unpack all mes") joins
+// the open change: its FolderChange takes no lock and its Commit() does
+// nothing, the outer command commits the whole.
+class FolderChange {
+public:
+    FolderChange(AppState& state, Shell& shell, Transaction::Description description);
+    ~FolderChange();
+    FolderChange(const FolderChange&) = delete;
+    FolderChange& operator=(const FolderChange&) = delete;
+
+    // Returns the number of files changed (0 for a joined change).
+    std::size_t Commit();
+
+private:
+    void Close();
+
+    AppState& state_;
+    std::optional<FolderLock> lock_;
+    std::optional<Transaction> change_;
+};
+
+// The folder lock for a command that writes without a transaction of its
+// own (undo, redo): free, or waited for when the shell says so.
+FolderLock TakeFolderLock(const std::filesystem::path& folder, Shell& shell);
+
+// The directory search as the open change sees it: the files on the disk
+// that match `pattern` and the ones the change created, less the ones it
+// removed, sorted by name.
+std::vector<DirEntry> SearchChangedFolder(const AppState& state, std::string_view pattern);
+
+}  // namespace orvane

@@ -1,0 +1,226 @@
+#include "shell/OriginalCapture.h"
+
+#include "base/Errors.h"
+#include "base/FileIo.h"
+#include "pack/Archive.h"
+#include "pack/Decoder.h"
+#include "script/PhraseList.h"
+#include "shell/OriginalGame.h"
+#include "shell/ScriptView.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <set>
+
+namespace orvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Bytes DecodedScript(ByteView packed, const fs::path& file)
+{
+    Bytes script;
+    if (!Decode(packed, script)) {
+        throw InputError(file, "decoded, the script would be longer than " + std::to_string(kBufferCapacity) +
+                                   " bytes, more than the buffer holds");
+    }
+    return script;
+}
+
+bool IsLetterByte(std::uint8_t b) { return b >= 0xC0 || b == 0xA8 || b == 0xB8; }
+
+bool IsAsciiByte(std::uint8_t b) { return b >= 0x20 && b <= 0x7E; }
+
+// A unit of Russian text as the tool stores it: letters, blanks, signs and
+// digits of Windows-1251, or a full-width sign (0x81..) or Cyrillic letter
+// (0x84..) of Shift-JIS where Fit chose one.
+bool IsRussianUnit(std::uint8_t lead, std::uint8_t trail)
+{
+    if (lead == 0x81 || lead == 0x84) return true;
+    return (IsLetterByte(lead) || IsAsciiByte(lead)) && (IsLetterByte(trail) || IsAsciiByte(trail));
+}
+
+// A run reads as Russian when all its units are units of Russian text, two
+// or more of them are letter pairs, and a blank or sign of Windows-1251 is
+// among them. Japanese kanji can have two bytes of the letter range, but a
+// Japanese line also holds kana or kanji of other lead bytes, and writes its
+// blanks and signs full-width.
+bool ReadsAsRussian(ByteView run)
+{
+    std::size_t letterPairs = 0;
+    bool ascii = false;
+    for (std::size_t i = 0; i + 1 < run.size(); i += 2) {
+        const std::uint8_t lead = run[i];
+        const std::uint8_t trail = run[i + 1];
+        if (!IsRussianUnit(lead, trail)) return false;
+        if (IsLetterByte(lead) && IsLetterByte(trail)) ++letterPairs;
+        ascii = ascii || IsAsciiByte(lead) || IsAsciiByte(trail);
+    }
+    return letterPairs >= 2 && ascii;
+}
+
+void MakeFolder(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw IoError(folder, error.value());
+}
+
+void RemoveFile(const fs::path& file)
+{
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) throw IoError(file, error.value());
+}
+
+void RemoveScriptsNotIn(const fs::path& folder, const std::vector<OriginalScript>& scripts)
+{
+    std::set<std::string> kept;
+    for (const OriginalScript& script : scripts) kept.insert(script.name);
+    for (const DirEntry& entry : SearchDirectory(folder, "*.scr")) {
+        if (!kept.contains(entry.name)) RemoveFile(folder / entry.name);
+    }
+}
+
+bool OriginalKept(const fs::path& workDir)
+{
+    return CanOpenForReading(OriginalFolderOf(workDir) / "source");
+}
+
+}  // namespace
+
+std::vector<OriginalScript> ScriptsOfArchive(const fs::path& archivePath)
+{
+    const Bytes archive = ReadWholeFile(archivePath, kMaxArchiveSize);
+    if (archive.size() < kArchiveTableSize) throw InputError(archivePath, "shorter than the archive table");
+    ArchiveTable table;
+    std::copy_n(archive.begin(), kArchiveTableSize, table.begin());
+    std::vector<OriginalScript> scripts;
+    for (std::size_t k = 1; k <= kArchiveSlotCount; ++k) {
+        const ArchiveSlot slot = ReadSlot(table, k);
+        if (slot.name.empty()) continue;
+        if (!IsBareFileName(slot.name) || std::uint64_t{slot.offset} + slot.size > archive.size()) {
+            throw InputError(archivePath, "slot " + std::to_string(k) + " (\"" + slot.name + "\") cannot be read");
+        }
+        const ByteView packed(archive.data() + slot.offset, slot.size);
+        scripts.push_back({WithExtension(slot.name, "scr"), DecodedScript(packed, archivePath)});
+    }
+    return scripts;
+}
+
+std::vector<OriginalScript> ScriptsOfFolder(const fs::path& folder)
+{
+    std::vector<OriginalScript> scripts;
+    for (const DirEntry& entry : SearchDirectory(folder, "*.scr")) {
+        scripts.push_back({entry.name, ReadScriptFile(folder / entry.name)});
+    }
+    return scripts;
+}
+
+std::vector<OriginalScript> ScriptsOfMesFiles(const fs::path& folder)
+{
+    std::vector<OriginalScript> scripts;
+    for (const DirEntry& entry : SearchDirectory(folder, "*.mes")) {
+        const fs::path file = folder / entry.name;
+        scripts.push_back({WithExtension(entry.name, "scr"), DecodedScript(ReadScriptFile(file), file)});
+    }
+    return scripts;
+}
+
+std::vector<OriginalScript> ScriptsOfGame(const fs::path& archiveOrFolder)
+{
+    std::error_code ignored;
+    if (fs::is_directory(archiveOrFolder, ignored)) return ScriptsOfFolder(archiveOrFolder);
+    return ScriptsOfArchive(archiveOrFolder);
+}
+
+bool HoldsRussianText(const std::vector<OriginalScript>& scripts)
+{
+    for (const OriginalScript& script : scripts) {
+        for (const TextRun& run : ListTextRuns(script.script)) {
+            if (ReadsAsRussian(run.text)) return true;
+        }
+    }
+    return false;
+}
+
+void KeepOriginal(const fs::path& workDir, const std::string& from, const std::vector<OriginalScript>& scripts,
+                  const std::string& capturedAt)
+{
+    const fs::path folder = OriginalFolderOf(workDir);
+    const fs::path scriptFolder = folder / "scripts";
+    MakeFolder(scriptFolder);
+    if (CanOpenForReading(folder / "source")) RemoveFile(folder / "source");
+    for (const OriginalScript& script : scripts) WriteWholeFile(scriptFolder / script.name, script.script);
+    RemoveScriptsNotIn(scriptFolder, scripts);
+    const std::string source = from + "\n" + capturedAt + "\n";
+    WriteWholeFile(folder / "source", Bytes(source.begin(), source.end()));
+}
+
+std::string CaptureTimeNow()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::size_t CountRuns(const std::vector<OriginalScript>& scripts)
+{
+    std::size_t runs = 0;
+    for (const OriginalScript& script : scripts) runs += ListTextRuns(script.script).size();
+    return runs;
+}
+
+void CaptureOriginalOnce(const AppState& state, Shell& shell, const fs::path& from, ReadGameScripts read)
+{
+    try {
+        if (OriginalKept(state.workDir)) return;
+        const std::vector<OriginalScript> scripts = read(from);
+        if (scripts.empty()) return;
+        if (HoldsRussianText(scripts)) {
+            shell.ShowMessage(kTranslatedNotKept);
+            return;
+        }
+        KeepOriginal(state.workDir, fs::absolute(from).lexically_normal().string(), scripts, CaptureTimeNow());
+    } catch (const Error& error) {
+        shell.ReportError(error);
+    }
+}
+
+void SetOriginalGame(const AppState& state, Shell& shell, const fs::path& path)
+{
+    const fs::path game = path.is_absolute() ? path : state.workDir / path;
+    try {
+        const std::vector<OriginalScript> scripts = ScriptsOfGame(game);
+        if (scripts.empty()) {
+            shell.ShowRefusal(path.string() + " holds no compiled scripts; the original game stays as it was.");
+            return;
+        }
+        KeepOriginal(state.workDir, fs::absolute(game).lexically_normal().string(), scripts, CaptureTimeNow());
+        shell.ShowMessage("Kept " + std::to_string(scripts.size()) + " scripts (" +
+                          std::to_string(CountRuns(scripts)) + " runs) from " + path.string() +
+                          " as the original game.");
+        if (HoldsRussianText(scripts)) shell.ShowMessage("Warning: its scripts already hold Russian text.");
+    } catch (const Error& error) {
+        shell.ReportError(error);
+    }
+}
+
+std::string DescribeOriginal(const fs::path& workDir)
+{
+    const std::optional<OriginalGame> original = OriginalGame::Open(workDir);
+    if (!original) return "No original game kept.\n";
+    std::size_t runs = 0;
+    for (const std::string& name : original->scriptNames()) runs += original->Runs(name).size();
+    return "source:  " + original->source().from + "\n" + "taken:   " + original->source().capturedAt + "\n" +
+           "scripts: " + std::to_string(original->scriptNames().size()) + "\n" + "runs:    " + std::to_string(runs) +
+           "\n";
+}
+
+}  // namespace orvane
