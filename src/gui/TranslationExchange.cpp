@@ -2,7 +2,6 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
 #include "gui/MainWindow.h"
 #include "gui/UserPrompts.h"
 #include "shell/ExportTranslations.h"
@@ -37,9 +36,8 @@ void AfterImport(TForm1& window)
 
 ImportReport RunImport(TForm1& window, const std::filesystem::path& file, ImportOptions options)
 {
-    const FolderLock lock = FolderLock::Lock(window.State().workDir);
     const std::filesystem::path files[] = {file};
-    return ImportTranslations(lock, window.State().pageOptions, files, options);
+    return ImportTranslations(window.State(), window.CommandShell(), files, options);
 }
 
 }  // namespace

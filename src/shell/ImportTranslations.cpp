@@ -2,12 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "base/JournalRecovery.h"
-#include "base/Transaction.h"
 #include "render/PageWriter.h"
 #include "render/ReadableText.h"
 #include "script/ReplaceMany.h"
 #include "script/Rewrite.h"
+#include "shell/FolderChange.h"
 #include "shell/GameEntries.h"
 #include "text/ChangeLog.h"
 #include "text/ExchangeContext.h"
@@ -313,6 +312,16 @@ std::string BareName(const std::filesystem::path& file)
     return file.filename().string();
 }
 
+// "import translations from a01.po and 12 more", as the history shows it.
+std::string ImportCaption(std::span<const std::filesystem::path> files)
+{
+    std::string caption = "import translations";
+    if (files.empty()) return caption;
+    caption += " from " + BareName(files[0]);
+    if (files.size() > 1) caption += " and " + std::to_string(files.size() - 1) + " more";
+    return caption;
+}
+
 }  // namespace
 
 std::size_t ImportReport::Count(ImportOutcome outcome) const
@@ -349,17 +358,14 @@ ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workD
     return plan;
 }
 
-ImportReport ImportTranslations(const FolderLock& lock, const PageOptions& pageOptions,
-                                std::span<const std::filesystem::path> files, const ImportOptions& options)
+ImportReport ImportTranslations(AppState& state, Shell& shell, std::span<const std::filesystem::path> files,
+                                const ImportOptions& options)
 {
-    const std::vector<ExchangeEntry> entries = ReadExchangeFiles(files, lock.folder());
-    Recover(lock);
-    Transaction change(lock, {"import", "import translations from " + BareName(files.empty() ? "" : files[0]) +
-                                            (files.size() > 1 ? " and " + std::to_string(files.size() - 1) + " more"
-                                                              : "")});
-    ImportPlan plan = PlanImport(change, lock.folder(), pageOptions, entries, options);
+    const std::vector<ExchangeEntry> entries = ReadExchangeFiles(files, state.workDir);
+    FolderChange change(state, shell, {"import", ImportCaption(files)});
+    ImportPlan plan = PlanImport(state.Files(), state.workDir, state.pageOptions, entries, options);
     if (options.dryRun || plan.writes.empty()) return plan.report;
-    for (const auto& [file, bytes] : plan.writes) change.Write(file, bytes);
+    for (const auto& [file, bytes] : plan.writes) state.Files().Write(file, bytes);
     change.Commit();
     plan.report.written = true;
     return plan.report;

@@ -36,8 +36,10 @@ ImportReport Import(const TranslationGame& game, const std::vector<std::string>&
 {
     std::vector<std::filesystem::path> files;
     for (const std::string& name : names) files.push_back(game.dir / name);
-    const FolderLock lock = FolderLock::Lock(game.dir.path());
-    return ImportTranslations(lock, PageOptions{}, files, options);
+    AppState state;
+    state.workDir = game.dir.path();
+    RecordingShell shell;
+    return ImportTranslations(state, shell, files, options);
 }
 
 void WriteEntries(const TranslationGame& game, const std::string& name, const std::vector<ExchangeEntry>& entries)
