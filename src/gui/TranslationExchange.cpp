@@ -4,17 +4,14 @@
 #include "base/FileIo.h"
 #include "gui/MainWindow.h"
 #include "gui/UserPrompts.h"
+#include "gui/ViewSettings.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ScriptView.h"
 #include "text/ExchangeFormats.h"
 
-#include <QSettings>
-
 namespace orvane::gui {
 
 namespace {
-
-constexpr const char* kFitTypedTextKey = "editor/fitTypedText";
 
 QString StartDirectory(TForm1& window)
 {
@@ -77,7 +74,7 @@ void ImportTranslations1Click(TForm1& window, const MainMenuItem&)
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = chosen.toStdString();
     ImportOptions options;
-    options.fit = QSettings().value(QString::fromLatin1(kFitTypedTextKey), false).toBool();
+    options.fit = FitTypedTextChosen();
     try {
         options.dryRun = true;
         const ImportReport preview = RunImport(window, file, options);
