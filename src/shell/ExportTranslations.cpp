@@ -16,7 +16,7 @@ OriginalGame KeptOriginal(const std::filesystem::path& workDir)
     if (!original) {
         throw InputError(OriginalFolderOf(workDir),
                          "no original game is kept for this folder, so no run can be told translated or not; "
-                         "keep the untranslated game first");
+                         "keep the untranslated game first (orvane-cli original set PATH)");
     }
     return std::move(*original);
 }
