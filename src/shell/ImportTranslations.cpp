@@ -296,17 +296,6 @@ std::vector<std::pair<std::filesystem::path, Bytes>> ImportPlanner::Writes(const
     return writes;
 }
 
-OriginalGame KeptOriginal(const std::filesystem::path& workDir)
-{
-    std::optional<OriginalGame> original = OriginalGame::Open(workDir);
-    if (!original) {
-        throw InputError(OriginalFolderOf(workDir),
-                         "no original game is kept for this folder, so no source can be checked; "
-                         "keep the untranslated game first (orvane-cli original set PATH)");
-    }
-    return std::move(*original);
-}
-
 std::string BareName(const std::filesystem::path& file)
 {
     return file.filename().string();
@@ -347,7 +336,7 @@ std::vector<ExchangeEntry> ReadExchangeFiles(std::span<const std::filesystem::pa
 ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workDir, const PageOptions& pageOptions,
                       std::span<const ExchangeEntry> entries, const ImportOptions& options)
 {
-    const OriginalGame original = KeptOriginal(workDir);
+    const OriginalGame original = KeptOriginal(workDir, "so no source can be checked");
     ImportPlanner planner(files, workDir, original, options);
     ImportPlan plan;
     planner.Judge(entries, plan.report);
