@@ -129,7 +129,10 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
 {
     const std::optional<PhraseContext> context = ParsePhraseContext(entry.context);
     ScriptWork* script = context ? Script(context->script) : nullptr;
-    if (!script) return Refuse(judged, std::string(kNamesNoRun) + "the folder holds no script " + entry.context);
+    if (!script) {
+        return Refuse(judged, std::string(kNamesNoRun) + "the folder holds no script " +
+                                  (context ? context->script : entry.context));
+    }
     const std::size_t count = script->beside.runs.size();
     if (context->phraseNumber == 0 || context->phraseNumber > count) {
         return Refuse(judged, kNamesNoRun + script->beside.name + " has " + std::to_string(count) + " phrases");

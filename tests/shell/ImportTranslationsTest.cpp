@@ -210,7 +210,7 @@ TEST(ImportTranslations, RefusesEachBadEntryWithItsFileLineAndWhyAndChangesNothi
               "bad.po:6: refused: names no run: a01.scr has " +
                   std::to_string(ListTextRuns(game.dir.Read("a01.scr")).size()) +
                   " phrases\n"
-                  "bad.po:10: refused: names no run: the folder holds no script z99.scr:1\n"
+                  "bad.po:10: refused: names no run: the folder holds no script z99.scr\n"
                   "bad.po:14: refused: source differs from the original of the run (the file belongs to another "
                   "version of the game)\n"
                   "bad.po:18: refused: not encodable: the character '한' has no code in Windows-1251 or Shift-JIS\n"
