@@ -7,7 +7,7 @@
 #include "DemoGame.h"
 
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
+#include "shell/AppState.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
 #include "text/ExchangeContext.h"
@@ -67,8 +67,10 @@ void RunImport(benchmark::State& state, bool dryRun)
         WriteWholeFile(scratch.path / "all.po", AsBytes(TranslatedPo(scratch.path)));
         const fs::path files[] = {scratch.path / "all.po"};
         state.ResumeTiming();
-        const FolderLock lock = FolderLock::Lock(scratch.path);
-        const ImportReport report = ImportTranslations(lock, PageOptions{}, files, {false, false, dryRun});
+        AppState app;
+        app.workDir = scratch.path;
+        bench::SilentShell shell;
+        const ImportReport report = ImportTranslations(app, shell, files, {false, false, dryRun});
         changed = report.Count(ImportOutcome::Changed);
         state.PauseTiming();
         if (changed != kTranslations) std::abort();

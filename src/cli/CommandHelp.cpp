@@ -312,7 +312,7 @@ constexpr std::string_view kExitStatuses =
     "Exit status:\n"
     "  0  done\n"
     "  1  findings or refusals (check found damage, qa a finding, find no run,\n"
-    "     fit cannot lay a text out)\n"
+    "     fit cannot lay a text out, import refused an entry)\n"
     "  2  usage error\n"
     "  3  input/output or input error (one line on stderr names the file),\n"
     "     or nothing to work on\n"

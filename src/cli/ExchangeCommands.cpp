@@ -5,7 +5,6 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
 #include "cli/Arguments.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
@@ -16,8 +15,6 @@
 namespace orvane::cli {
 
 namespace {
-
-inline constexpr int kExitHeld = 4;
 
 // The format of --po, --xliff or --csv: exactly one of them.
 const ExchangeFormat& ChosenFormat(const Arguments& arguments)
@@ -72,19 +69,12 @@ int RunImport(CommandContext& context)
     for (const std::string& word : arguments.positional) files.push_back(InWorkDirOrAbsolute(context, word));
     const ImportOptions options{arguments.Has("--fuzzy"), arguments.Has("--fit"), arguments.Has("--dry-run")};
 
-    pid_t holder = 0;
-    std::optional<FolderLock> lock = FolderLock::TryLock(context.state.workDir, &holder);
-    if (!lock) {
-        std::fprintf(stderr, "orvane-cli: %s: another Orvane (process %d) is changing this folder\n",
-                     context.state.workDir.string().c_str(), static_cast<int>(holder));
-        return kExitHeld;
-    }
     LoadPageOptions(context);
-    const ImportReport report = ImportTranslations(*lock, context.state.pageOptions, files, options);
+    const ImportReport report = ImportTranslations(context.state, context.shell, files, options);
     const std::string refusals = DescribeRefusals(report);
     if (!refusals.empty()) WriteToStdout(refusals);
     context.shell.ShowMessage(DescribeCounts(report) + (options.dryRun ? " (dry run: nothing written)" : ""));
-    return report.Count(ImportOutcome::Refused) == 0 ? kExitDone : kExitFound;
+    return ExitStatus(context, report.Count(ImportOutcome::Refused) == 0 ? kExitDone : kExitFound);
 }
 
 }  // namespace

@@ -2,20 +2,16 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
 #include "gui/MainWindow.h"
 #include "gui/UserPrompts.h"
+#include "gui/ViewSettings.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ScriptView.h"
 #include "text/ExchangeFormats.h"
 
-#include <QSettings>
-
 namespace orvane::gui {
 
 namespace {
-
-constexpr const char* kFitTypedTextKey = "editor/fitTypedText";
 
 QString StartDirectory(TForm1& window)
 {
@@ -37,9 +33,8 @@ void AfterImport(TForm1& window)
 
 ImportReport RunImport(TForm1& window, const std::filesystem::path& file, ImportOptions options)
 {
-    const FolderLock lock = FolderLock::Lock(window.State().workDir);
     const std::filesystem::path files[] = {file};
-    return ImportTranslations(lock, window.State().pageOptions, files, options);
+    return ImportTranslations(window.State(), window.CommandShell(), files, options);
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ void ImportTranslations1Click(TForm1& window, const MainMenuItem&)
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = chosen.toStdString();
     ImportOptions options;
-    options.fit = QSettings().value(QString::fromLatin1(kFitTypedTextKey), false).toBool();
+    options.fit = FitTypedTextChosen();
     try {
         options.dryRun = true;
         const ImportReport preview = RunImport(window, file, options);

@@ -10,17 +10,6 @@ namespace orvane {
 
 namespace {
 
-OriginalGame KeptOriginal(const std::filesystem::path& workDir)
-{
-    std::optional<OriginalGame> original = OriginalGame::Open(workDir);
-    if (!original) {
-        throw InputError(OriginalFolderOf(workDir),
-                         "no original game is kept for this folder, so no run can be told translated or not; "
-                         "keep the untranslated game first");
-    }
-    return std::move(*original);
-}
-
 std::vector<std::string> ScriptsOrAll(const std::filesystem::path& workDir, const std::vector<std::string>& scripts)
 {
     return scripts.empty() ? FolderScriptNames(workDir) : scripts;
@@ -44,7 +33,7 @@ std::string SplitFileName(const std::string& stem, const ExchangeFormat& format)
 std::vector<ExchangeEntry> CollectExchangeEntries(const std::filesystem::path& workDir,
                                                   const std::vector<std::string>& scripts)
 {
-    const OriginalGame original = KeptOriginal(workDir);
+    const OriginalGame original = KeptOriginal(workDir, "so no run can be told translated or not");
     const DirectFiles files;
     SpeakerTable speakers;
     std::vector<ExchangeEntry> phrases;
@@ -65,7 +54,7 @@ std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDi
         const std::vector<ExchangeEntry> entries = CollectExchangeEntries(workDir, scripts);
         return {{"", format.write(entries), entries.size()}};
     }
-    const OriginalGame original = KeptOriginal(workDir);
+    const OriginalGame original = KeptOriginal(workDir, "so no run can be told translated or not");
     const DirectFiles files;
     SpeakerTable speakers;
     std::vector<ExportedFile> exported;

@@ -23,6 +23,17 @@ std::string WithoutTrailingBlanks(std::string text)
 
 }  // namespace
 
+OriginalGame KeptOriginal(const std::filesystem::path& workDir, const std::string& why)
+{
+    std::optional<OriginalGame> original = OriginalGame::Open(workDir);
+    if (!original) {
+        throw InputError(OriginalFolderOf(workDir), "no original game is kept for this folder, " + why +
+                                                        "; keep the untranslated game first "
+                                                        "(orvane-cli original set PATH)");
+    }
+    return std::move(*original);
+}
+
 ScriptBeside ReadScriptBeside(const FileStore& files, const std::filesystem::path& workDir,
                               const OriginalGame& original, const std::string& name)
 {

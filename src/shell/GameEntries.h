@@ -22,6 +22,10 @@ namespace orvane {
 // (ReadableOriginalText); changed text reads as the page shows it
 // (ReadableText).
 
+// The original kept for `workDir`; without one an InputError that names its
+// folder, says `why` it is needed and how to keep one.
+OriginalGame KeptOriginal(const std::filesystem::path& workDir, const std::string& why);
+
 // One compiled script of the working folder beside its original.
 struct ScriptBeside {
     std::string name;            // its bare file name in the folder

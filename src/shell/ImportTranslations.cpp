@@ -2,12 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "base/JournalRecovery.h"
-#include "base/Transaction.h"
 #include "render/PageWriter.h"
 #include "render/ReadableText.h"
 #include "script/ReplaceMany.h"
 #include "script/Rewrite.h"
+#include "shell/FolderChange.h"
 #include "shell/GameEntries.h"
 #include "text/ChangeLog.h"
 #include "text/ExchangeContext.h"
@@ -74,7 +73,7 @@ private:
     // has none. A script that does not pair with its original throws.
     ScriptWork* Script(const std::string& name);
     void JudgePhrase(const ExchangeEntry& entry, std::size_t at, ImportedEntry& judged);
-    std::optional<Bytes> Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged) const;
+    std::optional<Bytes> Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged);
     void RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& judged);
     void LoadAllScripts();
 
@@ -86,7 +85,7 @@ private:
     std::map<std::string, std::unique_ptr<ScriptWork>> scripts_;  // lowercase name
     std::vector<std::pair<std::string, std::size_t>> records_;    // script, phrase index, in entry order
     std::unique_ptr<SpeakerTable> speakers_;
-    mutable TypedTextEncoder encoder_;
+    TypedTextEncoder encoder_;
 };
 
 void Refuse(ImportedEntry& judged, std::string reason)
@@ -130,7 +129,10 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
 {
     const std::optional<PhraseContext> context = ParsePhraseContext(entry.context);
     ScriptWork* script = context ? Script(context->script) : nullptr;
-    if (!script) return Refuse(judged, std::string(kNamesNoRun) + "the folder holds no script " + entry.context);
+    if (!script) {
+        return Refuse(judged, std::string(kNamesNoRun) + "the folder holds no script " +
+                                  (context ? context->script : entry.context));
+    }
     const std::size_t count = script->beside.runs.size();
     if (context->phraseNumber == 0 || context->phraseNumber > count) {
         return Refuse(judged, kNamesNoRun + script->beside.name + " has " + std::to_string(count) + " phrases");
@@ -144,7 +146,7 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
     judged.outcome = ImportOutcome::Unchanged;
     if (entry.target == judged.before) return;
     if (script->pending.count(index) != 0) {
-        return Refuse(judged, kNamesNoRun + std::string("its run was already changed by an earlier entry"));
+        return Refuse(judged, "repeats an earlier entry for the same run (in another file)");
     }
     const std::optional<Bytes> stored = Encoded(entry.target, TagOf(run.text), judged);
     if (!stored || SameBytes(*stored, run.text)) return;
@@ -153,7 +155,7 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
 }
 
 // The new run text, speaker tag included, as the phrase editor builds it.
-std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged) const
+std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged)
 {
     Bytes text;
     if (options_.fit) {
@@ -297,20 +299,19 @@ std::vector<std::pair<std::filesystem::path, Bytes>> ImportPlanner::Writes(const
     return writes;
 }
 
-OriginalGame KeptOriginal(const std::filesystem::path& workDir)
-{
-    std::optional<OriginalGame> original = OriginalGame::Open(workDir);
-    if (!original) {
-        throw InputError(OriginalFolderOf(workDir),
-                         "no original game is kept for this folder, so no source can be checked; "
-                         "keep the untranslated game first");
-    }
-    return std::move(*original);
-}
-
 std::string BareName(const std::filesystem::path& file)
 {
     return file.filename().string();
+}
+
+// "import translations from a01.po and 12 more", as the history shows it.
+std::string ImportCaption(std::span<const std::filesystem::path> files)
+{
+    std::string caption = "import translations";
+    if (files.empty()) return caption;
+    caption += " from " + BareName(files[0]);
+    if (files.size() > 1) caption += " and " + std::to_string(files.size() - 1) + " more";
+    return caption;
 }
 
 }  // namespace
@@ -338,7 +339,7 @@ std::vector<ExchangeEntry> ReadExchangeFiles(std::span<const std::filesystem::pa
 ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workDir, const PageOptions& pageOptions,
                       std::span<const ExchangeEntry> entries, const ImportOptions& options)
 {
-    const OriginalGame original = KeptOriginal(workDir);
+    const OriginalGame original = KeptOriginal(workDir, "so no source can be checked");
     ImportPlanner planner(files, workDir, original, options);
     ImportPlan plan;
     planner.Judge(entries, plan.report);
@@ -349,17 +350,14 @@ ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workD
     return plan;
 }
 
-ImportReport ImportTranslations(const FolderLock& lock, const PageOptions& pageOptions,
-                                std::span<const std::filesystem::path> files, const ImportOptions& options)
+ImportReport ImportTranslations(AppState& state, Shell& shell, std::span<const std::filesystem::path> files,
+                                const ImportOptions& options)
 {
-    const std::vector<ExchangeEntry> entries = ReadExchangeFiles(files, lock.folder());
-    Recover(lock);
-    Transaction change(lock, {"import", "import translations from " + BareName(files.empty() ? "" : files[0]) +
-                                            (files.size() > 1 ? " and " + std::to_string(files.size() - 1) + " more"
-                                                              : "")});
-    ImportPlan plan = PlanImport(change, lock.folder(), pageOptions, entries, options);
+    const std::vector<ExchangeEntry> entries = ReadExchangeFiles(files, state.workDir);
+    FolderChange change(state, shell, {"import", ImportCaption(files)});
+    ImportPlan plan = PlanImport(state.Files(), state.workDir, state.pageOptions, entries, options);
     if (options.dryRun || plan.writes.empty()) return plan.report;
-    for (const auto& [file, bytes] : plan.writes) change.Write(file, bytes);
+    for (const auto& [file, bytes] : plan.writes) state.Files().Write(file, bytes);
     change.Commit();
     plan.report.written = true;
     return plan.report;

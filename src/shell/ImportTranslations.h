@@ -1,8 +1,9 @@
 #pragma once
 
 #include "base/FileStore.h"
-#include "base/FolderLock.h"
 #include "render/PageOptions.h"
+#include "shell/AppState.h"
+#include "shell/Shell.h"
 #include "text/ExchangeEntry.h"
 
 #include <cstddef>
@@ -74,10 +75,12 @@ struct ImportPlan {
 ImportPlan PlanImport(const FileStore& files, const std::filesystem::path& workDir, const PageOptions& pageOptions,
                       std::span<const ExchangeEntry> entries, const ImportOptions& options);
 
-// Under the folder's lock: settles what a killed run left, reads the files,
-// plans, and (unless a dry run) commits the plan in one transaction.
-ImportReport ImportTranslations(const FolderLock& lock, const PageOptions& pageOptions,
-                                std::span<const std::filesystem::path> files, const ImportOptions& options);
+// Reads the files, then, as one change of the folder (shell/FolderChange.h:
+// the lock, asking the shell whether to wait for it, recovery, one
+// transaction), plans and, unless a dry run, commits the plan. The pages are
+// written with the state's page options.
+ImportReport ImportTranslations(AppState& state, Shell& shell, std::span<const std::filesystem::path> files,
+                                const ImportOptions& options);
 
 // "FILE:LINE: refused: why", one line per refusal, then
 // "changed 3, unchanged 10, skipped 2 (empty or fuzzy), refused 1".

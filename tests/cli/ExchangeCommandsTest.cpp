@@ -72,6 +72,16 @@ TEST(ExportCommand, WithoutAKeptOriginalExitsWith3AndWritesNothing)
     EXPECT_FALSE(game.dir.Exists("all.po"));
 }
 
+TEST(ImportCommand, WithoutAKeptOriginalExitsWith3AndChangesNothing)
+{
+    const Game game(false);
+    game.dir.Write("tr.po", std::string(kTranslatedPo));
+    const test::CliResult result = game.Run("import tr.po");
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("no original game is kept"), std::string::npos) << result.err;
+    EXPECT_EQ(game.dir.Read("t01.scr"), kOriginal);
+}
+
 TEST(ExportCommand, RefusesAmbiguousOrMissingChoicesAsUsageErrors)
 {
     const Game game;

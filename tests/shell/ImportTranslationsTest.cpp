@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ExchangePeers.h"
+
 #include <cstdlib>
+#include <sstream>
 
 namespace orvane::test {
 namespace {
@@ -33,8 +36,10 @@ ImportReport Import(const TranslationGame& game, const std::vector<std::string>&
 {
     std::vector<std::filesystem::path> files;
     for (const std::string& name : names) files.push_back(game.dir / name);
-    const FolderLock lock = FolderLock::Lock(game.dir.path());
-    return ImportTranslations(lock, PageOptions{}, files, options);
+    AppState state;
+    state.workDir = game.dir.path();
+    RecordingShell shell;
+    return ImportTranslations(state, shell, files, options);
 }
 
 void WriteEntries(const TranslationGame& game, const std::string& name, const std::vector<ExchangeEntry>& entries)
@@ -205,7 +210,7 @@ TEST(ImportTranslations, RefusesEachBadEntryWithItsFileLineAndWhyAndChangesNothi
               "bad.po:6: refused: names no run: a01.scr has " +
                   std::to_string(ListTextRuns(game.dir.Read("a01.scr")).size()) +
                   " phrases\n"
-                  "bad.po:10: refused: names no run: the folder holds no script z99.scr:1\n"
+                  "bad.po:10: refused: names no run: the folder holds no script z99.scr\n"
                   "bad.po:14: refused: source differs from the original of the run (the file belongs to another "
                   "version of the game)\n"
                   "bad.po:18: refused: not encodable: the character '한' has no code in Windows-1251 or Shift-JIS\n"
@@ -271,6 +276,20 @@ TEST(ImportTranslations, ASpeakerEntryRenamesEveryScriptAsTheNameEditorDoes)
     EXPECT_TRUE(got == GameFiles(renamed));
 }
 
+TEST(ImportTranslations, RefusesASecondFileThatChangesTheSameRunAgain)
+{
+    const TranslationGame game(1);
+    ExchangeEntry phrase = CollectExchangeEntries(game.dir.path(), {}).back();
+    phrase.target = "Первый";
+    WriteEntries(game, "one.po", {phrase});
+    phrase.target = "Второй";
+    WriteEntries(game, "two.po", {phrase});
+    const ImportReport report = Import(game, {"one.po", "two.po"});
+    EXPECT_EQ(DescribeRefusals(report), "two.po:" + std::to_string(report.entries[1].line) +
+                                            ": refused: repeats an earlier entry for the same run (in another file)\n");
+    EXPECT_EQ(report.Count(ImportOutcome::Changed), 1u);
+}
+
 TEST(ImportTranslations, WithFitStoresTheTextAsFitLaysItOut)
 {
     const TranslationGame game(1);
@@ -286,7 +305,8 @@ TEST(ImportTranslations, WithFitStoresTheTextAsFitLaysItOut)
     EXPECT_EQ(stored, FitTypedText(phrase.target).stored);
 }
 
-// Every PO file an export writes, one file or split, passes gettext's own check.
+// Every PO file an export writes, one file or split, passes gettext's own
+// check, and Python's polib reads the one file back entry for entry.
 TEST(ExportTranslations, EveryExportedPoOfTheDemoGamePassesMsgfmtCheck)
 {
     const TranslationGame game(0);
@@ -300,6 +320,25 @@ TEST(ExportTranslations, EveryExportedPoOfTheDemoGamePassesMsgfmtCheck)
         const std::string command = "msgfmt --check -o /dev/null '" + (game.dir / "po" / file.name).string() + "' 2>/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << file.name;
     }
+
+    const std::optional<std::string> python = FindPythonWithPolib();
+    if (!python) GTEST_SKIP() << "no python3 with polib (Debian python3-polib)";
+    const CommandResult polib = RunCommand(*python + " " + ShellQuoted(ORVANE_POLIB_DUMP) + " " +
+                                           ShellQuoted((game.dir / "po/all.po").string()));
+    ASSERT_EQ(polib.status, 0) << polib.err;
+    const std::vector<ExchangeEntry> ours = ReadPo("all.po", game.dir.ReadText("po/all.po"));
+    std::istringstream lines(polib.out);
+    std::size_t at = 0;
+    for (std::string line; std::getline(lines, line); ++at) {
+        ASSERT_LT(at, ours.size());
+        const std::string expected = "context=" + ours[at].context + " ";
+        ASSERT_EQ(line.substr(0, expected.size()), expected) << "entry " << at;
+        const std::string target = " target=" + ours[at].target;
+        EXPECT_TRUE(ours[at].target.find('\\') != std::string::npos || line.ends_with(target) ||
+                    line.ends_with(target + " fuzzy"))
+            << line;
+    }
+    EXPECT_EQ(at, ours.size());
 }
 
 }  // namespace
