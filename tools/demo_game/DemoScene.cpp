@@ -481,7 +481,10 @@ private:
 
     // The untranslated line behind a translated run draws from a stream of its
     // own, so that the translated game is the same with or without it.
-    Random UntranslatedStream() const { return Random(Random::Derive(plan_.seed, kUntranslatedSalt + builder_.textRunCount())); }
+    Random UntranslatedStream() const
+    {
+        return Random(Random::Derive(plan_.seed, kUntranslatedSalt + builder_.textRunCount()));
+    }
 
     // The run about to be written; a translated line is noted with its typed
     // text and keeps the speaker tag of its original, which the translators

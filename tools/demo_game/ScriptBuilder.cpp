@@ -113,7 +113,8 @@ void ScriptBuilder::TranslatedTextRun(ByteView text, ByteView original)
 {
     RequireRunText(original);
     TextRun(text);
-    originals_.push_back({runStarts_.back(), static_cast<std::uint32_t>(text.size()), Bytes(original.begin(), original.end())});
+    const auto textSize = static_cast<std::uint32_t>(text.size());
+    originals_.push_back({runStarts_.back(), textSize, Bytes(original.begin(), original.end())});
 }
 
 void ScriptBuilder::Jump(const Target& target)
@@ -351,9 +352,9 @@ Bytes ScriptBuilder::OriginalScript() const
         shift += static_cast<std::int64_t>(run.text.size()) - static_cast<std::int64_t>(run.textSize);
         shiftBehind.push_back(shift);
     }
+    auto startsBefore = [](std::uint32_t at, const OriginalText& run) { return at <= run.runStart; };
     auto moved = [&](std::uint32_t position) {
-        const auto behind = std::upper_bound(originals_.begin(), originals_.end(), position,
-                                             [](std::uint32_t at, const OriginalText& run) { return at <= run.runStart; });
+        const auto behind = std::upper_bound(originals_.begin(), originals_.end(), position, startsBefore);
         if (behind == originals_.begin()) return position;
         return static_cast<std::uint32_t>(position + shiftBehind[behind - originals_.begin() - 1]);
     };
