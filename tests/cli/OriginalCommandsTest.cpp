@@ -4,6 +4,7 @@
 #include "Hex.h"
 #include "TempDir.h"
 
+#include "DemoGame.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 
@@ -60,6 +61,17 @@ TEST_F(OriginalCommands, SetFromAFolderKeepsItsScriptsAndOriginalTellsWhatIsKept
     const std::string rest = status.out.substr(9 + from.size() + 1);
     EXPECT_EQ(rest.substr(0, 9), "taken:   ");
     EXPECT_EQ(rest.substr(29), "\nscripts: 1\nruns:    2\n") << rest;
+}
+
+TEST_F(OriginalCommands, OriginalReportsTheOriginalTheDemoGameComesWith)
+{
+    demo::WriteDemoGame(dir.path());
+    const test::CliResult result = Run("original");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "source:  demo game generator\n"
+                          "taken:   2026-01-01T00:00:00Z\n"
+                          "scripts: 221\n"
+                          "runs:    77163\n");  // as many as the game holds
 }
 
 TEST_F(OriginalCommands, SetFromAnArchiveKeepsItsEntriesDecoded)

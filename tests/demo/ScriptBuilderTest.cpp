@@ -21,6 +21,7 @@ TEST(ScriptBuilder, RefusesWhatTheWalkWouldReadOtherwise)
     const Case cases[] = {
         {"a run of odd length", [](ScriptBuilder& b) { b.TextRun(Bytes{0x82, 0xA0, 0x20}); }},
         {"a unit opening with 0xFF", [](ScriptBuilder& b) { b.TextRun(Bytes{0x20, 0xFF, 0xFF, 0x20}); }},
+        {"an original of odd length", [](ScriptBuilder& b) { b.TranslatedTextRun(Bytes{0xC4, 0xE0}, Bytes{0x82}); }},
         {"0xFF 0xFF inside an operand", [](ScriptBuilder& b) { b.UpToPair(0x14, {}, Bytes{1, 0xFF, 0xFF, 2}); }},
         {"an operand ending in 0xFF", [](ScriptBuilder& b) { b.UpToPair(0x14, {}, Bytes{1, 0xFF}); }},
         {"a pair made of the last fixed byte and the operand",
@@ -100,7 +101,62 @@ TEST(ScriptBuilder, ResolvesAddressesToLabelsTablesAndNearbyRuns)
     EXPECT_EQ(AddressAt(script, 32), 36u);  // not enough runs after: the last
     EXPECT_EQ(layout.instructionStarts, (std::vector<std::uint32_t>{0, 1, 8, 12, 17, 22, 36}));
     EXPECT_EQ(layout.tableAddresses, (std::vector<std::uint32_t>{27}));
-    ExpectWalksAsBuilt({{"built.scr", script}, layout, {}});
+    AnnotatedScript built;
+    built.script = {"built.scr", script};
+    built.layout = layout;
+    ExpectWalksAsBuilt(built);
+}
+
+// A longer and a shorter original behind two translated runs: the bytes
+// between the runs move, and every address follows the instruction it names.
+TEST(ScriptBuilder, GivesTheOriginalWithItsRunTextsAndEveryAddressMovedAlong)
+{
+    ScriptBuilder b;
+    const Label table = b.NewLabel();
+    const Label last = b.NewLabel();
+    b.TableReference(Bytes{1}, table);                                      // 0: 13 01 FF + field
+    b.TranslatedTextRun(Bytes{0xC4, 0xE0}, Bytes{0x82, 0xCD, 0x82, 0xA2});  // 7: two units in the original
+    b.Jump(NearbyRun{-1});                                                  // 11: -> the run at 7
+    b.Jump(last);                                                           // 16: -> the last run
+    b.TextRun(Bytes{0x82, 0xA0});                                           // 21: untranslated
+    b.TranslatedTextRun(Bytes{0xC4, 0xE0, 0xC4, 0xE0}, {});                 // 25: empty in the original
+    const std::vector<TableEntry> entries = {{last, NearbyRun{-3}}};
+    b.Table(table, entries);                                                // 31
+    b.Bind(last);
+    b.TextRun({});                                                          // 40
+    const ScriptBuilder::ScriptPair pair = b.FinishWithOriginal();
+
+    const Bytes script = {0x13, 0x01, 0xFF, 31,   0,    0,    0,              //
+                          0x00, 0xC4, 0xE0, 0xFF,                             // 7
+                          0x01, 7,    0,    0,    0,                          // 11
+                          0x01, 40,   0,    0,    0,                          // 16
+                          0x00, 0x82, 0xA0, 0xFF,                             // 21
+                          0x00, 0xC4, 0xE0, 0xC4, 0xE0, 0xFF,                 // 25
+                          0x01, 40,   0,    0,    0,    7,    0,    0,    0,  // 31
+                          0x00, 0xFF};                                        // 40
+    const Bytes original = {0x13, 0x01, 0xFF, 29,   0,    0,    0,              // the table moved to 29
+                            0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF,                 // 7: the longer original
+                            0x01, 7,    0,    0,    0,                          // 13
+                            0x01, 38,   0,    0,    0,                          // 18
+                            0x00, 0x82, 0xA0, 0xFF,                             // 23
+                            0x00, 0xFF,                                         // 27: the emptied run
+                            0x01, 38,   0,    0,    0,    7,    0,    0,    0,  // 29
+                            0x00, 0xFF};                                        // 38
+    EXPECT_EQ(pair.script, script);
+    EXPECT_EQ(pair.original, original);
+}
+
+TEST(ScriptBuilder, RestoreTakesBackTranslatedRunsWithTheirOriginals)
+{
+    ScriptBuilder b;
+    b.TranslatedTextRun(Bytes{0xC4, 0xE0}, Bytes{0x82, 0xA0});
+    const ScriptBuilder::Checkpoint checkpoint = b.Save();
+    b.TranslatedTextRun(Bytes{0xC4, 0xE0}, Bytes{0x82, 0xA2});
+    b.Restore(checkpoint);
+    b.TextRun(Bytes{0x82, 0xA4});
+    const ScriptBuilder::ScriptPair pair = b.FinishWithOriginal();
+    EXPECT_EQ(pair.script, (Bytes{0x00, 0xC4, 0xE0, 0xFF, 0x00, 0x82, 0xA4, 0xFF}));
+    EXPECT_EQ(pair.original, (Bytes{0x00, 0x82, 0xA0, 0xFF, 0x00, 0x82, 0xA4, 0xFF}));
 }
 
 TEST(ScriptBuilder, RestoreTakesBackInstructionsLabelsAndBindings)

@@ -7,6 +7,7 @@
 #include "base/FileIo.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
+#include "shell/OriginalCapture.h"
 
 #include <algorithm>
 #include <system_error>
@@ -24,6 +25,11 @@ static_assert(kChapters * kScenesPerChapter == kDemoScriptCount);
 
 constexpr std::size_t kSmallestScene = 3000;
 constexpr std::size_t kSmallScriptSize = 2000;
+
+// The "source" lines of the demo's original: a fixed date, so that the demo
+// game comes out the same on every run.
+constexpr const char* kOriginalFrom = "demo game generator";
+constexpr const char* kOriginalTakenAt = "2026-01-01T00:00:00Z";
 
 std::string SceneTag(int index)
 {
@@ -75,7 +81,9 @@ ScenePlan PlanScene(int index, std::size_t size, const std::vector<std::string>&
 
 AnnotatedScript Annotate(std::string name, ComposedScript composed)
 {
-    return {{std::move(name), std::move(composed.bytes)}, std::move(composed.layout), std::move(composed.translatedRuns)};
+    DemoScript original{name, std::move(composed.original)};
+    return {{std::move(name), std::move(composed.bytes)}, std::move(original), std::move(composed.layout),
+            std::move(composed.translatedRuns)};
 }
 
 // The plan of a script that stands outside the game's scene order.
@@ -116,6 +124,15 @@ void WriteCompressedScripts(const std::filesystem::path& dir, const std::vector<
     WriteWholeFile(dir / kArchiveFileName, std::move(archive).Finish());
 }
 
+// The untranslated game, kept where the tool keeps the original of a game.
+void WriteOriginalGame(const std::filesystem::path& dir, const std::vector<AnnotatedScript>& scripts)
+{
+    std::vector<OriginalScript> originals;
+    originals.reserve(scripts.size());
+    for (const AnnotatedScript& script : scripts) originals.push_back({script.original.name, script.original.bytes});
+    KeepOriginal(dir, kOriginalFrom, originals, kOriginalTakenAt);
+}
+
 }  // namespace
 
 Bytes MainSpeakerFullWidthPrefix()
@@ -154,7 +171,11 @@ void WriteDemoGame(const std::filesystem::path& dir)
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) throw IoError(dir, error.message());
-    const std::vector<DemoScript> scripts = GenerateDemoScripts();
+    std::vector<AnnotatedScript> annotated = GenerateAnnotatedDemoScripts();
+    WriteOriginalGame(dir, annotated);
+    std::vector<DemoScript> scripts;
+    scripts.reserve(annotated.size());
+    for (AnnotatedScript& script : annotated) scripts.push_back(std::move(script.script));
     WriteCompiledScripts(dir, scripts);
     WriteCompressedScripts(dir, scripts);
 }

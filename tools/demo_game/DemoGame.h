@@ -23,6 +23,11 @@ namespace orvane::demo {
 // and c a little translated into Russian (Windows-1251). Most lines of most
 // scenes are led by the main speaker's tag, kMainSpeakerPrefix; about one
 // scene in seven writes its tags in the full-width form instead.
+//
+// The demo keeps its untranslated original as the tool keeps a game's
+// original (shell/OriginalGame.h): every script with each translated line in
+// the Japanese it was made from, the same runs in the same order, and every
+// other byte of it as in the translated script.
 
 struct DemoScript {
     std::string name;
@@ -33,6 +38,7 @@ struct DemoScript {
 // generator to what the walk finds.
 struct AnnotatedScript {
     DemoScript script;
+    DemoScript original;  // the same script untranslated
     ScriptLayout layout;
     std::vector<TypedRun> translatedRuns;  // the Russian lines as typed
 };
@@ -53,8 +59,9 @@ std::vector<AnnotatedScript> GenerateAnnotatedDemoScripts();
 
 // Creates `dir` if needed and writes every script into it under its name,
 // with its compressed script (".mes", small mode) and "message.arc" built
-// from those, as a game directory looks after extraction and unpacking.
-// Failures raise IoError.
+// from those, as a game directory looks after extraction and unpacking, and
+// the untranslated original in `dir`/.orvane/original, taken from "demo game
+// generator" on 2026-01-01T00:00:00Z. Failures raise IoError.
 void WriteDemoGame(const std::filesystem::path& dir);
 
 // One scene-like script of close to `targetSize` bytes and never more, with

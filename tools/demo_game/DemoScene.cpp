@@ -20,6 +20,10 @@ constexpr std::size_t kPlannedRuns = 880;
 // Blocks stop a little before the limit, since a choice adds several runs.
 constexpr std::size_t kRunsBeforeStop = kMaxRunsPerScript - 40;
 constexpr std::size_t kTablesBeforeStop = kMaxTablesPerScript - 4;
+// Salts the stream of the untranslated lines behind translated runs, one per run.
+constexpr std::uint64_t kUntranslatedSalt = 0x4A61706Eull << 16;
+// Bytes of the shortest untranslated sentence behind a translated line.
+constexpr std::size_t kShortestUntranslated = 24;
 
 // Opcodes whose operand runs to 0xFF 0xFF and that the demo fills with plain
 // numeric parameters.
@@ -53,7 +57,9 @@ public:
         Body();
         Closing();
         ComposedScript script;
-        script.bytes = builder_.Finish(&script.layout);
+        ScriptBuilder::ScriptPair pair = builder_.FinishWithOriginal(&script.layout);
+        script.bytes = std::move(pair.script);
+        script.original = std::move(pair.original);
         script.translatedRuns = std::move(translatedRuns_);
         return script;
     }
@@ -177,8 +183,7 @@ private:
         if (random_.Percent(10)) ShowSprite();
         if (random_.Percent(20)) Direction();
         if (at) builder_.Bind(*at);
-        const Bytes text = LineText(speaker);
-        builder_.TextRun(text);
+        WriteRun(LineText(speaker));
         const unsigned after = random_.Below(100);
         if (after < 60) {
             Wait();
@@ -243,7 +248,7 @@ private:
         builder_.TableReference(operands, table);
         for (const Label option : optionLabels) {
             builder_.Bind(option);
-            builder_.TextRun(OptionText());
+            WriteRun(OptionText());
         }
         const Label afterTable = builder_.NewLabel();
         builder_.Jump(afterTable);
@@ -461,16 +466,55 @@ private:
         return &cast[1 + random_.Below(static_cast<std::uint32_t>(cast.size() - 1))];
     }
 
-    // The text of the run about to be written; a translated line is noted
-    // with its typed text.
-    Bytes Written(Bytes prefix, const DemoLine& line)
+    // The text of a run, and for a translated one the text it had in the
+    // untranslated game.
+    struct RunText {
+        Bytes text;
+        std::optional<Bytes> original;
+    };
+
+    void WriteRun(const RunText& run)
     {
-        if (line.translated) translatedRuns_.push_back({builder_.textRunCount(), prefix.size(), line.typed});
-        prefix.insert(prefix.end(), line.stored.begin(), line.stored.end());
-        return prefix;
+        if (run.original) return builder_.TranslatedTextRun(run.text, *run.original);
+        builder_.TextRun(run.text);
     }
 
-    Bytes LineText(const Speaker* speaker)
+    // The untranslated line behind a translated run draws from a stream of its
+    // own, so that the translated game is the same with or without it.
+    Random UntranslatedStream() const
+    {
+        return Random(Random::Derive(plan_.seed, kUntranslatedSalt + builder_.textRunCount()));
+    }
+
+    // The run about to be written; a translated line is noted with its typed
+    // text and keeps the speaker tag of its original, which the translators
+    // leave as the game wrote it.
+    RunText Written(Bytes prefix, const DemoLine& line, const Bytes& untranslatedBody)
+    {
+        RunText run;
+        if (line.translated) {
+            translatedRuns_.push_back({builder_.textRunCount(), prefix.size(), line.typed});
+            run.original = prefix;
+            run.original->insert(run.original->end(), untranslatedBody.begin(), untranslatedBody.end());
+        }
+        prefix.insert(prefix.end(), line.stored.begin(), line.stored.end());
+        run.text = std::move(prefix);
+        return run;
+    }
+
+    // The Japanese a translated line was made from: a stock line for a stock
+    // line, else a sentence at least long enough to hold a few words.
+    Bytes UntranslatedBody(const DemoLine& line, bool stock, bool spoken, std::size_t limit) const
+    {
+        if (!line.translated) return {};
+        Random random = UntranslatedStream();
+        if (stock) return StockLine(random, false).stored;
+        const std::size_t length = std::min(limit, std::max(line.stored.size(), kShortestUntranslated));
+        const bool quoted = spoken && random.Percent(50);
+        return JapaneseLine(random, length, quoted);
+    }
+
+    RunText LineText(const Speaker* speaker)
     {
         const bool translated = random_.Percent(plan_.translatedPercent);
         Bytes prefix;
@@ -480,10 +524,12 @@ private:
                                                                             : PrefixForm::Ascii;
             prefix = SpeakerPrefix(*speaker, form);
         }
-        const DemoLine body = random_.Percent(10)
-                                  ? StockLine(random_, translated)
-                                  : LineBody(translated, speaker != nullptr, kMaxRunBytes - prefix.size());
-        return Written(std::move(prefix), body);
+        const bool stock = random_.Percent(10);
+        const bool spoken = speaker != nullptr;
+        const std::size_t limit = kMaxRunBytes - prefix.size();
+        const DemoLine body = stock ? StockLine(random_, translated) : LineBody(translated, spoken, limit);
+        const Bytes untranslated = UntranslatedBody(body, stock, spoken, limit);
+        return Written(std::move(prefix), body, untranslated);
     }
 
     DemoLine LineBody(bool translated, bool spoken, std::size_t limit)
@@ -495,11 +541,14 @@ private:
         return {JapaneseLine(random_, wanted, spoken && random_.Percent(50)), false, {}};
     }
 
-    Bytes OptionText()
+    RunText OptionText()
     {
         const std::size_t length = random_.Between(10, 36);
-        if (random_.Percent(plan_.translatedPercent)) return Written({}, RussianLine(random_, length));
-        return JapaneseLine(random_, length, false);
+        if (random_.Percent(plan_.translatedPercent)) {
+            Random untranslated = UntranslatedStream();
+            return Written({}, RussianLine(random_, length), JapaneseLine(untranslated, length, false));
+        }
+        return {JapaneseLine(random_, length, false), std::nullopt};
     }
 
     const ScenePlan& plan_;

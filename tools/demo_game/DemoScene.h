@@ -41,6 +41,7 @@ struct TypedRun {
 
 struct ComposedScript {
     Bytes bytes;
+    Bytes original;  // the untranslated script: every translated run in Japanese
     ScriptLayout layout;
     std::vector<TypedRun> translatedRuns;
 };

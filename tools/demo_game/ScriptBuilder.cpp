@@ -93,15 +93,28 @@ void ScriptBuilder::AddressField(const Target& target, std::uint32_t holder)
     bytes_.insert(bytes_.end(), 4, 0);
 }
 
-void ScriptBuilder::TextRun(ByteView text)
+void ScriptBuilder::RequireRunText(ByteView text)
 {
     Require(text.size() % 2 == 0, "run text must be whole 2-byte units");
     for (std::size_t unit = 0; unit < text.size(); unit += 2) {
         Require(text[unit] != kEnd, "a unit's first byte is 0xFF");
     }
+}
+
+void ScriptBuilder::TextRun(ByteView text)
+{
+    RequireRunText(text);
     BeginInstruction(0x00);
     Append(text);
     bytes_.push_back(kEnd);
+}
+
+void ScriptBuilder::TranslatedTextRun(ByteView text, ByteView original)
+{
+    RequireRunText(original);
+    TextRun(text);
+    const auto textSize = static_cast<std::uint32_t>(text.size());
+    originals_.push_back({runStarts_.back(), textSize, Bytes(original.begin(), original.end())});
 }
 
 void ScriptBuilder::Jump(const Target& target)
@@ -259,8 +272,8 @@ void ScriptBuilder::AppendOperandField(Bytes& fields, std::uint8_t first, std::u
 
 ScriptBuilder::Checkpoint ScriptBuilder::Save() const
 {
-    return {bytes_.size(), starts_.size(), runStarts_.size(), fixups_.size(),
-            tables_.size(), labelPositions_.size(), bindings_.size()};
+    return {bytes_.size(),          starts_.size(),   runStarts_.size(), fixups_.size(), tables_.size(),
+            labelPositions_.size(), bindings_.size(), originals_.size()};
 }
 
 void ScriptBuilder::Restore(const Checkpoint& checkpoint)
@@ -275,6 +288,7 @@ void ScriptBuilder::Restore(const Checkpoint& checkpoint)
     }
     bindings_.resize(checkpoint.bindings);
     labelPositions_.resize(checkpoint.labels);
+    originals_.resize(checkpoint.originals);
 }
 
 std::uint32_t ScriptBuilder::NearbyRunAddress(std::uint32_t holder, int offset) const
@@ -316,7 +330,7 @@ std::uint32_t ScriptBuilder::Resolve(const Fixup& fixup) const
     return position;
 }
 
-Bytes ScriptBuilder::Finish(ScriptLayout* layout)
+void ScriptBuilder::ResolveAddresses()
 {
     for (const Fixup& fixup : fixups_) {
         const std::uint32_t value = Resolve(fixup);
@@ -324,6 +338,51 @@ Bytes ScriptBuilder::Finish(ScriptLayout* layout)
             bytes_[fixup.field + shift] = static_cast<std::uint8_t>(value >> (8 * shift));
         }
     }
+}
+
+// The finished script with the original text in every translated run. A
+// position behind a run moves by the difference of the two texts' sizes, so
+// each address field is moved, and so is the address it holds (always the
+// start of an instruction or a table, never a place inside a run).
+Bytes ScriptBuilder::OriginalScript() const
+{
+    std::vector<std::int64_t> shiftBehind;  // shiftBehind[i]: total shift behind originals_[i]
+    std::int64_t shift = 0;
+    for (const OriginalText& run : originals_) {
+        shift += static_cast<std::int64_t>(run.text.size()) - static_cast<std::int64_t>(run.textSize);
+        shiftBehind.push_back(shift);
+    }
+    auto startsBefore = [](std::uint32_t at, const OriginalText& run) { return at <= run.runStart; };
+    auto moved = [&](std::uint32_t position) {
+        const auto behind = std::upper_bound(originals_.begin(), originals_.end(), position, startsBefore);
+        if (behind == originals_.begin()) return position;
+        return static_cast<std::uint32_t>(position + shiftBehind[behind - originals_.begin() - 1]);
+    };
+
+    Bytes original;
+    original.reserve(bytes_.size());
+    std::size_t copied = 0;
+    for (const OriginalText& run : originals_) {
+        const std::size_t textStart = run.runStart + 1;
+        original.insert(original.end(), bytes_.begin() + copied, bytes_.begin() + textStart);
+        original.insert(original.end(), run.text.begin(), run.text.end());
+        copied = textStart + run.textSize;
+    }
+    original.insert(original.end(), bytes_.begin() + copied, bytes_.end());
+
+    for (const Fixup& fixup : fixups_) {
+        const std::uint32_t field = moved(fixup.field);
+        std::uint32_t value = 0;
+        for (int at = 3; at >= 0; --at) value = value << 8 | bytes_[fixup.field + at];
+        value = moved(value);
+        for (int at = 0; at < 4; ++at) original[field + at] = static_cast<std::uint8_t>(value >> (8 * at));
+    }
+    return original;
+}
+
+Bytes ScriptBuilder::Finish(ScriptLayout* layout)
+{
+    ResolveAddresses();
     if (layout) {
         layout->instructionStarts = starts_;
         layout->tableAddresses = tables_;
@@ -331,6 +390,13 @@ Bytes ScriptBuilder::Finish(ScriptLayout* layout)
     Bytes script = std::move(bytes_);
     *this = ScriptBuilder();
     return script;
+}
+
+ScriptBuilder::ScriptPair ScriptBuilder::FinishWithOriginal(ScriptLayout* layout)
+{
+    ResolveAddresses();
+    Bytes original = OriginalScript();
+    return {Finish(layout), std::move(original)};
 }
 
 }  // namespace orvane::demo

@@ -54,6 +54,9 @@ public:
 
     // 0x00: the units of `text` (even length, no 0xFF as a unit's first byte), then 0xFF.
     void TextRun(ByteView text);
+    // A translated run: `text` as above, and `original`, the same kind of
+    // units, in the untranslated script that FinishWithOriginal gives.
+    void TranslatedTextRun(ByteView text, ByteView original);
     // 0x01: one address field.
     void Jump(const Target& target);
     // 0x03 "Goto" / 0x04 "Call": mode byte, the script's file name, 0xFF, tail byte.
@@ -103,7 +106,7 @@ public:
     // Everything written since a checkpoint can be taken back, labels and
     // their bindings included.
     struct Checkpoint {
-        std::size_t bytes = 0, starts = 0, runs = 0, fixups = 0, tables = 0, labels = 0, bindings = 0;
+        std::size_t bytes = 0, starts = 0, runs = 0, fixups = 0, tables = 0, labels = 0, bindings = 0, originals = 0;
     };
     Checkpoint Save() const;
     void Restore(const Checkpoint& checkpoint);
@@ -112,6 +115,15 @@ public:
     // given, receives where its instructions and tables begin.
     Bytes Finish(ScriptLayout* layout = nullptr);
 
+    // The script and its untranslated original: the same instructions in the
+    // same order, every translated run holding its original text instead, and
+    // every address field naming the same instruction or table in both.
+    struct ScriptPair {
+        Bytes script;
+        Bytes original;
+    };
+    ScriptPair FinishWithOriginal(ScriptLayout* layout = nullptr);
+
 private:
     struct Fixup {
         std::uint32_t field;        // position of the 4-byte field
@@ -119,6 +131,16 @@ private:
         Target target;
     };
 
+    // The text a translated run had before translation.
+    struct OriginalText {
+        std::uint32_t runStart;  // where the run's 0x00 stands in the script
+        std::uint32_t textSize;  // the size of its translated text
+        Bytes text;
+    };
+
+    static void RequireRunText(ByteView text);
+    void ResolveAddresses();
+    Bytes OriginalScript() const;
     void BeginInstruction(std::uint8_t opcode);
     void Append(ByteView bytes);
     void AddressField(const Target& target, std::uint32_t holder);
@@ -132,6 +154,7 @@ private:
     std::vector<Fixup> fixups_;
     std::vector<std::int64_t> labelPositions_;  // -1 while unbound
     std::vector<std::uint32_t> bindings_;       // label ids in the order they were bound
+    std::vector<OriginalText> originals_;       // in script order
 };
 
 }  // namespace orvane::demo

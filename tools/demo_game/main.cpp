@@ -1,4 +1,5 @@
-// orvane-demo-game DIR: writes the demo game's compiled and compressed scripts and its archive into DIR.
+// orvane-demo-game DIR: writes the demo game's compiled and compressed scripts, its archive and its
+// untranslated original into DIR.
 
 #include "DemoGame.h"
 #include "base/Errors.h"
@@ -13,7 +14,8 @@ int Usage()
 {
     std::fputs("usage: orvane-demo-game DIR\n"
                "Writes the demo game's 221 compiled scripts (a01.scr ... m17.scr) into DIR,\n"
-               "with their compressed scripts (.mes) and message.arc, creating DIR if needed.\n",
+               "with their compressed scripts (.mes) and message.arc, and the untranslated\n"
+               "original in DIR/.orvane/original, creating DIR if needed.\n",
                stderr);
     return 2;
 }
