@@ -19,8 +19,8 @@ constexpr std::size_t kNearestCandidate = 4;
 // The longer chains are made once the walks take more than this many steps
 // per search over a stretch of searches: real scripts take about ten, a
 // script of very few distinct bytes hundreds.
-constexpr std::size_t kBusyStepsPerSearch = 32;
-constexpr std::size_t kSearchesPerCheck = 1024;
+constexpr std::size_t kBusyStepsPerSearch = 64;
+constexpr std::size_t kSearchesPerCheck = 256;
 
 // The member after `at` in a chain linked by distances, or kNone.
 std::uint32_t NextBy(const std::uint16_t* distance, std::uint32_t at)
@@ -64,8 +64,10 @@ std::uint32_t PrefixChainScan::CommonLength(std::size_t from, std::size_t pos, s
         // It cannot become the best; it matters only if it reaches its limit.
         return CommonLength(from, pos, limit) == limit ? Outcome::kEndsScan : Outcome::kNoBetter;
     }
-    // A quick look at the byte that a longer match needs first.
-    if (script_[from + best.length] != script_[pos + best.length]) return Outcome::kNoBetter;
+    // A quick look at the byte that a longer match needs first: it turns
+    // most candidates of a real script away. In a script of few distinct
+    // bytes it lets half of them through, and a miss costs more than it saves.
+    if (!longerChainsMade_ && script_[from + best.length] != script_[pos + best.length]) return Outcome::kNoBetter;
     const std::uint32_t length = CommonLength(from, pos, std::min<std::size_t>(limit, kMaxMatch));
     if (length <= best.length) return Outcome::kNoBetter;
     best = {length, start};
