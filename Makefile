@@ -7,7 +7,7 @@ DEMO_DIR ?= demo
 
 # Debian packages the build, the tests and the desktop tool need.
 APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libzstd-dev \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
 	xvfb xauth \
 	fonts-ipafont-gothic x11-apps netpbm xdotool
