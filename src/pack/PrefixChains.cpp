@@ -3,6 +3,8 @@
 #include "pack/Lzss.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace orvane {
 
