@@ -15,7 +15,7 @@ PACKAGE_DIR ?= build-package
 # Debian packages the build, the tests, the desktop tool and the package
 # (CPack, its dependency scan and the checks of the manual pages) need.
 APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libzstd-dev \
 	nlohmann-json3-dev libhunspell-dev hunspell-ru \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
 	xvfb xauth \

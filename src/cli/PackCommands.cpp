@@ -9,7 +9,9 @@
 #include "shell/ScriptView.h"
 #include "shell/Packing.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <functional>
 
 namespace orvane::cli {
@@ -44,6 +46,23 @@ int RunUnpack(CommandContext& context)
     const std::filesystem::path chosen = context.state.workDir / context.args[0];
     UnpackMesFile(context.state, context.shell, chosen);
     return ExitStatus(context);
+}
+
+// Takes "--jobs N" out of the arguments: the threads of the pack run, or 0
+// when it is not given (as many as the machine has, at most ORVANE_JOBS).
+std::size_t TakeJobsOption(std::vector<std::string>& args)
+{
+    const auto option = std::find(args.begin(), args.end(), "--jobs");
+    if (option == args.end()) return 0;
+    if (option + 1 == args.end()) throw UsageError("--jobs needs a number of threads");
+    const std::string& text = *(option + 1);
+    std::size_t jobs = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (error != std::errc() || stop != text.data() + text.size() || jobs == 0) {
+        throw UsageError("--jobs needs a positive number, not '" + text + "'");
+    }
+    args.erase(option, option + 2);
+    return jobs;
 }
 
 struct PackArguments {
@@ -90,6 +109,7 @@ int RunPackThis(CommandContext& context, const PackArguments& parsed)
 
 int RunPack(CommandContext& context)
 {
+    context.state.jobs = TakeJobsOption(context.args);
     const PackArguments parsed = ParsePackArguments(context.args);
     if (!parsed.name.empty()) return RunPackThis(context, parsed);
     if (parsed.small) return RunBatch(context, parsed.mes ? PackAllSmall : PackAllSmallDirect);
@@ -98,6 +118,7 @@ int RunPack(CommandContext& context)
 
 int RunGenerate(CommandContext& context)
 {
+    context.state.jobs = TakeJobsOption(context.args);
     ExpectNoArguments(context, "generate");
     return RunBatch(context, GenerateArchive);
 }
@@ -109,8 +130,8 @@ std::vector<Command> PackCommands()
     return {
         {"extract", "extract", RunExtract},
         {"unpack", "unpack [NAME.mes]", RunUnpack},
-        {"pack", "pack (--fast|--small) [--mes] [--arc] [NAME.scr]", RunPack},
-        {"generate", "generate", RunGenerate},
+        {"pack", "pack (--fast|--small) [--mes] [--arc] [--jobs N] [NAME.scr]", RunPack},
+        {"generate", "generate [--jobs N]", RunGenerate},
     };
 }
 

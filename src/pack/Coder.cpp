@@ -86,7 +86,7 @@ Bytes Pack(ByteView script, PackMode mode)
 {
     switch (mode) {
     case PackMode::Fast: return PackFast(script);
-    case PackMode::Small: return PackSmall<PairListScan>(script);
+    case PackMode::Small: return PackSmall<PrefixChainScan>(script);
     case PackMode::SmallReference: return PackSmall<ReferenceScan>(script);
     }
     return {};

@@ -16,4 +16,8 @@ namespace orvane {
 // did not fit, and is no whole script.
 bool Decode(ByteView packed, Bytes& output, std::size_t limit = kBufferCapacity);
 
+// The same decoder written token by token, without the wide reads and copies
+// that make Decode fast: the reference Decode must equal on every input.
+bool DecodeReference(ByteView packed, Bytes& output, std::size_t limit = kBufferCapacity);
+
 }  // namespace orvane

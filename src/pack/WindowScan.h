@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "pack/Lzss.h"
+#include "pack/PrefixChains.h"
 
 #include <array>
 #include <cstddef>
@@ -43,27 +44,41 @@ private:
     std::uint32_t write_ = 1;
 };
 
-// The production scan, equal in output to ReferenceScan on every input. Only a
-// candidate whose first two bytes match the current ones can become a match
-// of two bytes or more or reach its limit (every candidate at least 4 bytes
-// back may grow to 2, and nearer ones are the last ones tried and cannot
-// grow past 1), so the scan visits just those: the positions of each leading
-// byte pair are linked oldest first, and a cursor per pair skips those that
-// have left the window.
-class PairListScan {
+// The production scan, equal in output to ReferenceScan on every input.
+//
+// Only a candidate whose first two bytes match the current ones can become a
+// match of two bytes or more or reach its limit (every candidate at least 4
+// bytes back may grow to 2, and nearer ones are the last ones tried and
+// cannot grow past 1), so the scan visits just those, oldest first, along the
+// chain of the current pair.
+//
+// Once the best is b bytes long, a candidate whose first b bytes differ from
+// the current ones can neither beat it nor end the scan while that matters:
+// it could end it only by reaching a limit of at most b, and every candidate
+// after it has a limit no greater. So the walk moves on to the chain of the
+// longest key (3, 5, 8 or 12 bytes) that the best's own candidate shares
+// with the current bytes, which holds every candidate that still counts.
+// Those longer chains are made only for a script whose walks turn out long;
+// real scripts do as well without them.
+class PrefixChainScan {
 public:
-    explicit PairListScan(ByteView script);
+    explicit PrefixChainScan(ByteView script);
     void Stored(std::size_t, std::size_t) {}
     void Search(std::size_t pos, Match& best);
 
 private:
-    // Whether the candidate at `from` ends the scan, updating `best`.
-    bool TryCandidate(std::size_t from, std::size_t pos, Match& best) const;
+    enum class Outcome { kNoBetter, kBetter, kEndsScan };
+
+    // Tries the candidate at `from`, updating `best`.
+    Outcome TryCandidate(std::size_t from, std::size_t pos, Match& best) const;
     std::uint32_t CommonLength(std::size_t from, std::size_t pos, std::size_t limit) const;
+    void CountVisits(std::size_t visits);
 
     ByteView script_;
-    std::vector<std::uint32_t> nextWithPair_;  // per position: next one with the same pair
-    std::vector<std::uint32_t> oldestWithPair_;  // per pair: first position not known to be out of the window
+    PrefixChains chains_;
+    bool longerChainsMade_ = false;
+    std::size_t searches_ = 0;  // searches since the last look at the walks
+    std::size_t visits_ = 0;    // candidates visited in them
 };
 
 }  // namespace orvane

@@ -67,6 +67,9 @@ struct AppState {
         if (files) return *files;
         return directFiles;
     }
+    // Threads for the pack runs (--jobs); 0: as many as the machine has,
+    // at most ORVANE_JOBS when that is set.
+    std::size_t jobs = 0;
 
     std::filesystem::path InWorkDir(const std::string& name) const { return workDir / name; }
 };

@@ -3,11 +3,13 @@
 #include "base/FileIo.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
+#include "base/ParallelMap.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 #include "shell/Packing.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace orvane {
@@ -50,33 +52,63 @@ void CheckArchiveFits(const AppState& state, const std::vector<DirEntry>& files,
     }
 }
 
-// Packs the script buffer into the output buffer. A packed form larger than
-// the buffer could not be read back (only scripts over 266,669 bytes risk
-// it), so it is refused before anything is written for the script.
-void PackScriptBuffer(AppState& state, const DirEntry& file, const PackOptions& options)
+// What the run makes of one file, away from the calling thread: its bytes
+// and, unless the archive is built from ".mes" files, its packed form; or
+// the error that stopped it, kept to be reported in its turn.
+struct PackedFile {
+    Bytes script;
+    Bytes packed;
+    std::exception_ptr error;
+};
+
+// A packed form larger than the buffer could not be read back (only scripts
+// over 266,669 bytes risk it), so it is refused before anything is written
+// for the script.
+PackedFile PackFile(const std::filesystem::path& workDir, const DirEntry& file, const PackOptions& options)
 {
-    state.output = Pack(state.script, options.matchSearch ? PackMode::Small : PackMode::Fast);
-    if (state.output.size() > kBufferCapacity) {
-        throw InputError(state.InWorkDir(file.name),
-                         "packed, the script is " + TooLongForTheBuffer(state.output.size(), kBufferCapacity));
+    PackedFile result;
+    try {
+        result.script = ReadScriptFile(workDir / file.name);
+        if (options.archiveFromMes) return result;
+        result.packed = Pack(result.script, options.matchSearch ? PackMode::Small : PackMode::Fast);
+        if (result.packed.size() > kBufferCapacity) {
+            throw InputError(workDir / file.name,
+                             "packed, the script is " + TooLongForTheBuffer(result.packed.size(), kBufferCapacity));
+        }
+    } catch (const Error&) {
+        result.error = std::current_exception();
     }
-    if (options.writeMesFiles) state.Files().Write(state.InWorkDir(WithExtension(file.name, "mes")), state.output);
+    return result;
 }
 
 // Packs (or, for the archive from ".mes" files, reads) every file and builds
-// the archive; returns the number of files counted.
+// the archive; returns the number of files counted. The files are read and
+// packed on several threads, and taken up here in file order: the step line,
+// the ".mes" file, the archive entry, or the file's error, each in its turn
+// as a run on one thread would give them.
 std::size_t PackFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& files, const PackOptions& options)
 {
     std::optional<ArchiveWriter> archive;
     if (options.buildArchive) archive.emplace(state.archiveTable);
     std::size_t count = 0;
-    for (const DirEntry& file : files) {
-        shell.SetStepLine("Packing " + file.name);
-        state.script = ReadScriptFile(state.Files(), state.InWorkDir(file.name));
-        if (!options.archiveFromMes) PackScriptBuffer(state, file, options);
-        ++count;
-        if (archive) archive->AddEntry(count, EntryName(file, options), options.archiveFromMes ? state.script : state.output);
-    }
+    const std::filesystem::path workDir = state.workDir;
+    ParallelMap(
+        files.size(), ParallelJobs(state.jobs),
+        [&](std::size_t i) { return PackFile(workDir, files[i], options); },
+        [&](std::size_t i, PackedFile result) {
+            const DirEntry& file = files[i];
+            shell.SetStepLine("Packing " + file.name);
+            if (result.error) std::rethrow_exception(result.error);
+            state.script = std::move(result.script);
+            if (!options.archiveFromMes) {
+                state.output = std::move(result.packed);
+                if (options.writeMesFiles) {
+                    state.Files().Write(state.InWorkDir(WithExtension(file.name, "mes")), state.output);
+                }
+            }
+            ++count;
+            if (archive) archive->AddEntry(count, EntryName(file, options), options.archiveFromMes ? state.script : state.output);
+        });
     if (archive) {
         const ArchiveTable table = archive->table();
         state.Files().Write(state.InWorkDir(kArchiveFileName), std::move(*archive).Finish());

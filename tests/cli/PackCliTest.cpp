@@ -94,12 +94,30 @@ TEST_F(PackCli, ExtractAndUnpackGiveTheScriptsBack)
     EXPECT_TRUE(dir.Exists("a.htm"));
 }
 
+TEST_F(PackCli, PackAndGenerateRunOnTheThreadsThatJobsAsksFor)
+{
+    WriteScripts();
+    ASSERT_EQ(Run("pack --small --arc --mes").status, 0);
+    const Bytes serial = dir.Read("message.arc");
+    for (const char* arguments : {"pack --jobs 1 --small --arc --mes", "pack --small --arc --mes --jobs 7"}) {
+        const CliResult result = Run(arguments);
+        EXPECT_EQ(result.status, 0) << arguments << ": " << result.err;
+        EXPECT_EQ(result.err, "Please Wait!\nPacking a.scr\nPacking b.scr\nDone!\n") << arguments;
+        EXPECT_EQ(dir.Read("message.arc"), serial) << arguments;
+    }
+    const CliResult generated = Run("generate --jobs 3");
+    EXPECT_EQ(generated.status, 0) << generated.err;
+    EXPECT_EQ(dir.Read("message.arc"), serial);
+}
+
 TEST_F(PackCli, RefusesBadArgumentsAndReportsFailures)
 {
     WriteScripts();
     for (const char* arguments : {"pack", "pack --arc", "pack --fast", "pack --fast --small --arc", "pack --fast --zip",
                                   "pack --small a.scr b.scr", "pack --small ../a.scr", "extract x", "generate x",
-                                  "unpack a.mes b.mes"}) {
+                                  "unpack a.mes b.mes", "pack --small --arc --jobs", "pack --small --arc --jobs 0",
+                                  "pack --small --arc --jobs two", "pack --small --arc --jobs 3x", "generate --jobs",
+                                  "generate --jobs 2 x"}) {
         EXPECT_EQ(Run(arguments).status, 2) << arguments;
     }
     CliResult result = Run("pack --small c.scr");

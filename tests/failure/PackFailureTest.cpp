@@ -37,6 +37,10 @@ protected:
     {
         FaultFixture::SetUp();
         if (IsSkipped()) return;
+        // A file that vanishes between two steps: only a run on one thread
+        // reads each file after the step before it; a parallel run reads
+        // ahead, and would find the file still there.
+        if (fault() == Fault::Vanished) state.jobs = 1;
         Write("a.scr", Small(1));
         Write("b.scr", Big());
         Write("c.scr", Small(3));

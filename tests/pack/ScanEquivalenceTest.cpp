@@ -105,6 +105,42 @@ TEST(ScanEquivalence, RepeatsOfBytesAtRingPositionZero)
     }
 }
 
+// Random bytes over a few letters crowd every pair chain, so the scan soon
+// walks the longer chains too; over four letters the 8- and 12-byte keys are
+// many, and their hashed chains hold strangers.
+TEST(ScanEquivalence, ScriptsOfFewLettersWalkTheLongerChains)
+{
+    for (const unsigned alphabet : {2u, 3u, 4u}) {
+        for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+            ExpectSameAsReference(RandomBytes(24000, alphabet, seed, 'a'),
+                                  std::to_string(alphabet) + " letters, seed " + std::to_string(seed));
+        }
+    }
+}
+
+// Few letters with long repeats laid over them: the best grows through
+// every key length, and repeats 4096 and 4095 bytes back start at the ring's
+// write position and just after it.
+TEST(ScanEquivalence, RepeatsAcrossTheRingsWritePositionAmongFewLetters)
+{
+    for (const std::size_t distance : {4096u, 4095u, 4094u, 2048u, 40u, 34u, 33u}) {
+        Bytes bytes = RandomBytes(20000, 2, static_cast<std::uint32_t>(distance), 'a');
+        for (std::size_t start = 4200; start + 64 < bytes.size(); start += 997) {
+            for (std::size_t i = start; i < start + 24 + start % 40; ++i) bytes[i] = bytes[i - distance];
+        }
+        ExpectSameAsReference(bytes, "distance " + std::to_string(distance));
+    }
+}
+
+TEST(ScanEquivalence, ScriptsOfFewLettersEndingInsideACandidate)
+{
+    const Bytes base = RandomBytes(12000, 2, 11, 'a');
+    for (std::size_t length = 11980; length <= 12000; ++length) {
+        ExpectSameAsReference(Bytes(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(length)),
+                              std::to_string(length) + " bytes");
+    }
+}
+
 TEST(ScanEquivalence, ScriptsEndingInsideACandidate)
 {
     // Cut a repetitive script at every length near a point where candidates
