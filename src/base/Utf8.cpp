@@ -2,10 +2,7 @@
 
 namespace orvane {
 
-namespace {
-
-// The length of the sequence that `lead` begins, or 0 when it begins none.
-std::size_t SequenceLength(unsigned char lead)
+std::size_t Utf8SequenceLength(unsigned char lead)
 {
     if (lead < 0x80) return 1;
     if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -13,6 +10,8 @@ std::size_t SequenceLength(unsigned char lead)
     if (lead >= 0xF0 && lead <= 0xF4) return 4;
     return 0;
 }
+
+namespace {
 
 bool IsContinuation(unsigned char byte)
 {
@@ -27,7 +26,7 @@ constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
 Utf8Character DecodeUtf8At(std::string_view text, std::size_t at, std::size_t& length)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
-    length = SequenceLength(lead);
+    length = Utf8SequenceLength(lead);
     bool valid = length != 0 && at + length <= text.size();
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; valid && i < length; ++i) {

@@ -19,6 +19,10 @@ struct Utf8Character {
 
 std::vector<Utf8Character> SplitUtf8(std::string_view text);
 
+// The length of the sequence that the byte `lead` begins, or 0 when it can
+// begin none.
+std::size_t Utf8SequenceLength(unsigned char lead);
+
 // The character that begins at `at`, and in `length` how many bytes it takes
 // (1 for a byte that is not valid).
 Utf8Character DecodeUtf8At(std::string_view text, std::size_t at, std::size_t& length);

@@ -2,25 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/TextConverter.h"
+#include "base/Utf8.h"
 
 #include <optional>
 
 namespace orvane {
-
-namespace {
-
-// The length of the UTF-8 sequence that begins with `lead`, or 0 when `lead`
-// cannot begin one. The converters check the continuation bytes.
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-}  // namespace
 
 Bytes EncodeTypedText(std::string_view utf8, const std::string& source)
 {
@@ -39,7 +25,7 @@ Bytes TypedTextEncoder::Encode(std::string_view utf8, const std::string& source)
 {
     Bytes stored;
     for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(utf8[at]));
+        const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[at]));
         const std::string_view character = utf8.substr(at, length);
         if (length == 0 || character.size() != length || !checkUtf8_.Convert(character)) {
             throw InputError(source, "the text is not valid UTF-8 at byte " + std::to_string(at + 1));
