@@ -76,6 +76,22 @@ std::set<std::string> Completions(const std::string& line)
     return offered;
 }
 
+// man renders a page in the C locale without warnings only when it is
+// plain ASCII; troff escapes stand for the rest.
+TEST(CommandDocs, TheManualPagesArePlainAscii)
+{
+    for (const char* page : {"dist/man/orvane.1.in", "dist/man/orvane-cli.1.in"}) {
+        const std::string text = ReadSource(page);
+        ASSERT_FALSE(text.empty()) << page;
+        std::size_t line = 1;
+        for (const char c : text) {
+            if (c == '\n') ++line;
+            EXPECT_GE(static_cast<signed char>(c), 0) << page << ":" << line;
+            if (static_cast<signed char>(c) < 0) break;
+        }
+    }
+}
+
 TEST(CommandDocs, TheManualPageDescribesEveryCommandUnderItsOwnHeading)
 {
     const std::vector<std::string> page = Lines(ReadSource("dist/man/orvane-cli.1.in"));
