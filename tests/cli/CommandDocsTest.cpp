@@ -92,6 +92,28 @@ TEST(CommandDocs, TheManualPagesArePlainAscii)
     }
 }
 
+// What groff says of a page, warnings made strict (empty when it has nothing
+// to say, or when groff is not installed).
+std::string GroffWarnings(const std::string& page)
+{
+    const std::string command = "command -v groff >/dev/null || exit 0; groff -ww -z -man -Tutf8 " +
+                                Quoted(kSourceDir + "/" + page) + " 2>&1";
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, got);
+    ::pclose(pipe);
+    return out;
+}
+
+TEST(CommandDocs, TheManualPagesRenderWithoutWarnings)
+{
+    for (const char* page : {"dist/man/orvane.1.in", "dist/man/orvane-cli.1.in"}) {
+        EXPECT_EQ(GroffWarnings(page), "") << page;
+    }
+}
+
 TEST(CommandDocs, TheManualPageDescribesEveryCommandUnderItsOwnHeading)
 {
     const std::vector<std::string> page = Lines(ReadSource("dist/man/orvane-cli.1.in"));
