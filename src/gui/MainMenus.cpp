@@ -1,6 +1,7 @@
 #include "gui/MainMenus.h"
 
 #include "gui/MainWindow.h"
+#include "gui/OtherScriptsConfirmation.h"
 #include "gui/TranslationExchange.h"
 #include "gui/ViewSettings.h"
 
@@ -78,6 +79,8 @@ constexpr MainMenuItem kArcItems[] = {
 constexpr MainMenuItem kViewItems[] = {
     {"Showstoredbytes1", "Show stored bytes", "", false, Call<&TForm1::Showstoredbytes1Click>, std::nullopt, nullptr,
      StoredBytesShown},
+    {"AskBeforeChangingOtherScripts1", "Ask before changing other scripts", "", false,
+     AskBeforeChangingOtherScripts1Click, std::nullopt, nullptr, AskBeforeChangingOtherScripts},
 };
 
 // The translator's workbench; "Check scripts" (F9) stays in the File menu.

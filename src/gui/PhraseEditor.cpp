@@ -93,9 +93,12 @@ TForm2::TForm2(TForm1& mainWindow)
     fitButton_ = Named(new QPushButton(QStringLiteral("Fit"), this), "FitButton");
     fitButton_->setToolTip(QStringLiteral("Lay the text out so that the page reads it as typed (Ctrl+L)"));
     fitTypedText_ = Named(new QCheckBox(QStringLiteral("Fit typed text"), this), "FitTypedText");
+    sameTextLine_ = Named(new QLabel(this), "SameTextLine");
+    sameTextLine_->setToolTip(QStringLiteral("The other runs that hold this text; Apply changes them too "
+                                             "unless \"Only this phrase\" is ticked"));
     for (QPushButton* button : {button1_, cancelButton_, fitButton_}) button->setAutoDefault(false);
     keys_ = new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
-                   {&main_, edit_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
+                   {&main_, edit_, [this] { ApplyClick(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
                     [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
@@ -116,6 +119,7 @@ TForm2::TForm2(TForm1& mainWindow)
     layout->addLayout(readableRow);
     layout->addWidget(warning_);
     layout->addWidget(lengthLine_);
+    layout->addWidget(sameTextLine_);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(button1_);
     buttonRow->addWidget(checkBox1_);
@@ -134,10 +138,7 @@ TForm2::TForm2(TForm1& mainWindow)
     layout->addStretch(1);
 
     connect(edit_, &QLineEdit::textChanged, this, &TForm2::EditChange);
-    connect(button1_, &QPushButton::clicked, this, [this] {
-        model_.Apply();
-        Refresh();
-    });
+    connect(button1_, &QPushButton::clicked, this, &TForm2::ApplyClick);
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
         model_.Cancel();
         Refresh();
@@ -154,12 +155,24 @@ void TForm2::Open(int index)
     storedBytes_ = StoredBytesShown();
     model_.SetFitTypedText(FitTypedTextChosen());
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
+    otherScripts_.Count(main_.State(), model_.oldPhrase(), static_cast<std::uint32_t>(index + 1));
+    sameTextLine_->setText(otherScripts_.Note());
     Refresh();
     CentreOn(this, &main_);
     show();
     raise();
     activateWindow();
     edit_->setFocus();
+}
+
+// "Apply" (the button, Enter, Ctrl+Enter): a change that reaches other
+// scripts is confirmed first.
+void TForm2::ApplyClick()
+{
+    if (!model_.fields().applyEnabled) return;
+    if (!otherScripts_.AllowsApply(this, main_.Prompts(), model_.fields().onlyThisPhrase)) return;
+    model_.Apply();
+    Refresh();
 }
 
 void TForm2::EditChange(const QString& text)

@@ -150,7 +150,10 @@ void DialogsTest::ApplyToAllScriptsReplacesEveryEqualPhrase()
     fixture.DoubleClickPhrase(1);
     QVERIFY(!fixture.Find<QCheckBox>(editor, "CheckBox1")->isChecked());
     fixture.Find<QLineEdit>(editor, "Edit")->setText(QStringLiteral("Пока"));
+    // The text stands in b.scr too: the change is confirmed first.
+    fixture.prompts.confirmWithOk = true;
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
+    QCOMPARE(fixture.prompts.confirmations.size(), 1);
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 phrase(s) have changed in 2 file(s).")});
     QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({kNamed, Russian("Пока")}));
     QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({Russian("Пока"), Japanese("はい")}));

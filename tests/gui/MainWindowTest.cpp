@@ -107,6 +107,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "Packed1 All Packed (small direct) F7", "AllPackedsmalldirect1 All Packed (small) F8", "-",
         "Pack1 Pack This (fast) F2", "Packsmall1 Pack This (small) F3", "-", "Generate1 Generate F4",
         "View", "Showstoredbytes1 Show stored bytes ",
+        "AskBeforeChangingOtherScripts1 Ask before changing other scripts ",
         "Translation", "FilterPhrases1 Filter phrases Ctrl+F", "FindInAllScripts1 Find in all scripts Ctrl+Shift+F", "-",
         "NextUntranslated1 Next untranslated Ctrl+Shift+Down", "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
         "-", "CheckTranslation1 Check translation Ctrl+F9",
