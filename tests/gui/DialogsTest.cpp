@@ -272,18 +272,22 @@ void DialogsTest::UpdateDialogReplaysTheLogWithOkSkipAndExit()
     QCOMPARE(fixture.Find<QPlainTextEdit>(dialog, "Memo2")->toPlainText(), View(farewell));
     QCOMPARE(fixture.Find<QLabel>(dialog, "Memo2Readable")->text(), QStringLiteral("Пока"));
     QVERIFY(!fixture.Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+    auto* context = fixture.Find<QLabel>(dialog, "RecordContext");
+    QCOMPARE(context->text(), QStringLiteral("a.scr, phrase 2 · record 1 of 2"));
 
     QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button1"), Qt::LeftButton);
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 phrase(s) have changed in 2 file(s).")});
     QCOMPARE(ReadWholeFile(fixture.File("team") / "b.scr"), TextRunScript({farewell}));
     QCOMPARE(fixture.Find<QPlainTextEdit>(dialog, "Memo2")->toPlainText(), View(greeting));
     QVERIFY(fixture.Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+    QCOMPARE(context->text(), QStringLiteral("a.scr, phrase 1 · record 2 of 2"));
 
     QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button3"), Qt::LeftButton);
     QCOMPARE(fixture.prompts.messages.last(), QStringLiteral("Updates accepted!"));
     QVERIFY(!fixture.Find<QPushButton>(dialog, "Button1")->isEnabled());
     QVERIFY(!fixture.Find<QPushButton>(dialog, "Button3")->isEnabled());
     QVERIFY(fixture.Find<QPlainTextEdit>(dialog, "Memo1")->toPlainText().isEmpty());
+    QVERIFY(context->text().isEmpty());
 
     QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
