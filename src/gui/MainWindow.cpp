@@ -4,6 +4,7 @@
 #include "shell/ChangeHistory.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
+#include "gui/ArchiveFolderOffer.h"
 #include "gui/FileListBox.h"
 #include "gui/MainMenus.h"
 #include "gui/NameEditor.h"
@@ -519,6 +520,7 @@ bool TForm1::OpenGameFolder(const std::filesystem::path& folder)
     RedrawPhraseList();
     orvane::ReloadFileList(state_, shell_);
     RecentFolders::Add(QString::fromStdString(found.string()));
+    OfferToUnpackArchive(*this);
     return true;
 }
 

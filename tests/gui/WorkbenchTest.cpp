@@ -4,11 +4,14 @@
 // status bar, and opening another game folder.
 #include "GuiTestSupport.h"
 
+#include "gui/ArchiveFolderOffer.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
 #include "gui/Workbench.h"
 #include "base/FileIo.h"
+#include "pack/Archive.h"
+#include "pack/Coder.h"
 #include "text/Fit.h"
 
 #include <QAction>
@@ -88,6 +91,7 @@ private slots:
     void AnotherGameFolderCanBeOpened();
     void ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts();
     void NoQuestionIsAskedForOneScriptOrWithTheSettingOff();
+    void AFolderWithOnlyTheArchiveIsOfferedItsScriptsInOneStep();
 };
 
 void WorkbenchTest::TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase()
@@ -338,6 +342,37 @@ void WorkbenchTest::NoQuestionIsAskedForOneScriptOrWithTheSettingOff()
     QCOMPARE(fixture.prompts.confirmations.size(), 0);
     fixture.ClickFile("c01.scr");
     QCOMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет")});
+}
+
+void WorkbenchTest::AFolderWithOnlyTheArchiveIsOfferedItsScriptsInOneStep()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    QVERIFY(!OfferToUnpackArchive(fixture.Main()));  // scripts there: nothing asked
+    QCOMPARE(fixture.prompts.confirmations.size(), 0);
+
+    const Bytes script = TextRunScript({Japanese("雪")});
+    ArchiveWriter writer(ArchiveTable{});
+    writer.AddEntry(1, "z09.mes", Pack(script, PackMode::Small));
+    QTemporaryDir installed;
+    const std::filesystem::path folder = installed.path().toStdString();
+    WriteWholeFile(folder / "message.arc", std::move(writer).Finish());
+
+    // Declined: the folder is open, with nothing in it to list.
+    QVERIFY(fixture.Main().OpenGameFolder(folder));
+    QCOMPARE(fixture.prompts.confirmations.size(), 1);
+    QVERIFY(fixture.prompts.confirmations[0].contains(QStringLiteral("message.arc")));
+    auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
+    QCOMPARE(files->count(), 0);
+
+    // As the tool starts in that folder, and accepted: Extract, then Unpack all mes.
+    fixture.prompts.confirmWithOk = true;
+    QVERIFY(OfferToUnpackArchive(fixture.Main()));
+    QCOMPARE(fixture.prompts.confirmations.size(), 2);
+    QVERIFY(ReadWholeFile(folder / "z09.scr") == script);
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("z09.scr"));
 }
 
 int main(int argc, char* argv[])
