@@ -25,10 +25,10 @@ void HelpPage(TForm1& window, const MainMenuItem& item)
 }
 
 constexpr MainMenuItem kFileItems[] = {
-    {"Update1", "Update", "", false, Call<&TForm1::Update1Click>},
-    {"UnpackARCdirect1", "Extract", "", true, Call<&TForm1::UnpackARCdirect1Click>},
+    {"Update1", "Update", "Ctrl+U", false, Call<&TForm1::Update1Click>},
+    {"UnpackARCdirect1", "Extract", "Ctrl+E", true, Call<&TForm1::UnpackARCdirect1Click>},
     {"Unpackmes2", "Unpack mes", "", false, Call<&TForm1::Unpackmes2Click>},
-    {"Unpackmes1", "Unpack all mes", "", false, Call<&TForm1::Unpackmes1Click>},
+    {"Unpackmes1", "Unpack all mes", "Ctrl+Shift+U", false, Call<&TForm1::Unpackmes1Click>},
     {"Checkscripts1", "Check scripts", "F9", false, Call<&TForm1::Html1Click>},
     {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
     {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},

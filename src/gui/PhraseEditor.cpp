@@ -73,11 +73,11 @@ TForm2::TForm2(TForm1& mainWindow)
     label4_->setTextFormat(Qt::PlainText);
     label5_ = Named(new QLabel(QStringLiteral("Preview"), this), "Label5");
     edit_ = Named(new QLineEdit(this), "Edit");
-    button1_ = Named(new QPushButton(QStringLiteral("Apply"), this), "Button1");
-    checkBox1_ = Named(new QCheckBox(QStringLiteral("Only this phrase"), this), "CheckBox1");
+    button1_ = Named(new QPushButton(QStringLiteral("&Apply"), this), "Button1");
+    checkBox1_ = Named(new QCheckBox(QStringLiteral("&Only this phrase"), this), "CheckBox1");
     label1_ = Named(new QLabel(QStringLiteral("Length :"), this), "Label1");
     label2_ = Named(new QLabel(this), "Label2");
-    cancelButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
+    cancelButton_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cancelButton");
     label3_ = Named(new QLabel(QString::fromLatin1(kUpdatingCaption), this), "Label3");
     filelable_ = Named(new QLabel(this), "filelable");
     originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
@@ -90,9 +90,9 @@ TForm2::TForm2(TForm1& mainWindow)
     warning_ = Named(new QLabel(this), "TypingWarning");
     warning_->setStyleSheet(QStringLiteral("color: #B00000;"));
     warning_->setWordWrap(true);
-    fitButton_ = Named(new QPushButton(QStringLiteral("Fit"), this), "FitButton");
+    fitButton_ = Named(new QPushButton(QStringLiteral("&Fit"), this), "FitButton");
     fitButton_->setToolTip(QStringLiteral("Lay the text out so that the page reads it as typed (Ctrl+L)"));
-    fitTypedText_ = Named(new QCheckBox(QStringLiteral("Fit typed text"), this), "FitTypedText");
+    fitTypedText_ = Named(new QCheckBox(QStringLiteral("Fit &typed text"), this), "FitTypedText");
     sameTextLine_ = Named(new QLabel(this), "SameTextLine");
     sameTextLine_->setToolTip(QStringLiteral("The other runs that hold this text; Apply changes them too "
                                              "unless \"Only this phrase\" is ticked"));

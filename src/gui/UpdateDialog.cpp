@@ -59,10 +59,10 @@ TForm5::TForm5(TForm1& mainWindow)
     memo1Readable_ = ReadableLabel("Memo1Readable");
     memo2_ = DisplayMemo("Memo2", false);
     memo2Readable_ = ReadableLabel("Memo2Readable");
-    checkBox1_ = Named(new QCheckBox(QStringLiteral("This phrase only")), "CheckBox1");
-    button1_ = Named(new QPushButton(QStringLiteral("OK")), "Button1");
-    button3_ = Named(new QPushButton(QStringLiteral("Skip")), "Button3");
-    button2_ = Named(new QPushButton(QStringLiteral("Exit")), "Button2");
+    checkBox1_ = Named(new QCheckBox(QStringLiteral("&This phrase only")), "CheckBox1");
+    button1_ = Named(new QPushButton(QStringLiteral("&OK")), "Button1");
+    button3_ = Named(new QPushButton(QStringLiteral("&Skip")), "Button3");
+    button2_ = Named(new QPushButton(QStringLiteral("&Exit")), "Button2");
     filelable_ = Named(new QLabel, "filelable");
     for (QPushButton* button : {button1_, button3_, button2_}) button->setAutoDefault(false);
 
