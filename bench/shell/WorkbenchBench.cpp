@@ -8,13 +8,16 @@
 #include "base/FileIo.h"
 #include "shell/GameRuns.h"
 #include "shell/OriginalGame.h"
+#include "shell/SameTextPlaces.h"
 #include "text/RunSearch.h"
 #include "text/TranslationChecks.h"
 #include "text/TranslationJson.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 
 namespace {
@@ -32,7 +35,7 @@ const fs::path& DemoFolder(bool original)
         demo::WriteDemoGame(kept.path);
         const fs::path scripts = OriginalFolderOf(kept.path) / "scripts";
         fs::create_directories(scripts);
-        for (const DirEntry& entry : SearchDirectory(kept.path, "*.scr")) fs::copy_file(kept.path / entry.name, scripts / entry.name);
+        for (const DirEntry& entry : SearchDirectory(kept.path, "*.scr")) fs::copy_file(kept.path / entry.name, scripts / entry.name, fs::copy_options::overwrite_existing);
         WriteWholeFile(OriginalFolderOf(kept.path) / "source", AsBytes(std::string("message.arc\n2026-12-22T07:00:00Z\n")));
         return true;
     }();
@@ -82,6 +85,34 @@ void BM_ChecksOfTheDemoGame(benchmark::State& state)
     state.counters["findings"] = static_cast<double>(findings);
 }
 BENCHMARK(BM_ChecksOfTheDemoGame)->ArgName("original")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the phrase editor counts as it opens: where else the main speaker's
+// most common line stands, over the folder read afresh.
+void BM_SameTextPlacesInTheDemoGame(benchmark::State& state)
+{
+    const fs::path& folder = DemoFolder(state.range(0) != 0);
+    const GameRuns sample = LoadGameRuns(folder, RunTexts::StatusOnly);
+    const auto whole = [](const TranslationRun& at) {
+        Bytes bytes = at.tag;
+        bytes.insert(bytes.end(), at.text.begin(), at.text.end());
+        return bytes;
+    };
+    std::map<Bytes, std::size_t> counts;
+    for (const TranslationRun& at : sample.runs) ++counts[whole(at)];
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const Bytes run = common->first;
+    const TranslationRun& opened =
+        *std::find_if(sample.runs.begin(), sample.runs.end(), [&](const TranslationRun& at) { return whole(at) == run; });
+    std::size_t places = 0;
+    for (auto _ : state) {
+        const GameRuns game = LoadGameRuns(folder, RunTexts::StatusOnly);
+        places = PlacesWithSameText(game, run, opened.script, opened.line).runs;
+        benchmark::DoNotOptimize(places);
+    }
+    state.counters["places"] = static_cast<double>(places);
+}
+BENCHMARK(BM_SameTextPlacesInTheDemoGame)->ArgName("original")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "gui/MainMenus.h"
 
 #include "gui/MainWindow.h"
+#include "gui/OtherScriptsConfirmation.h"
 #include "gui/TranslationExchange.h"
 #include "gui/ViewSettings.h"
 
@@ -24,10 +25,10 @@ void HelpPage(TForm1& window, const MainMenuItem& item)
 }
 
 constexpr MainMenuItem kFileItems[] = {
-    {"Update1", "Update", "", false, Call<&TForm1::Update1Click>},
-    {"UnpackARCdirect1", "Extract", "", true, Call<&TForm1::UnpackARCdirect1Click>},
+    {"Update1", "Update", "Ctrl+U", false, Call<&TForm1::Update1Click>},
+    {"UnpackARCdirect1", "Extract", "Ctrl+E", true, Call<&TForm1::UnpackARCdirect1Click>},
     {"Unpackmes2", "Unpack mes", "", false, Call<&TForm1::Unpackmes2Click>},
-    {"Unpackmes1", "Unpack all mes", "", false, Call<&TForm1::Unpackmes1Click>},
+    {"Unpackmes1", "Unpack all mes", "Ctrl+Shift+U", false, Call<&TForm1::Unpackmes1Click>},
     {"Checkscripts1", "Check scripts", "F9", false, Call<&TForm1::Html1Click>},
     {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
     {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},
@@ -78,6 +79,8 @@ constexpr MainMenuItem kArcItems[] = {
 constexpr MainMenuItem kViewItems[] = {
     {"Showstoredbytes1", "Show stored bytes", "", false, Call<&TForm1::Showstoredbytes1Click>, std::nullopt, nullptr,
      StoredBytesShown},
+    {"AskBeforeChangingOtherScripts1", "Ask before changing other scripts", "", false,
+     AskBeforeChangingOtherScripts1Click, std::nullopt, nullptr, AskBeforeChangingOtherScripts},
 };
 
 // The translator's workbench; "Check scripts" (F9) stays in the File menu.

@@ -4,8 +4,10 @@
 #include "shell/ChangeHistory.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
+#include "gui/ArchiveFolderOffer.h"
 #include "gui/FileListBox.h"
 #include "gui/MainMenus.h"
+#include "gui/Mnemonics.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
 #include "gui/PhraseListText.h"
@@ -182,18 +184,20 @@ void TForm1::BuildMenus()
 {
     auto* pageChoices = new QActionGroup(this);
     pageChoices->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    MnemonicPicker menuLetters;
     for (const MainMenu& entry : MainMenus()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(entry.caption));
+        QMenu* menu = menuBar()->addMenu(menuLetters.Mark(QString::fromUtf8(entry.caption)));
         menu->setObjectName(QString::fromLatin1(entry.name));
+        MnemonicPicker itemLetters;
         for (const MainMenuItem& item : entry.items) {
             if (item.separatorBefore) menu->addSeparator();
             if (item.recentFolders) {
-                QMenu* recent = menu->addMenu(QString::fromUtf8(item.caption));
+                QMenu* recent = menu->addMenu(itemLetters.Mark(QString::fromUtf8(item.caption)));
                 recent->menuAction()->setObjectName(QString::fromLatin1(item.name));
                 connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFolders(recent); });
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            QAction* action = menu->addAction(itemLetters.Mark(QString::fromUtf8(item.caption)));
             action->setObjectName(QString::fromLatin1(item.name));
             if (*item.shortcut != '\0') action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             if (*item.secondShortcut != '\0') {
@@ -224,8 +228,9 @@ void TForm1::NameNextChanges(QMenu* menu)
 {
     const auto name = [menu](const char* item, const char* verb, const std::optional<std::string>& caption) {
         QAction* action = menu->findChild<QAction*>(QString::fromLatin1(item));
-        action->setText(caption ? QString::fromLatin1(verb) + u' ' + QString::fromStdString(*caption)
-                                : QString::fromLatin1(verb));
+        // The verb keeps the mnemonic the menu gave it ("&Undo").
+        const QString shownVerb = u'&' + QString::fromLatin1(verb);
+        action->setText(caption ? shownVerb + u' ' + EscapeMnemonics(QString::fromStdString(*caption)) : shownVerb);
         action->setEnabled(caption.has_value());
     };
     name("Undo1", "Undo", NextUndoCaption(state_));
@@ -244,7 +249,8 @@ void TForm1::FillRecentFolders(QMenu* menu)
 {
     menu->clear();
     for (const QString& folder : RecentFolders::Load()) {
-        connect(menu->addAction(folder), &QAction::triggered, this, [this, folder] { OpenGameFolder(folder.toStdString()); });
+        connect(menu->addAction(EscapeMnemonics(folder)), &QAction::triggered, this,
+                [this, folder] { OpenGameFolder(folder.toStdString()); });
     }
     if (menu->isEmpty()) menu->addAction(QStringLiteral("(none yet)"))->setEnabled(false);
 }
@@ -519,6 +525,7 @@ bool TForm1::OpenGameFolder(const std::filesystem::path& folder)
     RedrawPhraseList();
     orvane::ReloadFileList(state_, shell_);
     RecentFolders::Add(QString::fromStdString(found.string()));
+    OfferToUnpackArchive(*this);
     return true;
 }
 

@@ -53,9 +53,9 @@ TForm4::TForm4(TForm1& mainWindow)
     readable_->setFocusPolicy(Qt::NoFocus);
     readable_->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F4F4; }"));
     readable_->setToolTip(QStringLiteral("The new speaker tag as the script page reads it"));
-    oButton_ = Named(new QPushButton(QStringLiteral("OK"), this), "oButton");
+    oButton_ = Named(new QPushButton(QStringLiteral("&OK"), this), "oButton");
     label3_ = Named(new QLabel(this), "Label3");
-    cButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cButton");
+    cButton_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cButton");
     originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
     original_ = Named(new QLineEdit(this), "OriginalSpeaker");
     original_->setReadOnly(true);

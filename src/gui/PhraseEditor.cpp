@@ -73,11 +73,11 @@ TForm2::TForm2(TForm1& mainWindow)
     label4_->setTextFormat(Qt::PlainText);
     label5_ = Named(new QLabel(QStringLiteral("Preview"), this), "Label5");
     edit_ = Named(new QLineEdit(this), "Edit");
-    button1_ = Named(new QPushButton(QStringLiteral("Apply"), this), "Button1");
-    checkBox1_ = Named(new QCheckBox(QStringLiteral("Only this phrase"), this), "CheckBox1");
+    button1_ = Named(new QPushButton(QStringLiteral("&Apply"), this), "Button1");
+    checkBox1_ = Named(new QCheckBox(QStringLiteral("&Only this phrase"), this), "CheckBox1");
     label1_ = Named(new QLabel(QStringLiteral("Length :"), this), "Label1");
     label2_ = Named(new QLabel(this), "Label2");
-    cancelButton_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
+    cancelButton_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cancelButton");
     label3_ = Named(new QLabel(QString::fromLatin1(kUpdatingCaption), this), "Label3");
     filelable_ = Named(new QLabel(this), "filelable");
     originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
@@ -90,12 +90,15 @@ TForm2::TForm2(TForm1& mainWindow)
     warning_ = Named(new QLabel(this), "TypingWarning");
     warning_->setStyleSheet(QStringLiteral("color: #B00000;"));
     warning_->setWordWrap(true);
-    fitButton_ = Named(new QPushButton(QStringLiteral("Fit"), this), "FitButton");
+    fitButton_ = Named(new QPushButton(QStringLiteral("&Fit"), this), "FitButton");
     fitButton_->setToolTip(QStringLiteral("Lay the text out so that the page reads it as typed (Ctrl+L)"));
-    fitTypedText_ = Named(new QCheckBox(QStringLiteral("Fit typed text"), this), "FitTypedText");
+    fitTypedText_ = Named(new QCheckBox(QStringLiteral("Fit &typed text"), this), "FitTypedText");
+    sameTextLine_ = Named(new QLabel(this), "SameTextLine");
+    sameTextLine_->setToolTip(QStringLiteral("The other runs that hold this text; Apply changes them too "
+                                             "unless \"Only this phrase\" is ticked"));
     for (QPushButton* button : {button1_, cancelButton_, fitButton_}) button->setAutoDefault(false);
     keys_ = new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
-                   {&main_, edit_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
+                   {&main_, edit_, [this] { ApplyClick(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
                     [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
@@ -116,6 +119,7 @@ TForm2::TForm2(TForm1& mainWindow)
     layout->addLayout(readableRow);
     layout->addWidget(warning_);
     layout->addWidget(lengthLine_);
+    layout->addWidget(sameTextLine_);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(button1_);
     buttonRow->addWidget(checkBox1_);
@@ -134,10 +138,7 @@ TForm2::TForm2(TForm1& mainWindow)
     layout->addStretch(1);
 
     connect(edit_, &QLineEdit::textChanged, this, &TForm2::EditChange);
-    connect(button1_, &QPushButton::clicked, this, [this] {
-        model_.Apply();
-        Refresh();
-    });
+    connect(button1_, &QPushButton::clicked, this, &TForm2::ApplyClick);
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
         model_.Cancel();
         Refresh();
@@ -154,12 +155,24 @@ void TForm2::Open(int index)
     storedBytes_ = StoredBytesShown();
     model_.SetFitTypedText(FitTypedTextChosen());
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
+    otherScripts_.Count(main_.State(), model_.oldPhrase(), static_cast<std::uint32_t>(index + 1));
+    sameTextLine_->setText(otherScripts_.Note());
     Refresh();
     CentreOn(this, &main_);
     show();
     raise();
     activateWindow();
     edit_->setFocus();
+}
+
+// "Apply" (the button, Enter, Ctrl+Enter): a change that reaches other
+// scripts is confirmed first.
+void TForm2::ApplyClick()
+{
+    if (!model_.fields().applyEnabled) return;
+    if (!otherScripts_.AllowsApply(this, main_.Prompts(), model_.fields().onlyThisPhrase)) return;
+    model_.Apply();
+    Refresh();
 }
 
 void TForm2::EditChange(const QString& text)

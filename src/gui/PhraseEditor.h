@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/OtherScriptsConfirmation.h"
 #include "shell/DialogView.h"
 #include "shell/PhraseEditor.h"
 
@@ -44,6 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ApplyClick();
     void EditChange(const QString& text);
     void FitButtonClick();
     void FitTypedTextClick(bool checked);
@@ -78,6 +80,8 @@ private:
     QLabel* warning_;
     QPushButton* fitButton_;
     QCheckBox* fitTypedText_;
+    QLabel* sameTextLine_;  // "also in 819 places in 168 scripts"
+    OtherScriptsConfirmation otherScripts_;
 };
 
 }  // namespace orvane::gui

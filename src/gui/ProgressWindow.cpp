@@ -40,7 +40,7 @@ TForm3::TForm3(QWidget* mainWindow)
     bar_->setStyleSheet(QStringLiteral("QProgressBar { font-size: 10px; }"));
     bar_->hide();
 
-    button1_ = new QPushButton(QStringLiteral("OK"), this);
+    button1_ = new QPushButton(QStringLiteral("&OK"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(160, 64, 75, 25);
     button1_->setCursor(Qt::PointingHandCursor);

@@ -59,26 +59,30 @@ TForm5::TForm5(TForm1& mainWindow)
     memo1Readable_ = ReadableLabel("Memo1Readable");
     memo2_ = DisplayMemo("Memo2", false);
     memo2Readable_ = ReadableLabel("Memo2Readable");
-    checkBox1_ = Named(new QCheckBox(QStringLiteral("This phrase only")), "CheckBox1");
-    button1_ = Named(new QPushButton(QStringLiteral("OK")), "Button1");
-    button3_ = Named(new QPushButton(QStringLiteral("Skip")), "Button3");
-    button2_ = Named(new QPushButton(QStringLiteral("Exit")), "Button2");
+    checkBox1_ = Named(new QCheckBox(QStringLiteral("&This phrase only")), "CheckBox1");
+    button1_ = Named(new QPushButton(QStringLiteral("&OK")), "Button1");
+    button3_ = Named(new QPushButton(QStringLiteral("&Skip")), "Button3");
+    button2_ = Named(new QPushButton(QStringLiteral("&Exit")), "Button2");
     filelable_ = Named(new QLabel, "filelable");
     for (QPushButton* button : {button1_, button3_, button2_}) button->setAutoDefault(false);
 
+    recordContext_ = Named(new QLabel, "RecordContext");
+    recordContext_->setTextFormat(Qt::PlainText);
+
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("OLD")), 0, 0, Qt::AlignTop);
-    layout->addWidget(memo1_, 0, 1, 1, 4);
-    layout->addWidget(memo1Readable_, 1, 1, 1, 4);
-    layout->addWidget(new QLabel(QStringLiteral("NEW")), 2, 0, Qt::AlignTop);
-    layout->addWidget(memo2_, 2, 1, 1, 4);
-    layout->addWidget(memo2Readable_, 3, 1, 1, 4);
-    layout->addWidget(checkBox1_, 4, 1);
-    layout->addWidget(button1_, 4, 2);
-    layout->addWidget(button3_, 4, 3);
-    layout->addWidget(button2_, 4, 4);
-    layout->addWidget(filelable_, 5, 1, 1, 4);
-    setFixedSize(520, 260);
+    layout->addWidget(recordContext_, 0, 1, 1, 4);
+    layout->addWidget(new QLabel(QStringLiteral("OLD")), 1, 0, Qt::AlignTop);
+    layout->addWidget(memo1_, 1, 1, 1, 4);
+    layout->addWidget(memo1Readable_, 2, 1, 1, 4);
+    layout->addWidget(new QLabel(QStringLiteral("NEW")), 3, 0, Qt::AlignTop);
+    layout->addWidget(memo2_, 3, 1, 1, 4);
+    layout->addWidget(memo2Readable_, 4, 1, 1, 4);
+    layout->addWidget(checkBox1_, 5, 1);
+    layout->addWidget(button1_, 5, 2);
+    layout->addWidget(button3_, 5, 3);
+    layout->addWidget(button2_, 5, 4);
+    layout->addWidget(filelable_, 6, 1, 1, 4);
+    setFixedSize(520, 284);
 
     connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.SetThisPhraseOnly(checked); });
     connect(button1_, &QPushButton::clicked, this, [this] {
@@ -117,6 +121,7 @@ void TForm5::Start(const std::filesystem::path& chosenLog)
 void TForm5::Refresh()
 {
     const UpdateDialogFields& fields = model_.fields();
+    recordContext_->setText(QString::fromStdString(fields.context));
     memo1_->setPlainText(BytesAsCodePageView(fields.oldText));
     memo1Readable_->setText(BytesAsReadableText(fields.oldText));
     memo2_->setPlainText(BytesAsCodePageView(fields.newText));

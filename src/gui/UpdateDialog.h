@@ -50,6 +50,7 @@ private:
     QPushButton* button3_;
     QPushButton* button2_;
     QLabel* filelable_;
+    QLabel* recordContext_;  // "a01.scr, phrase 17 · record 2 of 5"
 };
 
 }  // namespace orvane::gui

@@ -7,15 +7,16 @@ namespace {
 
 constexpr const char* kStoredBytesKey = "view/showStoredBytes";
 constexpr const char* kFitTypedTextKey = "phraseEditor/fitTypedText";
+constexpr const char* kAskOtherScriptsKey = "phraseEditor/askBeforeChangingOtherScripts";
 
 QSettings Store()
 {
     return QSettings(QStringLiteral("Orvane"), QStringLiteral("orvane"));
 }
 
-bool Read(const char* key)
+bool Read(const char* key, bool unset = false)
 {
-    return Store().value(QString::fromLatin1(key), false).toBool();
+    return Store().value(QString::fromLatin1(key), unset).toBool();
 }
 
 void Write(const char* key, bool value)
@@ -29,5 +30,7 @@ bool StoredBytesShown() { return Read(kStoredBytesKey); }
 void SetStoredBytesShown(bool shown) { Write(kStoredBytesKey, shown); }
 bool FitTypedTextChosen() { return Read(kFitTypedTextKey); }
 void SetFitTypedTextChosen(bool chosen) { Write(kFitTypedTextKey, chosen); }
+bool AskBeforeChangingOtherScripts() { return Read(kAskOtherScriptsKey, true); }
+void SetAskBeforeChangingOtherScripts(bool ask) { Write(kAskOtherScriptsKey, ask); }
 
 }  // namespace orvane::gui

@@ -15,4 +15,9 @@ void SetStoredBytesShown(bool shown);
 bool FitTypedTextChosen();
 void SetFitTypedTextChosen(bool chosen);
 
+// View > "Ask before changing other scripts": the phrase editor asks before
+// an Apply that changes the same text in other scripts (on by default).
+bool AskBeforeChangingOtherScripts();
+void SetAskBeforeChangingOtherScripts(bool ask);
+
 }  // namespace orvane::gui

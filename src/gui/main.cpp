@@ -1,9 +1,11 @@
+#include "gui/ArchiveFolderOffer.h"
 #include "gui/OrvaneWindows.h"
 #include "gui/UserPrompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -35,5 +37,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     windows.form1.show();
+    // A game as installed is offered its scripts once the window is up.
+    QTimer::singleShot(0, &windows.form1, [&windows] { orvane::gui::OfferToUnpackArchive(windows.form1); });
     return application.exec();
 }

@@ -33,6 +33,7 @@ bool UpdateDialog::Open(const fs::path& chosenLog)
     }
     // The whole log is read at once and its file closed, so nothing keeps the
     // phrase editor from appending to a log of the same name later.
+    recordCount_ = CountChangeRecords(chosenLog, text);
     log_.emplace(chosenLog, std::move(text));
     scriptsChanged_ = false;
     stoppedOnMissingScript_ = false;
@@ -56,16 +57,19 @@ void UpdateDialog::ShowNextRecord()
     try {
         record = log_->ReadChangeRecord();
     } catch (const Error& error) {
+        ShowContext(nullptr);
         shell_.ReportError(error);
         OfferSkipOnly();
         return;
     }
     if (!record) {
+        fields_.context.clear();
         fields_.okEnabled = false;
         fields_.skipEnabled = false;
         shell_.ShowMessage(kUpdatesAcceptedMessage);
         return;
     }
+    ShowContext(&*record);
     fields_.recordFile = record->fileName;
     if (!CheckRecord(*record) || !ReadRecordScript(*record)) return;
 
@@ -77,6 +81,19 @@ void UpdateDialog::ShowNextRecord()
     fields_.okEnabled = true;
     fields_.skipEnabled = true;
     shown_ = std::move(shown);
+}
+
+// The record's place: its script and phrase (when it could be read), and its
+// number among the log's records; nothing after the last one.
+void UpdateDialog::ShowContext(const ChangeRecord* record)
+{
+    const std::size_t number = log_->recordNumber();
+    if (number > recordCount_) {
+        fields_.context.clear();
+        return;
+    }
+    std::string where = record ? record->fileName + ", phrase " + std::to_string(record->phraseNumber) + " \u00B7 " : "";
+    fields_.context = where + "record " + std::to_string(number) + " of " + std::to_string(recordCount_);
 }
 
 // A record that cannot be applied can only be passed over: "OK" is disabled,

@@ -25,6 +25,8 @@ struct UpdateDialogFields {
     bool skipEnabled = false;     // Button3 "Skip"
     std::string fileLabel;        // filelable: the script being processed during "OK"
     std::string recordFile;       // the record's script, as the log names it
+    // Where the record stands, beside OLD and NEW: "a01.scr, phrase 17 · record 2 of 5".
+    std::string context;
 };
 
 // The replay of a change log onto the scripts that lie beside it (TForm5):
@@ -54,6 +56,8 @@ public:
     bool scriptsChanged() const { return scriptsChanged_; }
     // The number of the record shown, counted from 1 (0 before the first).
     std::size_t recordNumber() const { return log_ ? log_->recordNumber() : 0; }
+    // The number of records in the log, counted as it was opened.
+    std::size_t recordCount() const { return recordCount_; }
     const ChangeCounts& counts() const { return counts_; }
     // True when the replay ended because a record's script could not be read.
     bool stoppedOnMissingScript() const { return stoppedOnMissingScript_; }
@@ -66,6 +70,7 @@ private:
     };
 
     void OfferSkipOnly();
+    void ShowContext(const ChangeRecord* record);
     bool CheckRecord(const ChangeRecord& record);
     bool ReadRecordScript(const ChangeRecord& record);
     void ApplyToAllScripts(const ShownRecord& shown);
@@ -79,6 +84,7 @@ private:
 
     UpdateDialogFields fields_;
     std::optional<ChangeLogReader> log_;
+    std::size_t recordCount_ = 0;  // the records of the log, counted as it was opened
     std::optional<ShownRecord> shown_;
     std::filesystem::path folderBefore_;  // the working directory before the log's folder became it
     bool scriptsChanged_ = false;

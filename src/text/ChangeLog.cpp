@@ -57,4 +57,18 @@ std::optional<ChangeRecord> ChangeLogReader::ReadChangeRecord()
     return record;
 }
 
+std::size_t CountChangeRecords(const std::filesystem::path& log, Bytes text)
+{
+    ChangeLogReader reader(log, std::move(text));
+    std::size_t count = 0;
+    for (;;) {
+        try {
+            if (!reader.ReadChangeRecord()) return count;
+        } catch (const InputError&) {
+            // An unreadable record is passed over whole; the replay still shows it.
+        }
+        ++count;
+    }
+}
+
 }  // namespace orvane

@@ -64,4 +64,8 @@ private:
     std::size_t recordNumber_ = 0;
 };
 
+// The number of records the log holds, as a reader started on `text` meets
+// them, unreadable ones included: each one the replay shows.
+std::size_t CountChangeRecords(const std::filesystem::path& log, Bytes text);
+
 }  // namespace orvane

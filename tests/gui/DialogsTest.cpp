@@ -5,6 +5,7 @@
 #include "base/FileIo.h"
 #include "gui/StoredText.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -55,6 +56,7 @@ private slots:
     void RightClickOnAPhraseWithoutANameSaysSo();
     void UpdateDialogReplaysTheLogWithOkSkipAndExit();
     void PackAndUnpackCommandsRunFromTheirMenus();
+    void EveryDialogButtonHasALetterOfItsOwnAndAltChoosesIt();
 };
 
 void DialogsTest::PhraseEditorOpensOnTheLineWithTheNameApart()
@@ -150,7 +152,10 @@ void DialogsTest::ApplyToAllScriptsReplacesEveryEqualPhrase()
     fixture.DoubleClickPhrase(1);
     QVERIFY(!fixture.Find<QCheckBox>(editor, "CheckBox1")->isChecked());
     fixture.Find<QLineEdit>(editor, "Edit")->setText(QStringLiteral("Пока"));
+    // The text stands in b.scr too: the change is confirmed first.
+    fixture.prompts.confirmWithOk = true;
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
+    QCOMPARE(fixture.prompts.confirmations.size(), 1);
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 phrase(s) have changed in 2 file(s).")});
     QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript({kNamed, Russian("Пока")}));
     QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({Russian("Пока"), Japanese("はい")}));
@@ -269,18 +274,22 @@ void DialogsTest::UpdateDialogReplaysTheLogWithOkSkipAndExit()
     QCOMPARE(fixture.Find<QPlainTextEdit>(dialog, "Memo2")->toPlainText(), View(farewell));
     QCOMPARE(fixture.Find<QLabel>(dialog, "Memo2Readable")->text(), QStringLiteral("Пока"));
     QVERIFY(!fixture.Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+    auto* context = fixture.Find<QLabel>(dialog, "RecordContext");
+    QCOMPARE(context->text(), QStringLiteral("a.scr, phrase 2 · record 1 of 2"));
 
     QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button1"), Qt::LeftButton);
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("2 phrase(s) have changed in 2 file(s).")});
     QCOMPARE(ReadWholeFile(fixture.File("team") / "b.scr"), TextRunScript({farewell}));
     QCOMPARE(fixture.Find<QPlainTextEdit>(dialog, "Memo2")->toPlainText(), View(greeting));
     QVERIFY(fixture.Find<QCheckBox>(dialog, "CheckBox1")->isChecked());
+    QCOMPARE(context->text(), QStringLiteral("a.scr, phrase 1 · record 2 of 2"));
 
     QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button3"), Qt::LeftButton);
     QCOMPARE(fixture.prompts.messages.last(), QStringLiteral("Updates accepted!"));
     QVERIFY(!fixture.Find<QPushButton>(dialog, "Button1")->isEnabled());
     QVERIFY(!fixture.Find<QPushButton>(dialog, "Button3")->isEnabled());
     QVERIFY(fixture.Find<QPlainTextEdit>(dialog, "Memo1")->toPlainText().isEmpty());
+    QVERIFY(context->text().isEmpty());
 
     QTest::mouseClick(fixture.Find<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -325,6 +334,52 @@ void DialogsTest::PackAndUnpackCommandsRunFromTheirMenus()
     QVERIFY(std::filesystem::exists(fixture.File("b.htm")));
     QTest::keyClick(&fixture.windows->form3, Qt::Key_Escape);
     QVERIFY(main.isEnabled());
+
+    // The same three by their keys: Extract (Ctrl+E), Unpack all mes
+    // (Ctrl+Shift+U) and Update (Ctrl+U), which asks for a log first.
+    std::filesystem::remove(fixture.File("a.mes"));
+    fixture.prompts.messages.clear();
+    QTest::keySequence(&main, QKeySequence(QStringLiteral("Ctrl+E")));
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Done!")});
+    QVERIFY(std::filesystem::exists(fixture.File("a.mes")));
+    std::filesystem::remove(fixture.File("b.scr"));
+    QTest::keySequence(&main, QKeySequence(QStringLiteral("Ctrl+Shift+U")));
+    QVERIFY(fixture.windows->form3.isVisible());
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({kShared, Japanese("はい")}));
+    QTest::keyClick(&fixture.windows->form3, Qt::Key_Escape);
+    QTest::keySequence(&main, QKeySequence(QStringLiteral("Ctrl+U")));
+    QCOMPARE(fixture.prompts.filters.last(), QStringLiteral("Updates|*.log"));
+}
+
+void DialogsTest::EveryDialogButtonHasALetterOfItsOwnAndAltChoosesIt()
+{
+    GuiFixture fixture;
+    WriteTwoScripts(fixture);
+    fixture.Open();
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&fixture.windows->form2, &fixture.windows->form3,
+                                                            &fixture.windows->form4, &fixture.windows->form5}) {
+        QString letters;
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            const QString text = button->text();
+            const qsizetype mark = text.indexOf(u'&');
+            QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(dialog->objectName() + u' ' + text));
+            const QChar letter = text[mark + 1].toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(dialog->objectName() + u' ' + text));
+            letters += letter;
+        }
+    }
+    // Alt+O in the phrase editor ticks "Only this phrase"; the caption reads as before.
+    fixture.ClickFile("a.scr");
+    fixture.DoubleClickPhrase(1);
+    TForm2& editor = fixture.windows->form2;
+    auto* only = fixture.Find<QCheckBox>(editor, "CheckBox1");
+    QCOMPARE(only->text().remove(u'&'), QStringLiteral("Only this phrase"));
+    QVERIFY(!only->isChecked());
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+O")));
+    QTRY_VERIFY(only->isChecked());  // a mnemonic clicks as a button shows it pressed: a moment later
+    QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+C")));
+    QTRY_VERIFY(!editor.isVisible());
 }
 
 int main(int argc, char* argv[])

@@ -11,6 +11,7 @@
 #include "gui/WindowPlacement.h"
 
 #include "base/FileIo.h"
+#include "gui/Mnemonics.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/StoredText.h"
 
@@ -40,6 +41,8 @@ class MainWindowTest : public QObject {
 private slots:
     void StartsWithTheScriptsListedAndNothingChosen();
     void MenusHoldEveryItemInOrder();
+    void EveryMenuAndItemHasALetterOfItsOwnAndNoShortcutIsTakenTwice();
+    void MnemonicsTakeAFreeLetterAndShowAmpersandsAsTyped();
     void ChoosingAScriptListsItAndShowsItsPage();
     void AScriptThatCannotBeReadKeepsTheListAndShowsTheNewName();
     void ArrowKeysInTheFileListChooseTheScriptReached();
@@ -86,14 +89,77 @@ void MainWindowTest::StartsWithTheScriptsListedAndNothingChosen()
     }
 }
 
+namespace {
+
+// A caption as the menu shows it: the mnemonic marks taken out ("&&" shows as "&").
+QString Shown(QString caption)
+{
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+// The letter Alt chooses a caption by, lower case; nothing when it has none.
+QChar Mnemonic(const QString& caption)
+{
+    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != u'&') continue;
+        if (caption[at + 1] != u'&') return caption[at + 1].toLower();
+        ++at;
+    }
+    return {};
+}
+
+}  // namespace
+
+void MainWindowTest::EveryMenuAndItemHasALetterOfItsOwnAndNoShortcutIsTakenTwice()
+{
+    GuiFixture fixture;
+    fixture.Open();
+    QStringList menuLetters;
+    QStringList shortcuts;
+    for (QAction* menu : fixture.Main().menuBar()->actions()) {
+        QVERIFY2(!Mnemonic(menu->text()).isNull(), qPrintable(menu->text()));
+        QVERIFY2(!menuLetters.contains(Mnemonic(menu->text())), qPrintable(menu->text()));
+        menuLetters << Mnemonic(menu->text());
+        QStringList itemLetters;
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const QChar letter = Mnemonic(item->text());
+            QVERIFY2(!letter.isNull() && !itemLetters.contains(letter), qPrintable(item->text()));
+            itemLetters << letter;
+            for (const QKeySequence& key : item->shortcuts()) {
+                const QString text = key.toString(QKeySequence::PortableText);
+                QVERIFY2(!shortcuts.contains(text), qPrintable(text));
+                shortcuts << text;
+            }
+        }
+    }
+}
+
+void MainWindowTest::MnemonicsTakeAFreeLetterAndShowAmpersandsAsTyped()
+{
+    // One menu's captions in order, each with the mark it gets.
+    const QList<QPair<QString, QString>> captions = {
+        {"File", "&File"},                 // the first letter of a word
+        {"Open file", "&Open file"},
+        {"Find", "F&ind"},                 // F taken: the next free letter
+        {"Fine print", "Fine &print"},     // n is free, but a word's first letter comes first
+        {"Tom & Mei", "&Tom && Mei"},      // the '&' stays a character
+        {"F", "F"},                        // no letter left
+        {"…", "…"},
+    };
+    MnemonicPicker picker;
+    for (const auto& [caption, marked] : captions) QCOMPARE(picker.Mark(caption), marked);
+    QCOMPARE(EscapeMnemonics(QStringLiteral("/games/A&B")), QStringLiteral("/games/A&&B"));
+}
+
 void MainWindowTest::MenusHoldEveryItemInOrder()
 {
     GuiFixture fixture;
     fixture.Open();
     // Each menu as "name caption shortcut" lines, "-" for a separator.
     const QStringList expected = {
-        "File", "Update1 Update ", "-", "UnpackARCdirect1 Extract ", "Unpackmes2 Unpack mes ",
-        "Unpackmes1 Unpack all mes ", "Checkscripts1 Check scripts F9", "-",
+        "File", "Update1 Update Ctrl+U", "-", "UnpackARCdirect1 Extract Ctrl+E", "Unpackmes2 Unpack mes ",
+        "Unpackmes1 Unpack all mes Ctrl+Shift+U", "Checkscripts1 Check scripts F9", "-",
         "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ",
         "-", "Setoriginalgame1 Set original game\u2026 ", "-", "OpenGameFolder1 Open game folder… Ctrl+O",
         "RecentFolders1 Recent folders ", "Exit1 Exit F10",
@@ -107,6 +173,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "Packed1 All Packed (small direct) F7", "AllPackedsmalldirect1 All Packed (small) F8", "-",
         "Pack1 Pack This (fast) F2", "Packsmall1 Pack This (small) F3", "-", "Generate1 Generate F4",
         "View", "Showstoredbytes1 Show stored bytes ",
+        "AskBeforeChangingOtherScripts1 Ask before changing other scripts ",
         "Translation", "FilterPhrases1 Filter phrases Ctrl+F", "FindInAllScripts1 Find in all scripts Ctrl+Shift+F", "-",
         "NextUntranslated1 Next untranslated Ctrl+Shift+Down", "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
         "-", "CheckTranslation1 Check translation Ctrl+F9",
@@ -115,10 +182,10 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
     };
     QStringList actual;
     for (QAction* menu : fixture.Main().menuBar()->actions()) {
-        actual << menu->text();
+        actual << Shown(menu->text());
         for (QAction* item : menu->menu()->actions()) {
             actual << (item->isSeparator() ? QStringLiteral("-")
-                                           : item->objectName() + u' ' + item->text() + u' ' +
+                                           : item->objectName() + u' ' + Shown(item->text()) + u' ' +
                                                  item->shortcut().toString(QKeySequence::PortableText));
         }
     }
@@ -558,9 +625,9 @@ void MainWindowTest::EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen
     auto* edit = main.findChild<QMenu*>(QStringLiteral("Edit1"));
     QVERIFY(edit);
     emit edit->aboutToShow();
-    QCOMPARE(main.Action("Undo1")->text(), QStringLiteral("Undo replace in a01.scr line 1"));
+    QCOMPARE(main.Action("Undo1")->text(), QStringLiteral("&Undo replace in a01.scr line 1"));
     QVERIFY(main.Action("Undo1")->isEnabled());
-    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("Redo"));
+    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("&Redo"));
     QVERIFY(!main.Action("Redo1")->isEnabled());
     QVERIFY(main.Action("Redo1")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
 
@@ -568,7 +635,7 @@ void MainWindowTest::EditMenuNamesTheChangeAndUndoAndRedoShowTheFolderAsItIsThen
     QCOMPARE(ReadWholeFile(fixture.File("a01.scr")), before);
     QCOMPARE(fixture.State().script, before);
     emit edit->aboutToShow();
-    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("Redo replace in a01.scr line 1"));
+    QCOMPARE(main.Action("Redo1")->text(), QStringLiteral("&Redo replace in a01.scr line 1"));
 
     main.Action("Redo1")->trigger();
     QCOMPARE(ReadWholeFile(fixture.File("a01.scr")), other);

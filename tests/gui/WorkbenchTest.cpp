@@ -4,11 +4,14 @@
 // status bar, and opening another game folder.
 #include "GuiTestSupport.h"
 
+#include "gui/ArchiveFolderOffer.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
 #include "gui/Workbench.h"
 #include "base/FileIo.h"
+#include "pack/Archive.h"
+#include "pack/Coder.h"
 #include "text/Fit.h"
 
 #include <QAction>
@@ -86,6 +89,9 @@ private slots:
     void TheFindingsListOpensThePhraseOfAFinding();
     void ProgressShowsInTheFileListAndTheStatusBar();
     void AnotherGameFolderCanBeOpened();
+    void ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts();
+    void NoQuestionIsAskedForOneScriptOrWithTheSettingOff();
+    void AFolderWithOnlyTheArchiveIsOfferedItsScriptsInOneStep();
 };
 
 void WorkbenchTest::TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase()
@@ -260,6 +266,113 @@ void WorkbenchTest::AnotherGameFolderCanBeOpened()
              QString::fromStdString(std::filesystem::canonical(other.path().toStdString()).string()));
     QVERIFY(!fixture.Main().OpenGameFolder(fixture.File("a01.scr")));
     QCOMPARE(fixture.prompts.messages.size(), 1);
+}
+
+namespace {
+
+// はい。 in a01 (twice) and b01; いいえ。 in a01 and c01; 雪 in a01 alone.
+void WriteSharedTextGame(GuiFixture& fixture)
+{
+    fixture.WriteFile("a01.scr", TextRunScript({Japanese("はい。"), Japanese("いいえ。"), Japanese("はい。"), Japanese("雪")}));
+    fixture.WriteFile("b01.scr", TextRunScript({Japanese("はい。")}));
+    fixture.WriteFile("c01.scr", TextRunScript({Japanese("いいえ。")}));
+}
+
+// Opens phrase `index` of a01.scr, types `text` and clicks Apply; true when the editor closed.
+bool ApplyInA01(GuiFixture& fixture, int index, const QString& text, bool onlyThisPhrase = false)
+{
+    fixture.ClickFile("a01.scr");
+    fixture.DoubleClickPhrase(index);
+    TForm2& editor = fixture.windows->form2;
+    fixture.Find<QLineEdit>(editor, "Edit")->setText(text);
+    fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(onlyThisPhrase);
+    QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
+    return !editor.isVisible();
+}
+
+}  // namespace
+
+void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts()
+{
+    GuiFixture fixture;
+    WriteSharedTextGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    fixture.DoubleClickPhrase(0);
+    TForm2& editor = fixture.windows->form2;
+    QCOMPARE(fixture.Find<QLabel>(editor, "SameTextLine")->text(), QStringLiteral("also in 2 places in 2 scripts"));
+    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+
+    // Cancelled: the editor stays open and nothing is written.
+    const Bytes before = ReadWholeFile(fixture.File("b01.scr"));
+    QVERIFY(!ApplyInA01(fixture, 0, QStringLiteral("Да")));
+    QCOMPARE(fixture.prompts.confirmations.size(), 1);
+    QVERIFY(fixture.prompts.confirmations[0].contains(QStringLiteral("also in 2 places in 2 scripts")));
+    QVERIFY(ReadWholeFile(fixture.File("b01.scr")) == before);
+    QTest::mouseClick(fixture.Find<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
+
+    // Confirmed once: every はい。 changes, and the next change to other scripts is not asked about.
+    fixture.prompts.confirmWithOk = true;
+    QVERIFY(ApplyInA01(fixture, 0, QStringLiteral("Да")));
+    QVERIFY(ReadWholeFile(fixture.File("b01.scr")) != before);
+    QCOMPARE(fixture.prompts.confirmations.size(), 2);
+    fixture.prompts.confirmWithOk = false;
+    QVERIFY(ApplyInA01(fixture, 1, QStringLiteral("Нет")));
+    QCOMPARE(fixture.prompts.confirmations.size(), 2);
+    fixture.ClickFile("c01.scr");
+    QCOMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет")});
+}
+
+void WorkbenchTest::NoQuestionIsAskedForOneScriptOrWithTheSettingOff()
+{
+    GuiFixture fixture;
+    WriteSharedTextGame(fixture);
+    fixture.Open();
+    QVERIFY(ApplyInA01(fixture, 3, QStringLiteral("Снег")));
+    QCOMPARE(fixture.windows->form2.findChild<QLabel*>(QStringLiteral("SameTextLine"))->text(),
+             QStringLiteral("in no other place"));
+    QVERIFY(ApplyInA01(fixture, 0, QStringLiteral("Да"), true));
+    QCOMPARE(fixture.prompts.confirmations.size(), 0);
+
+    QAction* ask = fixture.Main().findChild<QAction*>(QStringLiteral("AskBeforeChangingOtherScripts1"));
+    QVERIFY(ask->isCheckable() && ask->isChecked());
+    ask->trigger();
+    QVERIFY(!ask->isChecked());
+    QVERIFY(ApplyInA01(fixture, 1, QStringLiteral("Нет")));
+    QCOMPARE(fixture.prompts.confirmations.size(), 0);
+    fixture.ClickFile("c01.scr");
+    QCOMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет")});
+}
+
+void WorkbenchTest::AFolderWithOnlyTheArchiveIsOfferedItsScriptsInOneStep()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    QVERIFY(!OfferToUnpackArchive(fixture.Main()));  // scripts there: nothing asked
+    QCOMPARE(fixture.prompts.confirmations.size(), 0);
+
+    const Bytes script = TextRunScript({Japanese("雪")});
+    ArchiveWriter writer(ArchiveTable{});
+    writer.AddEntry(1, "z09.mes", Pack(script, PackMode::Small));
+    QTemporaryDir installed;
+    const std::filesystem::path folder = installed.path().toStdString();
+    WriteWholeFile(folder / "message.arc", std::move(writer).Finish());
+
+    // Declined: the folder is open, with nothing in it to list.
+    QVERIFY(fixture.Main().OpenGameFolder(folder));
+    QCOMPARE(fixture.prompts.confirmations.size(), 1);
+    QVERIFY(fixture.prompts.confirmations[0].contains(QStringLiteral("message.arc")));
+    auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
+    QCOMPARE(files->count(), 0);
+
+    // As the tool starts in that folder, and accepted: Extract, then Unpack all mes.
+    fixture.prompts.confirmWithOk = true;
+    QVERIFY(OfferToUnpackArchive(fixture.Main()));
+    QCOMPARE(fixture.prompts.confirmations.size(), 2);
+    QVERIFY(ReadWholeFile(folder / "z09.scr") == script);
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("z09.scr"));
 }
 
 int main(int argc, char* argv[])

@@ -208,6 +208,19 @@ TEST_F(UpdateDialogTest, AnUnreadableRecordCanOnlyBeSkipped)
     EXPECT_TRUE(dialog.fields().okEnabled);
 }
 
+TEST_F(UpdateDialogTest, EachRecordShowsItsScriptPhraseAndPlaceAmongTheLogsRecords)
+{
+    Start(Record("a.scr", "XXXX", "3", "0") + Record("a.scr", "YYYY", "two", "0") + Record("b.scr", "ZZ", "1", "1"));
+    EXPECT_EQ(dialog.recordCount(), 3u);
+    EXPECT_EQ(dialog.fields().context, "a.scr, phrase 3 \u00B7 record 1 of 3");
+    dialog.Skip();
+    EXPECT_EQ(dialog.fields().context, "record 2 of 3");  // unreadable: no script or phrase to name
+    dialog.Skip();
+    EXPECT_EQ(dialog.fields().context, "b.scr, phrase 1 \u00B7 record 3 of 3");
+    dialog.Skip();
+    EXPECT_EQ(dialog.fields().context, "");
+}
+
 TEST_F(UpdateDialogTest, ARecordOfOddLengthIsNotApplied)
 {
     Start(Record("a.scr", "XXX", "1", "0"));

@@ -42,6 +42,11 @@ TEST_P(ReadChangeRecords, ReadsRecordsStrictlyForward)
     EXPECT_EQ(ReadAll(GetParam().log), GetParam().records) << GetParam().what;
 }
 
+TEST_P(ReadChangeRecords, CountsEveryRecordTheReplayShowsUnreadableOnesIncluded)
+{
+    EXPECT_EQ(CountChangeRecords("up.log", ToBytes(GetParam().log)), GetParam().records.size()) << GetParam().what;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ChangeLog, ReadChangeRecords,
     ::testing::Values(
