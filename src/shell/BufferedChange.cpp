@@ -71,17 +71,26 @@ std::vector<DirEntry> BufferedChange::Search(std::string_view pattern) const
     if (listing == listings_.end()) {
         listing = listings_.emplace(std::string(pattern), listBelow_(pattern)).first;
     }
-    std::vector<DirEntry> found = listing->second;
+    std::vector<DirEntry> found = listing->second;  // sorted by name
+    const std::string prefix = Key(folder_ / "x");
+    const std::string_view folderPrefix = std::string_view(prefix).substr(0, prefix.size() - 1);
+    const auto listedBelow = [&](std::string_view name) {
+        const auto at = std::lower_bound(listing->second.begin(), listing->second.end(), name,
+                                         [](const DirEntry& e, std::string_view n) { return e.name < n; });
+        return at != listing->second.end() && at->name == name;
+    };
     const auto addCreated = [&](const Layer& layer) {
         for (const auto& [key, bytes] : layer) {
-            const std::string name = fs::path(key).filename().string();
-            if (!MatchesPattern(name, pattern) || Key(folder_ / name) != key) continue;
-            const bool listed = std::any_of(found.begin(), found.end(), [&](const DirEntry& e) { return e.name == name; });
-            if (!listed) found.push_back({name, bytes.size()});
+            if (!std::string_view(key).starts_with(folderPrefix)) continue;
+            const std::string_view name = std::string_view(key).substr(folderPrefix.size());
+            if (name.find('/') != std::string_view::npos || !MatchesPattern(name, pattern) || listedBelow(name)) continue;
+            const bool added = std::any_of(found.begin(), found.end(), [&](const DirEntry& e) { return e.name == name; });
+            if (!added) found.push_back({std::string(name), bytes.size()});
         }
     };
     addCreated(kept_);
     for (const Layer& layer : savepoints_) addCreated(layer);
+    if (found.size() == listing->second.size()) return found;
     std::sort(found.begin(), found.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
     return found;
 }

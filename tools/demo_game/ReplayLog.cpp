@@ -18,7 +18,7 @@ Bytes NewText(Random& random, std::size_t number)
     Bytes text = {0xCF, 0xC5, 0xD0, 0xC5, 0xC2, 0xCE, 0xC4, ' '};
     for (char digit : std::to_string(number)) text.push_back(static_cast<std::uint8_t>(digit));
     const int padding = random.Between(0, 40);
-    for (int i = 0; i < padding; ++i) text.push_back(random.ByteBetween(0xE0, 0xFF));
+    for (int i = 0; i < padding; ++i) text.push_back(random.ByteBetween(0xE0, 0xFE));
     if (text.size() % 2 != 0) text.push_back('.');
     return text;
 }
