@@ -204,7 +204,8 @@ constexpr std::array kTexts = {
         "on stderr, and the answer is read from stdin: o (OK, apply it), s (Skip),\n"
         "e (Exit) or t (switch \"This phrase only\"). The end of the input is Exit.\n"
         "\n"
-        "  --yes     answer OK to every record, in the record's own scope\n"
+        "  --yes     answer OK to every record, in the record's own scope; the\n"
+        "            whole replay is then one change of the folder (one undo)\n"
         "  --quiet   show no progress; with --yes, not the records either\n",
     },
     CommandHelp{

@@ -77,6 +77,9 @@ int RunReplay(CommandContext& context)
     EditProgress progress(shell, quiet);
     UpdateDialog dialog(context.state, shell, progress);
     if (!dialog.Open(log)) return ExitStatus(context);
+    // Answered by --yes, the whole replay is one change of the folder, each
+    // changed script written once at the end.
+    if (arguments.Has("--yes") && dialog.fields().visible) dialog.BeginOneChange();
     while (dialog.fields().visible) {
         const UpdateDialogFields& fields = dialog.fields();
         if (!fields.okEnabled && !fields.skipEnabled) {

@@ -1,8 +1,10 @@
 #include "shell/FolderChange.h"
 
 #include "base/JournalRecovery.h"
+#include "shell/BufferedChange.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -27,7 +29,11 @@ FolderLock TakeFolderLock(const std::filesystem::path& folder, Shell& shell)
 
 FolderChange::FolderChange(AppState& state, Shell& shell, Transaction::Description description) : state_(state)
 {
-    if (state.files) return;  // joins the change already open
+    if (state.files) {  // joins the change already open
+        step_ = dynamic_cast<BufferedChange*>(state.files);
+        if (step_) step_->OpenSavepoint();
+        return;
+    }
     lock_.emplace(TakeFolderLock(state.workDir, shell));
     Recover(*lock_, state.journalOptions);
     change_.emplace(*lock_, std::move(description), state.journalOptions);
@@ -38,6 +44,7 @@ FolderChange::~FolderChange() { Close(); }
 
 void FolderChange::Close()
 {
+    if (step_) std::exchange(step_, nullptr)->DropSavepoint();
     if (!change_) return;
     state_.files = nullptr;
     change_.reset();  // drops whatever was not committed
@@ -46,6 +53,7 @@ void FolderChange::Close()
 
 std::size_t FolderChange::Commit()
 {
+    if (step_) std::exchange(step_, nullptr)->KeepSavepoint();
     if (!change_) return 0;
     const std::size_t changed = change_->Commit();
     Close();
@@ -61,16 +69,46 @@ void RecoverIfFree(const AppState& state)
     }
 }
 
+BufferedFolderChange::BufferedFolderChange(AppState& state, Shell& shell, Transaction::Description description)
+    : state_(state), change_(state, shell, std::move(description)), below_(state.files)
+{
+    const std::filesystem::path folder = state.workDir;
+    buffer_ = std::make_unique<BufferedChange>(
+        state.Files(), folder, [below = below_, folder](std::string_view pattern) {
+            return SearchFolderThrough(below, folder, pattern);
+        });
+    state.files = buffer_.get();
+}
+
+BufferedFolderChange::~BufferedFolderChange()
+{
+    state_.files = below_;
+}
+
+std::size_t BufferedFolderChange::Commit()
+{
+    state_.files = below_;
+    buffer_->Flush();
+    return change_.Commit();
+}
+
 std::vector<DirEntry> SearchChangedFolder(const AppState& state, std::string_view pattern)
 {
-    std::vector<DirEntry> found = SearchDirectory(state.workDir, pattern);
-    const auto* change = dynamic_cast<const Transaction*>(state.files);
+    return SearchFolderThrough(state.files, state.workDir, pattern);
+}
+
+std::vector<DirEntry> SearchFolderThrough(const FileStore* files, const std::filesystem::path& folder,
+                                          std::string_view pattern)
+{
+    if (const auto* buffered = dynamic_cast<const BufferedChange*>(files)) return buffered->Search(pattern);
+    std::vector<DirEntry> found = SearchDirectory(folder, pattern);
+    const auto* change = dynamic_cast<const Transaction*>(files);
     if (!change) return found;
     for (const std::string& name : change->ChangedFiles()) {
         if (!MatchesPattern(name, pattern)) continue;
         const auto listed = std::find_if(found.begin(), found.end(), [&](const DirEntry& e) { return e.name == name; });
-        const bool present = change->CanOpenForReading(state.InWorkDir(name));
-        if (listed == found.end() && present) found.push_back({name, change->Read(state.InWorkDir(name)).size()});
+        const bool present = change->CanOpenForReading((folder / name));
+        if (listed == found.end() && present) found.push_back({name, change->Read((folder / name)).size()});
         if (listed != found.end() && !present) found.erase(listed);
     }
     std::sort(found.begin(), found.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,10 @@ std::string FolderBusyText(pid_t holder);
 //
 // A command run inside another one (the pages after "Unpack all mes") joins
 // the open change: its FolderChange takes no lock and its Commit() does
-// nothing, the outer command commits the whole.
+// nothing, the outer command commits the whole. Inside a BufferedChange
+// (shell/BufferedChange.h) a joined change is one step of it: its Commit()
+// keeps its writes in the whole, leaving without Commit() drops them.
+class BufferedChange;
 class FolderChange {
 public:
     FolderChange(AppState& state, Shell& shell, Transaction::Description description);
@@ -58,6 +62,26 @@ private:
     AppState& state_;
     std::optional<FolderLock> lock_;
     std::optional<Transaction> change_;
+    BufferedChange* step_ = nullptr;  // the buffered change this one is a step of
+};
+
+// One command that writes as one change of the working folder, as
+// FolderChange, with every file it reads and writes kept in memory
+// (BufferedChange) until Commit() stages each changed file once.
+class BufferedFolderChange {
+public:
+    BufferedFolderChange(AppState& state, Shell& shell, Transaction::Description description);
+    ~BufferedFolderChange();
+    BufferedFolderChange(const BufferedFolderChange&) = delete;
+    BufferedFolderChange& operator=(const BufferedFolderChange&) = delete;
+
+    std::size_t Commit();
+
+private:
+    AppState& state_;
+    FolderChange change_;
+    FileStore* below_;
+    std::unique_ptr<BufferedChange> buffer_;
 };
 
 // The folder lock for a command that writes without a transaction of its
@@ -73,5 +97,8 @@ void RecoverIfFree(const AppState& state);
 // that match `pattern` and the ones the change created, less the ones it
 // removed, sorted by name.
 std::vector<DirEntry> SearchChangedFolder(const AppState& state, std::string_view pattern);
+// The same search as `files` (a change, or nothing for the disk) sees it.
+std::vector<DirEntry> SearchFolderThrough(const FileStore* files, const std::filesystem::path& folder,
+                                          std::string_view pattern);
 
 }  // namespace orvane

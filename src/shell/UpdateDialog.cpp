@@ -130,10 +130,10 @@ bool UpdateDialog::ReadRecordScript(const ChangeRecord& record)
 {
     const fs::path file = state_.InWorkDir(record.fileName);
     try {
-        if (!CanOpenForReading(file)) {
+        if (!state_.Files().CanOpenForReading(file)) {
             shell_.ShowMessage("File " + record.fileName + " does not exist! Can not proceed!");
         } else {
-            state_.script = ReadScriptFile(file);
+            state_.script = ReadScriptFile(state_.Files(), file);
             return true;
         }
     } catch (const Error& error) {
@@ -153,7 +153,7 @@ void UpdateDialog::Accept()
 {
     if (!fields_.visible || !fields_.okEnabled || !shown_) return;
     try {
-        if (SearchDirectory(state_.workDir, "*.scr").empty()) return;
+        if (SearchChangedFolder(state_, "*.scr").empty()) return;
     } catch (const Error& error) {
         shell_.ReportError(error);
         return;
@@ -233,6 +233,7 @@ void UpdateDialog::Exit()
     // is written here, and the main window's script listed afresh; after a
     // log from another folder it shows that folder instead.
     if (scriptsChanged_) WriteAllPages(state_, shell_);
+    CommitOneChange();
     std::error_code unknown;
     if (!fs::equivalent(folderBefore_, state_.workDir, unknown)) {
         ShowWorkingFolder(state_, shell_);
@@ -245,6 +246,29 @@ void UpdateDialog::Exit()
     }
     fields_ = {};
     shell_.SetMainWindowEnabled(true);
+}
+
+bool UpdateDialog::BeginOneChange()
+{
+    if (!fields_.visible || oneChange_) return false;
+    try {
+        oneChange_.emplace(state_, shell_, Transaction::Description{"update", "update from " + log_->log().filename().string()});
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+        return false;
+    }
+    return true;
+}
+
+void UpdateDialog::CommitOneChange()
+{
+    if (!oneChange_) return;
+    try {
+        oneChange_->Commit();
+    } catch (const Error& error) {
+        shell_.ReportError(error);
+    }
+    oneChange_.reset();
 }
 
 void UpdateDialog::ShowFileLabel(const std::string& text)

@@ -4,6 +4,7 @@
 #include "shell/Shell.h"
 #include "text/ChangeLog.h"
 #include "shell/DialogView.h"
+#include "shell/FolderChange.h"
 #include "shell/ScriptBatch.h"
 #include "script/Rewrite.h"
 
@@ -53,6 +54,14 @@ public:
     void Skip();  // "Skip"
     void Exit();  // "Exit"
 
+    // Makes the rest of the replay, up to Exit(), one change of the folder:
+    // every "OK" is kept in memory as a step of it, each changed script is
+    // written once when the replay leaves, and the pages with them. A
+    // record that fails leaves nothing of itself, as at each "OK" alone.
+    // Returns whether the change could be opened (else the replay goes on
+    // writing at each "OK").
+    bool BeginOneChange();
+
     bool scriptsChanged() const { return scriptsChanged_; }
     // The number of the record shown, counted from 1 (0 before the first).
     std::size_t recordNumber() const { return log_ ? log_->recordNumber() : 0; }
@@ -76,6 +85,7 @@ private:
     void ApplyToAllScripts(const ShownRecord& shown);
     void ApplyToRecordPhrase(const ShownRecord& shown);
     void ShowFileLabel(const std::string& text);
+    void CommitOneChange();
 
     AppState& state_;
     Shell& shell_;
@@ -90,6 +100,7 @@ private:
     bool scriptsChanged_ = false;
     bool stoppedOnMissingScript_ = false;
     ChangeCounts counts_;
+    std::optional<BufferedFolderChange> oneChange_;
 };
 
 }  // namespace orvane

@@ -192,6 +192,20 @@ TEST_F(EditCommands, ReplayWithYesAcceptsEveryRecordInItsOwnScopeAndWritesThePag
         << result.err;
 }
 
+TEST_F(EditCommands, ReplayWithYesIsOneChangeThatOneUndoTakesBack)
+{
+    const std::string scriptA = Read("a.scr");
+    const std::string scriptB = Read("b.scr");
+    dir.Write("up.log", std::string("a.scr\r\nXXXX\r\n3\r\n1\r\nb.scr\r\nYY\r\n1\r\n0\r\n"));
+    ASSERT_EQ(Run("replay up.log --yes --quiet").status, 0);
+    ASSERT_NE(Read("a.scr"), scriptA);
+    const test::CliResult undone = Run("undo");
+    EXPECT_EQ(undone.status, 0) << undone.err;
+    EXPECT_EQ(Read("a.scr"), scriptA);
+    EXPECT_EQ(Read("b.scr"), scriptB);
+    EXPECT_FALSE(dir.Exists("b.htm"));
+}
+
 TEST_F(EditCommands, ReplayAsksForEachRecord)
 {
     dir.Write("up.log", std::string("a.scr\r\nXXXX\r\n3\r\n1\r\nb.scr\r\nYY\r\n1\r\n1\r\na.scr\r\nZZ\r\n2\r\n1\r\n"));
