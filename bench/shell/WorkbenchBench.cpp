@@ -97,11 +97,15 @@ void BM_SameTextPlacesInTheDemoGame(benchmark::State& state)
         bytes.insert(bytes.end(), at.text.begin(), at.text.end());
         return bytes;
     };
-    std::map<Bytes, std::size_t> counts;
-    for (const TranslationRun& at : sample.runs) ++counts[whole(at)];
+    // Keyed by text: g++ 12 warns falsely on the memcmp of byte-vector keys.
+    std::map<std::string, std::size_t> counts;
+    for (const TranslationRun& at : sample.runs) {
+        const Bytes bytes = whole(at);
+        ++counts[std::string(bytes.begin(), bytes.end())];
+    }
     const auto common = std::max_element(counts.begin(), counts.end(),
                                          [](const auto& a, const auto& b) { return a.second < b.second; });
-    const Bytes run = common->first;
+    const Bytes run(common->first.begin(), common->first.end());
     const TranslationRun& opened =
         *std::find_if(sample.runs.begin(), sample.runs.end(), [&](const TranslationRun& at) { return whole(at) == run; });
     std::size_t places = 0;
