@@ -4,7 +4,6 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QFontDatabase>
 #include <QWebEngineSettings>
 
 namespace orvane::gui {
@@ -36,24 +35,6 @@ protected:
     }
 };
 
-// Pages name no font, and a script's page is mostly Japanese with Russian
-// lines. Left with the browser's default (a Western font), every Japanese
-// character is looked up in the system's fallback fonts, which for the
-// largest scenes costs several hundred milliseconds on the first showing;
-// a font that has Japanese and Cyrillic itself shows the page at once, as
-// a Japanese system's browser does. Nothing when the system has none.
-QString PageFontFamily()
-{
-    const QStringList cyrillic = QFontDatabase::families(QFontDatabase::Cyrillic);
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    for (const QString& family : japanese) {
-        if (!cyrillic.contains(family) || QFontDatabase::isFixedPitch(family)) continue;
-        if (!QFontDatabase::isSmoothlyScalable(family)) continue;
-        return family;
-    }
-    return {};
-}
-
 }  // namespace
 
 PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWidget* parent) : QWebEngineView(parent)
@@ -72,9 +53,6 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    if (const QString family = PageFontFamily(); !family.isEmpty()) {
-        settings->setFontFamily(QWebEngineSettings::StandardFont, family);
-    }
 
     page_ = new PreviewPage(profile_, this);
     setPage(page_);
