@@ -59,8 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const fs::directory_entry& entry : fs::directory_iterator(Parent())) {
         if (entry.path().filename() != "game") std::abort();  // something was written outside
     }
+    // Only bare files beside the archive, and the tool's own folder (its lock
+    // and journal), which goes too so that each input starts afresh.
     for (const fs::directory_entry& entry : fs::directory_iterator(game)) {
-        if (!entry.is_regular_file() || !IsBareFileName(entry.path().filename().string())) std::abort();
+        const std::string name = entry.path().filename().string();
+        const bool ownFolder = name == ".orvane" && entry.is_directory();
+        if (!ownFolder && (!entry.is_regular_file() || !IsBareFileName(name))) std::abort();
         fs::remove_all(entry.path());
     }
     return 0;
