@@ -13,6 +13,7 @@
 namespace orvane {
 namespace {
 
+using test::Brief;
 using test::Described;
 using test::RefusalOf;
 
@@ -96,15 +97,6 @@ struct ForeignPoCase {
     std::vector<std::string> entries;  // "context|location|source|target|fuzzy|speaker|line"
 };
 
-std::vector<std::string> Brief(const std::vector<ExchangeEntry>& entries)
-{
-    std::vector<std::string> brief;
-    for (const ExchangeEntry& entry : entries) {
-        brief.push_back(entry.context + "|" + entry.location + "|" + entry.source + "|" + entry.target + "|" +
-                        (entry.fuzzy ? "fuzzy" : "") + "|" + entry.speaker + "|" + std::to_string(entry.line));
-    }
-    return brief;
-}
 
 class ReadForeignPo : public ::testing::TestWithParam<ForeignPoCase> {};
 

@@ -157,4 +157,14 @@ std::string RefusalOf(const std::function<void()>& read)
     return "no refusal";
 }
 
+std::vector<std::string> Brief(const std::vector<ExchangeEntry>& entries)
+{
+    std::vector<std::string> brief;
+    for (const ExchangeEntry& entry : entries) {
+        brief.push_back(entry.context + "|" + entry.location + "|" + entry.source + "|" + entry.target + "|" +
+                        (entry.fuzzy ? "fuzzy" : "") + "|" + entry.speaker + "|" + std::to_string(entry.line));
+    }
+    return brief;
+}
+
 }  // namespace orvane::test

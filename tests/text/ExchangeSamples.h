@@ -36,6 +36,11 @@ std::string Escaped(const std::string& text);
 std::string Describe(const ExchangeEntry& entry);
 std::vector<std::string> Described(const std::vector<ExchangeEntry>& entries);
 
+// The fields the foreign-file cases of PO and CSV name, one line per entry:
+// "context|location|source|target|fuzzy|speaker|line". (XLIFF has no
+// location of its own, and briefs its entries without it.)
+std::vector<std::string> Brief(const std::vector<ExchangeEntry>& entries);
+
 // Success when both lists are equal, else the first entry where they part
 // (long lists print badly whole).
 ::testing::AssertionResult SameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected);
