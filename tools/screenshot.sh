@@ -35,47 +35,18 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 work="$(mktemp -d)"
-xvfb_pid=""
-tool_pid=""
-cleanup() {
-  [ -n "$tool_pid" ] && kill "$tool_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tools/headless-session.sh
+source "$root/tools/headless-session.sh"
 
 game="$work/game"
 "$build/tools/demo_game/orvane-demo-game" "$game" >/dev/null
 cp "$root"/help/*.htm "$game/"
 
-# A free display number.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; xwd -root -silent >/dev/null 2>&1 && break; sleep 0.1; done
+StartDisplay "$width" "$height"
 
-# A window size that shows the layout well, kept as the tool keeps it.
-printf '%s\r\n' ";[Orlisk Ini File]" ";[Changes Must be done before starting the program!]" \
-  ";[Main Form Width]" "$form_width" ";[Main Form Height]" "$form_height" ";[Browser Height]" "$browser_height" \
-  ";[Anchor settings (1=nothing, 2=no <a>, 3=no img, 4=All)]" 4 ";[Img ext (1=jpg, 2=png, 3=gif, 4=bmp)]" 1 \
-  ";[Img Max Height (0=no max)]" 0 > "$game/rv.ini"
+WriteWindowSettings "$form_width" "$form_height" "$browser_height"
 
-(cd "$game" && exec "$build/src/gui/orvane") >"$work/orvane.log" 2>&1 &
-tool_pid=$!
-
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name 'Orlisk by Vemko' 2>/dev/null | head -1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-if [ -z "$window" ]; then
-  echo "the main window did not appear" >&2
-  cat "$work/orvane.log" >&2
-  exit 1
-fi
+StartTool
 xdotool windowmove "$window" 10 10
 sleep 1
 
@@ -97,5 +68,4 @@ if [ "$mode" = workbench ]; then
   sleep 2
 fi
 
-xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left 0 -top 0 -width "$width" -height "$height" | pnmtopng > "$output"
-echo "screenshot written to $output"
+SaveScreen "$width" "$height" "$output"
