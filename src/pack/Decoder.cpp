@@ -1,11 +1,13 @@
-// The decoder. Most tokens are decoded in a fast loop that needs no checks
-// of its own: it runs while the next 8 input bytes can be loaded whole and
-// while the output has room for four literals and the longest match; the
-// tokens at the edges of either go one at a time with every check, as
-// DecodeReference does them.
+// The decoder. Most tokens are decoded in fast loops that need no checks of
+// their own: they run while the next 8 input bytes can be loaded whole and
+// while the output has room for what a step can write; the tokens at the
+// edges of either go one at a time with every check, as DecodeReference
+// does them. Once the ring has turned, steps take two units of tokens at a
+// time (PairedSteps.h).
 #include "pack/Decoder.h"
 
 #include "pack/Lzss.h"
+#include "pack/PairedSteps.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,12 +25,52 @@ constexpr std::size_t kSlack = 32;
 constexpr unsigned kLiteralGroup = 4;
 constexpr std::size_t kFirstCapacity = 64 * 1024;
 
+// One single step takes at most three literals and a match (44 bits) or
+// four literals (36 bits), and gives at most three literals and the longest
+// match (20 bytes), writing up to 7 more behind them; a paired step takes
+// at most the 57 bits of its word and gives at most twice 20 bytes, writing
+// up to 8 more. So many steps can go on one check of both edges.
+constexpr std::size_t kMostBitsPerStep = (kLiteralGroup - 1) * kLiteralTokenBits + kMatchTokenBits;
+constexpr std::size_t kMostBytesPerStep = (kLiteralGroup - 1) + kMaxMatch;
+constexpr std::size_t kMostBitsPerPairedStep = kPairedStepWordBits;
+constexpr std::size_t kMostBytesPerPairedStep = 2 * kMostBytesPerStep;
+
+// Six literals in a row take 54 of the 57 bits of a loaded word.
+constexpr unsigned kSixLiterals = 6;
+
 std::uint64_t LoadBigEndian64(const std::uint8_t* at)
 {
     std::uint64_t word;
     std::memcpy(&word, at, 8);
     if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
     return word;
+}
+
+void StoreBigEndian32(std::uint8_t* at, std::uint32_t word)
+{
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap32(word);
+    std::memcpy(at, &word, 4);
+}
+
+// How many literals come first among the four tokens at the top of `bits`,
+// from the flags they have were they all literals.
+unsigned LeadingLiterals(std::uint64_t bits)
+{
+    const auto flags =
+        static_cast<unsigned>((bits >> 63) | ((bits >> 53) & 2) | ((bits >> 43) & 4) | ((bits >> 33) & 8));
+    return static_cast<unsigned>(std::countr_one(flags));
+}
+
+// The bytes of four literal tokens from the top of `bits`, the first one in
+// the highest byte. Byte k lies 9k + 1 bits below the top, with a flag
+// between each two; two shifts of some of them close the gaps: bytes 0 and 2
+// one bit down, then bytes 0 and 1 two bits down.
+std::uint32_t FourLiteralBytes(std::uint64_t bits)
+{
+    std::uint64_t word = bits >> 28;  // byte 3 in bits 0-7, byte 2 in 9-16, byte 1 in 18-25, byte 0 in 27-34
+    word ^= (word ^ (word >> 1)) & 0x3FC00FF00;  // bytes 2 and 0 now in bits 8-15 and 26-33
+    word ^= (word ^ (word >> 2)) & 0xFFFF0000;   // bytes 1 and 0 now in bits 16-23 and 24-31
+    return static_cast<std::uint32_t>(word);
 }
 
 // The next 17 bits from bit `bit` on: bit b of the stream is bit 7 - b % 8
@@ -50,12 +92,6 @@ std::size_t DistanceBack(std::size_t length, std::uint32_t position) { return ((
 void CopyFromBeforeTheStart(std::uint8_t* data, std::size_t length, std::size_t distance, std::uint32_t count)
 {
     for (std::size_t j = 0; j < count; ++j) data[length + j] = length + j >= distance ? data[length + j - distance] : 0;
-}
-
-void StoreLittleEndian32(std::uint8_t* at, std::uint32_t word)
-{
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
-    std::memcpy(at, &word, 4);
 }
 
 // A match inside the output. Each wide step reads only bytes written before
@@ -137,11 +173,39 @@ public:
     }
 
 private:
-    // Tokens while neither the input's nor the output's edge is near: the
-    // bits of several tokens come from one load of 8 bytes, and a match is
-    // copied in whole words. Returns kEnd at the end token, or kGoOn when an
-    // edge is near.
+    // Tokens while neither the input's nor the output's edge is near.
+    // Returns kEnd at the end token, or kGoOn when an edge is near.
     Step FastTokens()
+    {
+        // Until the ring has turned once, a match may reach back before the
+        // first byte; after that none can, and no step checks for it.
+        if (length_ < kRingSize) {
+            const Step step = SingleSteps<true>();
+            if (step == Step::kEnd || length_ < kRingSize) return step;
+        }
+        PairedSteps();
+        return SingleSteps<false>();
+    }
+
+    // How many steps can begin from here, each taking at most `bitsPerStep`
+    // and giving at most `bytesPerStep`, without passing the edge of the
+    // input (a step loads 8 bytes) or of the output.
+    static std::size_t SafeSteps(std::size_t bit, std::size_t fastEndBit, std::size_t length, std::size_t capacity,
+                                 std::size_t bitsPerStep, std::size_t bytesPerStep)
+    {
+        if (bit >= fastEndBit || length + bytesPerStep + 1 > capacity) return 0;
+        return std::min((fastEndBit - bit - 1) / bitsPerStep, (capacity - length - bytesPerStep - 1) / bytesPerStep) +
+               1;
+    }
+
+    // Steps of one unit: the literals that come first among the next four
+    // tokens, and then the match after them, if any. The 57 bits loaded at
+    // once hold four literals and a match (53 bits). Literals and matches
+    // follow each other in no pattern a predictor could learn; this way
+    // nothing branches on which comes next, but on whether four literals
+    // come in a row. `kNearTheStart` also stops once the ring has turned.
+    template <bool kNearTheStart>
+    Step SingleSteps()
     {
         // Locals, not members: stores through the byte pointer could
         // otherwise change them, and the compiler would reload them.
@@ -152,46 +216,103 @@ private:
         std::size_t bit = bit_;
         std::size_t length = length_;
         Step step = Step::kGoOn;
-        // Each step takes the literals that come first among the next four
-        // tokens, and then the match after them, if any. The 57 bits loaded
-        // at once hold four literals and a match (53 bits). Literals and
-        // matches follow each other in no pattern a predictor could learn;
-        // this way nothing branches on which comes next, but on whether four
-        // literals come in a row.
-        while (bit < fastEndBit && length + kLiteralGroup + kMaxMatch <= capacity) {
-            const std::uint64_t bits = LoadBigEndian64(input + (bit >> 3)) << (bit & 7);
-            // The flags of the next four tokens, were they all literals, and
-            // their bytes, stored at once; those past the first match are
-            // overwritten below.
-            const auto flags = static_cast<unsigned>((bits >> 63) | ((bits >> 53) & 2) | ((bits >> 43) & 4) |
-                                                     ((bits >> 33) & 8));
-            const auto literals = static_cast<unsigned>(std::countr_one(flags));
-            const auto bytes = static_cast<std::uint32_t>(((bits >> 55) & 0xFF) | ((bits >> 38) & 0xFF00) |
-                                                          ((bits >> 21) & 0xFF0000) | ((bits >> 4) & 0xFF000000));
-            StoreLittleEndian32(data + length, bytes);
-            length += literals;
-            bit += kLiteralTokenBits * literals;
-            if (literals == kLiteralGroup) continue;
+        std::size_t steps = 0;
+        while (step == Step::kGoOn &&
+               (steps = SafeSteps(bit, fastEndBit, length, capacity, kMostBitsPerStep, kMostBytesPerStep)) != 0) {
+            for (; steps != 0; --steps) {
+                if (kNearTheStart && length >= kRingSize) break;
+                const std::uint64_t bits = LoadBigEndian64(input + (bit >> 3)) << (bit & 7);
+                // The bytes of four literals stored at once; those past the
+                // first match are overwritten below.
+                const unsigned literals = LeadingLiterals(bits);
+                StoreBigEndian32(data + length, FourLiteralBytes(bits));
+                length += literals;
+                bit += kLiteralTokenBits * literals;
+                if (literals == kLiteralGroup) continue;
 
-            const std::uint64_t match = bits << (kLiteralTokenBits * literals);
-            const auto position = static_cast<std::uint32_t>(match >> 51) & kRingMask;
-            if (position == 0) {
-                step = Step::kEnd;
-                break;
+                // The match's flag, the bit above its position, is 0.
+                const std::uint64_t match = bits << (kLiteralTokenBits * literals);
+                const auto position = static_cast<std::uint32_t>(match >> 51);
+                if (position == 0) {
+                    step = Step::kEnd;
+                    break;
+                }
+                const auto count = static_cast<std::uint32_t>((match >> 47) & 0xF) + kMinMatch;
+                const std::size_t distance = DistanceBack(length, position);
+                if (kNearTheStart && distance > length) {
+                    CopyFromBeforeTheStart(data, length, distance, count);
+                } else {
+                    CopyMatch(data + length, distance, count);
+                }
+                length += count;
+                bit += kMatchTokenBits;
             }
-            const auto count = static_cast<std::uint32_t>((match >> 47) & 0xF) + kMinMatch;
-            const std::size_t distance = DistanceBack(length, position);
-            if (distance > length) {
-                CopyFromBeforeTheStart(data, length, distance, count);
-            } else {
-                CopyMatch(data + length, distance, count);
-            }
-            length += count;
-            bit += kMatchTokenBits;
+            if (kNearTheStart && length >= kRingSize) break;
         }
         bit_ = bit;
         length_ = length;
         return step;
+    }
+
+    // Paired steps (PairedSteps.h), once the ring has turned. Every step
+    // writes both units whole: a unit without a match still copies one
+    // from wherever its bits point, into bytes past the end that the next
+    // unit overwrites, and only the bytes of what is there are counted.
+    // Stops at an edge, or before a step with the end token, which is left
+    // to the single steps.
+    void PairedSteps()
+    {
+        std::uint8_t* const data = output_.data();
+        const std::uint8_t* const input = packed_.data();
+        const std::size_t capacity = output_.capacity();
+        const std::size_t fastEndBit = fastEndBit_;
+        std::size_t bit = bit_;
+        std::size_t length = length_;
+        bool atTheEnd = false;
+        std::size_t steps = 0;
+        while (!atTheEnd && (steps = SafeSteps(bit, fastEndBit, length, capacity, kMostBitsPerPairedStep,
+                                                kMostBytesPerPairedStep)) != 0) {
+            for (; steps != 0; --steps) {
+                const std::uint64_t bits = LoadBigEndian64(input + (bit >> 3)) << (bit & 7);
+                if ((bits & kEveryNinthFlag) == kEveryNinthFlag) {
+                    // Six literals in a row, all that a stream coded in fast
+                    // mode holds: the bytes of four, then of four more, of
+                    // which two are real.
+                    StoreBigEndian32(data + length, FourLiteralBytes(bits));
+                    StoreBigEndian32(data + length + kLiteralGroup,
+                                     FourLiteralBytes(bits << (kLiteralGroup * kLiteralTokenBits)));
+                    length += kSixLiterals;
+                    bit += kSixLiterals * kLiteralTokenBits;
+                    continue;
+                }
+                const PairedStep& paired = kPairedSteps[DecidingFlags(bits)];
+                const std::uint64_t match1 = bits << paired.literalBits1;
+                const std::uint64_t second = bits << paired.bits1;
+                const std::uint64_t match2 = second << paired.literalBits2;
+                // Where a unit has no match, these bits are some other
+                // token's and may have any value.
+                const auto position1 = static_cast<std::uint32_t>(match1 >> 51) & kRingMask;
+                const auto position2 = static_cast<std::uint32_t>(match2 >> 51) & kRingMask;
+                if ((position1 == 0 && paired.keep1) || (position2 == 0 && paired.keep2)) {
+                    atTheEnd = true;
+                    break;
+                }
+                StoreBigEndian32(data + length, FourLiteralBytes(bits));
+                length += paired.literals1;
+                const auto count1 = static_cast<std::uint32_t>((match1 >> 47) & 0xF) + kMinMatch;
+                CopyMatch(data + length, DistanceBack(length, position1), count1);
+                length += count1 & paired.keep1;
+
+                StoreBigEndian32(data + length, FourLiteralBytes(second));
+                length += paired.literals2;
+                const auto count2 = static_cast<std::uint32_t>((match2 >> 47) & 0xF) + kMinMatch;
+                CopyMatch(data + length, DistanceBack(length, position2), count2);
+                length += count2 & paired.keep2;
+                bit += paired.bits;
+            }
+        }
+        bit_ = bit;
+        length_ = length;
     }
 
     // One token with every check: the bits past the end read as 0, and the

@@ -79,6 +79,49 @@ TEST(DecoderEquivalence, MatchesOfEveryDistanceAndLengthCopyAsTheReferenceDoes)
     EXPECT_EQ(decoded.size(), 40 + 13 * (152 + 16));
 }
 
+// Once the ring has turned, the decoder takes two units of tokens at a time
+// and decides how by ten flag bits. Every sequence of up to eight literals
+// and matches, at each of the eight bit offsets within a byte, followed by
+// the end token: so each place of the end token within a step is reached
+// too, and matches from every distance where the copy changes its width.
+// Bytes after the end token keep it away from the input's edge, where the
+// tokens go one at a time.
+TEST(DecoderEquivalence, EveryRunOfTokensAfterTheRingHasTurned)
+{
+    std::vector<Token> prefix;
+    for (std::uint32_t byte = 0; byte < 64; ++byte) prefix.push_back(Token::Literal(static_cast<std::uint8_t>(byte * 37)));
+    std::size_t written = 64;
+    for (; written < 4200; written += kMaxMatch) {
+        prefix.push_back(Token::Copy(static_cast<std::uint32_t>((written + 1 - 64) & kRingMask), kMaxMatch));
+    }
+    const std::uint32_t distances[] = {1, 2, 7, 8, 15, 16, 17, 100, 4095, 4096};
+    for (unsigned length = 0; length <= 8; ++length) {
+        for (unsigned kinds = 0; kinds < (1u << length); ++kinds) {
+            for (unsigned shift = 0; shift < 8; ++shift) {
+                std::vector<Token> tokens = prefix;
+                std::size_t at = written;
+                for (unsigned i = 0; i < shift; ++i, ++at) tokens.push_back(Token::Literal(0xA0));
+                for (unsigned i = 0; i < length; ++i) {
+                    if (kinds >> i & 1) {
+                        tokens.push_back(Token::Literal(static_cast<std::uint8_t>(i + 1)));
+                        ++at;
+                        continue;
+                    }
+                    const std::uint32_t distance = distances[(kinds + i * 3) % std::size(distances)];
+                    const std::uint32_t count = kMinMatch + (kinds * 7 + i) % (kMaxMatch - kMinMatch + 1);
+                    tokens.push_back(Token::Copy(static_cast<std::uint32_t>((at + 1 - distance) & kRingMask), count));
+                    at += count;
+                }
+                Bytes packed = WriteTokens(tokens, true);
+                packed.insert(packed.end(), 16, 0xFF);
+                ExpectSameAsReference(packed, kBufferCapacity,
+                                      "tokens " + std::to_string(kinds) + " of " + std::to_string(length) + ", shift " +
+                                          std::to_string(shift));
+            }
+        }
+    }
+}
+
 TEST(DecoderEquivalence, OutputsThatOutgrowTheFirstRoomAndReachTheLimit)
 {
     // One literal and matches of 17 bytes from one byte back: each token of
