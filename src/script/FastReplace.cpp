@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string.h>  // memmem
 #include <vector>
 
 namespace orvane {
@@ -151,6 +152,10 @@ std::optional<std::size_t> ReplaceEverywhereInOneWalk(Bytes& script, ByteView ma
                                                       std::uint32_t delta, bool grow, MatchKind kind)
 {
     if (kind == MatchKind::Exact && std::equal(match.begin(), match.end(), newText.begin(), newText.end())) return 0;
+    // Every matching run holds the bytes of `match`; a script without them
+    // anywhere has nothing to replace, and needs no walk. Replacing in all
+    // scripts asks most of them.
+    if (!match.empty() && memmem(script.data(), script.size(), match.data(), match.size()) == nullptr) return 0;
     OneWalk walk(script, match, newText, delta, grow, kind);
     if (!walk.Found()) return 0;
     if (!walk.StepsAsTheLoopDoes()) return std::nullopt;

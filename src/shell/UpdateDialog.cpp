@@ -202,7 +202,10 @@ void UpdateDialog::ApplyToRecordPhrase(const ShownRecord& shown)
 {
     const fs::path file = state_.InWorkDir(shown.record.fileName);
     Bytes script = ReadScriptFile(state_.Files(), file);
-    const std::optional<FoundPhrase> now = FindPhraseByNumber(script, shown.record.phraseNumber);
+    // Bytes unchanged since they were shown (as always while a whole replay
+    // is one change under the lock) hold the phrase found then.
+    const std::optional<FoundPhrase> now =
+        script == state_.script ? shown.phrase : FindPhraseByNumber(script, shown.record.phraseNumber);
     if (!now || now->runText != shown.phrase->runText) {
         throw InputError(file, "phrase " + std::to_string(shown.record.phraseNumber) +
                                    " is no longer the one shown; nothing was changed");
