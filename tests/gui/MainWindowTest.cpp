@@ -13,6 +13,7 @@
 #include "base/FileIo.h"
 #include "gui/Mnemonics.h"
 #include "gui/PreviewBrowser.h"
+#include "gui/PreviewFonts.h"
 #include "gui/StoredText.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 using namespace orvane;
 using namespace orvane::gui;
@@ -47,6 +49,7 @@ private slots:
     void AScriptThatCannotBeReadKeepsTheListAndShowsTheNewName();
     void ArrowKeysInTheFileListChooseTheScriptReached();
     void PageOfATranslatedScriptReadsJapaneseAndRussian();
+    void PagesNamingNoFontReadInAWesternThenAJapaneseFamily();
     void ChoosingAPhraseFindsItsLineInThePreview();
     void PreviewRunsNoScriptAndStaysOffline();
     void HtmlItemByShortcutWritesAllPagesInTheProgressWindow();
@@ -274,6 +277,45 @@ void MainWindowTest::PageOfATranslatedScriptReadsJapaneseAndRussian()
     auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
     QVERIFY(list->topLevelItem(0)->text(1).endsWith(QStringLiteral("[ Mei ] : Привет")));
     QVERIFY(list->topLevelItem(1)->text(1).endsWith(QStringLiteral("こんにちは、世界")));
+}
+
+namespace {
+
+// The families the browser gives the page's body, as the style sheet would
+// name them (no quotes, no spaces after the commas).
+QString BodyFontFamilies(GuiFixture& fixture)
+{
+    QString families;
+    bool done = false;
+    fixture.Main().Browser()->page()->runJavaScript(QStringLiteral("getComputedStyle(document.body).fontFamily"),
+                                                    QWebEngineScript::ApplicationWorld, [&](const QVariant& result) {
+                                                        families = result.toString();
+                                                        done = true;
+                                                    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000)) qWarning("the page's font did not arrive");
+    return families.remove(u'"').replace(QStringLiteral(", "), QStringLiteral(","));
+}
+
+}  // namespace
+
+// A script page names no font: Russian and Latin come from a Western family,
+// the rest from a Japanese one, without a lookup per character. A page that
+// names its own font keeps it.
+void MainWindowTest::PagesNamingNoFontReadInAWesternThenAJapaneseFamily()
+{
+    const QStringList families = PageFontFamilies(InstalledFonts());
+    if (families.isEmpty()) QSKIP("needs a Western font with Cyrillic and a Japanese font (make deps)");
+    GuiFixture fixture;
+    fixture.WriteFile("t01.scr", TextRunScript({Concat({Russian("Привет"), Japanese("、世界")})}));
+    fixture.WriteFile("own.htm", AsBytes("<html><body style=\"font-family: serif\">own font</body></html>"));
+    fixture.Open();
+    fixture.ClickFile("t01.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/t01.htm")));
+    QCOMPARE(BodyFontFamilies(fixture), families.join(u','));
+
+    fixture.Main().Browser()->ShowLocal(QString::fromStdString(fixture.File("own.htm").string()));
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/own.htm")));
+    QCOMPARE(BodyFontFamilies(fixture), QStringLiteral("serif"));
 }
 
 void MainWindowTest::ChoosingAPhraseFindsItsLineInThePreview()
