@@ -50,6 +50,7 @@ private slots:
     void ArrowKeysInTheFileListChooseTheScriptReached();
     void PageOfATranslatedScriptReadsJapaneseAndRussian();
     void PagesNamingNoFontReadInAWesternThenAJapaneseFamily();
+    void ALargePageComesInBlocksWithEveryLineWhereItStood();
     void ChoosingAPhraseFindsItsLineInThePreview();
     void PreviewRunsNoScriptAndStaysOffline();
     void HtmlItemByShortcutWritesAllPagesInTheProgressWindow();
@@ -281,19 +282,29 @@ void MainWindowTest::PageOfATranslatedScriptReadsJapaneseAndRussian()
 
 namespace {
 
+// What a script gives in the page, run in the application's world (the
+// page's own scripts are off).
+QVariant RunInPage(GuiFixture& fixture, const QString& script)
+{
+    QVariant value;
+    bool done = false;
+    fixture.Main().Browser()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                                    [&](const QVariant& result) {
+                                                        value = result;
+                                                        done = true;
+                                                    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000)) qWarning("the page's answer did not arrive");
+    return value;
+}
+
 // The families the browser gives the page's body, as the style sheet would
 // name them (no quotes, no spaces after the commas).
 QString BodyFontFamilies(GuiFixture& fixture)
 {
-    QString families;
-    bool done = false;
-    fixture.Main().Browser()->page()->runJavaScript(QStringLiteral("getComputedStyle(document.body).fontFamily"),
-                                                    QWebEngineScript::ApplicationWorld, [&](const QVariant& result) {
-                                                        families = result.toString();
-                                                        done = true;
-                                                    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000)) qWarning("the page's font did not arrive");
-    return families.remove(u'"').replace(QStringLiteral(", "), QStringLiteral(","));
+    return RunInPage(fixture, QStringLiteral("getComputedStyle(document.body).fontFamily"))
+        .toString()
+        .remove(u'"')
+        .replace(QStringLiteral(", "), QStringLiteral(","));
 }
 
 }  // namespace
@@ -316,6 +327,41 @@ void MainWindowTest::PagesNamingNoFontReadInAWesternThenAJapaneseFamily()
     fixture.Main().Browser()->ShowLocal(QString::fromStdString(fixture.File("own.htm").string()));
     QVERIFY(fixture.WaitForPage(QStringLiteral("/own.htm")));
     QCOMPARE(BodyFontFamilies(fixture), QStringLiteral("serif"));
+}
+
+// A page of many lines is laid out a block at a time as it comes into view;
+// the lines on either side of a block's end stand one line apart, as the
+// lines inside a block do.
+void MainWindowTest::ALargePageComesInBlocksWithEveryLineWhereItStood()
+{
+    GuiFixture fixture;
+    std::vector<Bytes> phrases;
+    for (int k = 0; k < 100; ++k) phrases.push_back(Japanese("こんにちは"));
+    fixture.WriteFile("a.scr", TextRunScript(phrases));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/a.htm")));
+    QCOMPARE(RunInPage(fixture, QStringLiteral("document.querySelectorAll('body > div').length")).toInt(), 4);
+    RunInPage(fixture, QStringLiteral("document.querySelectorAll('body > div')[1].scrollIntoView(); 0"));
+    // The tops of the last two lines of the first block and the first two of
+    // the second, once the second is laid out.
+    const QString tops = QStringLiteral(
+        "(function () {"
+        " const blocks = document.querySelectorAll('body > div');"
+        " const top = (node) => { const range = document.createRange(); range.selectNodeContents(node);"
+        "   return range.getBoundingClientRect().top; };"
+        " const texts = (block) => [...block.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE);"
+        " const first = texts(blocks[0]), second = texts(blocks[1]);"
+        " return [first[first.length - 2], first[first.length - 1], second[0], second[1]].map(top).join(' ');"
+        "})()");
+    QStringList lines;
+    QTRY_VERIFY_WITH_TIMEOUT((lines = RunInPage(fixture, tops).toString().split(u' ')).size() == 4 &&
+                                 lines[3].toDouble() > 0,
+                             20000);
+    const double inside = lines[1].toDouble() - lines[0].toDouble();
+    QVERIFY2(inside > 0, qPrintable(lines.join(u' ')));
+    QCOMPARE(lines[2].toDouble() - lines[1].toDouble(), inside);
+    QCOMPARE(lines[3].toDouble() - lines[2].toDouble(), inside);
 }
 
 void MainWindowTest::ChoosingAPhraseFindsItsLineInThePreview()
