@@ -35,8 +35,8 @@ std::vector<InstalledFont> InstalledFonts();
 QStringList PageFontFamilies(const std::vector<InstalledFont>& installed);
 
 // A style sheet giving the page's root the families; it weighs less than any
-// rule of a page's own (":where" has no specificity), so a page that names a
-// font keeps it. Empty for no families.
+// rule of a page's own (a ":where" selector weighs nothing), so a page that
+// names a font keeps it. Empty for no families.
 QString PageFontStyleSheet(const QStringList& families);
 
 // The script that adopts the style sheet into each new document. It runs in

@@ -19,12 +19,12 @@ private slots:
 namespace {
 
 // "Name:traits", traits from c (Cyrillic), j (Japanese), f (fixed pitch).
-std::vector<InstalledFont> Installed(const QStringList& specs)
+std::vector<InstalledFont> Installed(const QStringList& described)
 {
     std::vector<InstalledFont> fonts;
-    for (const QString& spec : specs) {
-        const QString traits = spec.section(u':', 1);
-        fonts.push_back({spec.section(u':', 0, 0), traits.contains(u'c'), traits.contains(u'j'), traits.contains(u'f')});
+    for (const QString& font : described) {
+        const QString traits = font.section(u':', 1);
+        fonts.push_back({font.section(u':', 0, 0), traits.contains(u'c'), traits.contains(u'j'), traits.contains(u'f')});
     }
     return fonts;
 }
