@@ -30,9 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(ORVANE_BUILD_GUI)
   # Qt loads its X11 and Wayland platform plugins at run time; libqt6gui6 only
-  # recommends them. The Japanese font shows the untranslated phrases.
+  # recommends them. The Japanese font shows the untranslated phrases, and the
+  # preview sets Russian and Latin in DejaVu Sans beside it.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-dejavu-core")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 

@@ -22,8 +22,8 @@ if [ "$mode" = workbench ]; then
 fi
 case "$output" in /*) ;; *) output="$PWD/$output" ;; esac
 
-# The screen tools and a Japanese font, from Debian, when they are missing.
-packages=(xvfb xauth x11-apps netpbm xdotool fonts-ipafont-gothic)
+# The screen tools and the fonts the preview uses, from Debian, when they are missing.
+packages=(xvfb xauth x11-apps netpbm xdotool fonts-ipafont-gothic fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' || missing+=("$p")

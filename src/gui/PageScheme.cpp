@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/PreviewPath.h"
+#include "gui/PageBlocks.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,6 +20,8 @@ namespace {
 // Large enough for any page or picture of the game, small enough that a
 // stray huge file cannot exhaust memory.
 constexpr qint64 kLargestServedFile = 64 * 1024 * 1024;
+
+constexpr const char* kPageType = "text/html;charset=Shift_JIS";
 
 QByteArray FolderListing(const QString& folder)
 {
@@ -41,7 +44,7 @@ QByteArray FolderListing(const QString& folder)
 QByteArray ContentTypeFor(const QFileInfo& file)
 {
     const QString suffix = file.suffix().toLower();
-    if (suffix == u"htm" || suffix == u"html") return "text/html;charset=Shift_JIS";
+    if (suffix == u"htm" || suffix == u"html") return kPageType;
     if (suffix == u"txt" || suffix == u"log" || suffix == u"ini") return "text/plain;charset=Shift_JIS";
     return QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toLatin1();
 }
@@ -102,6 +105,7 @@ SchemeReply ReplyForPath(const QString& localPath, const QStringList& allowedFol
             }
             reply.status = SchemeReply::Status::Ok;
             reply.contentType = ContentTypeFor(QFileInfo(QString::fromStdString(path.resolved.string())));
+            if (reply.contentType == kPageType) reply.body = PageInBlocks(reply.body);
             return reply;
         }
     }

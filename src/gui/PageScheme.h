@@ -28,8 +28,9 @@ void RegisterPageScheme();
 QUrl PageUrl(const QString& localPath);
 
 // What the scheme gives back for one local path: the bytes and their type.
-// Pages and other text are declared Shift_JIS; a folder is listed as a page
-// of links. Paths outside the allowed folders are refused.
+// Pages and other text are declared Shift_JIS, a script page's lines come in
+// blocks (gui/PageBlocks.h); a folder is listed as a page of links. Paths
+// outside the allowed folders are refused.
 struct SchemeReply {
     enum class Status { Ok, NotFound, Denied } status = Status::NotFound;
     QByteArray contentType;

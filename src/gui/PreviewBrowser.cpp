@@ -1,9 +1,12 @@
 #include "gui/PreviewBrowser.h"
 
 #include "gui/PageScheme.h"
+#include "gui/PreviewFonts.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 namespace orvane::gui {
@@ -35,6 +38,22 @@ protected:
     }
 };
 
+// Every document the profile shows, pages and subframes, gets the page font
+// list (gui/PreviewFonts.h) as it is created, before its first layout. The
+// application's world runs it though the pages' own scripts are off.
+void AdoptPageFonts(QWebEngineProfile& profile)
+{
+    const QString styleSheet = PageFontStyleSheet(PageFontFamilies(InstalledFonts()));
+    if (styleSheet.isEmpty()) return;
+    QWebEngineScript script;
+    script.setName(QStringLiteral("orvane-page-fonts"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(PageFontScript(styleSheet));
+    profile.scripts()->insert(script);
+}
+
 }  // namespace
 
 PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWidget* parent) : QWebEngineView(parent)
@@ -53,6 +72,7 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    AdoptPageFonts(*profile_);
 
     page_ = new PreviewPage(profile_, this);
     setPage(page_);

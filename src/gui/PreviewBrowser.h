@@ -20,7 +20,9 @@ bool IsUserNavigation(QWebEnginePage::NavigationType type);
 // The preview (WebBrowser1): shows script pages, help pages, the working
 // directory and the support page. Local files come through the tool's own
 // scheme; JavaScript is off, since pages hold script text without escaping
-// and nothing in them should run. The browser keeps nothing on disk.
+// and nothing in them should run. Pages that name no font read in a Western
+// then a Japanese family (gui/PreviewFonts.h). The browser keeps nothing on
+// disk.
 class PreviewBrowser : public QWebEngineView {
     Q_OBJECT
 public:

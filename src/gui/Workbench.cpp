@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -61,6 +62,17 @@ QString SpeakerOf(const TranslationRun& run)
     return tag.trimmed();
 }
 
+// The counts of every script of the folder; nothing when one cannot be read
+// (it is reported when it is chosen; the counts wait for the next change).
+std::optional<TranslationStats> CountGame(const std::filesystem::path& workDir)
+{
+    try {
+        return GameStats(LoadGameRuns(workDir, RunTexts::StatusOnly));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Workbench::Workbench(TForm1& window) : QObject(&window), window_(window), state_(window.State())
@@ -98,7 +110,9 @@ Workbench::Workbench(TForm1& window) : QObject(&window), window_(window), state_
     progressTimer_ = new QTimer(this);
     progressTimer_->setSingleShot(true);
     progressTimer_->setInterval(0);
-    connect(progressTimer_, &QTimer::timeout, this, &Workbench::RefreshProgress);
+    connect(progressTimer_, &QTimer::timeout, this, &Workbench::CountInBackground);
+    counting_ = new QFutureWatcher<std::optional<TranslationStats>>(this);
+    connect(counting_, &QFutureWatcherBase::finished, this, &Workbench::CountArrived);
 }
 
 void Workbench::AttachPhraseEditor(TForm2* editor)
@@ -298,15 +312,34 @@ void Workbench::CheckTranslation()
 void Workbench::RefreshProgress()
 {
     progressTimer_->stop();
-    FileListBox* files = window_.FileListWidget();
-    TranslationStats stats;
-    try {
-        stats = GameStats(LoadGameRuns(state_.workDir, RunTexts::StatusOnly));
-    } catch (const Error&) {
-        // A script that cannot be read is reported when it is chosen; the
-        // counts wait for the next change.
+    if (counting_->isRunning()) dropRunning_ = true;
+    if (const std::optional<TranslationStats> stats = CountGame(state_.workDir)) ShowProgress(*stats);
+}
+
+void Workbench::CountInBackground()
+{
+    if (counting_->isRunning()) {
+        countAgain_ = true;
         return;
     }
+    counting_->setFuture(QtConcurrent::run(CountGame, state_.workDir));
+}
+
+void Workbench::CountArrived()
+{
+    const bool stale = countAgain_ || dropRunning_;
+    dropRunning_ = false;
+    if (countAgain_) {
+        countAgain_ = false;
+        CountInBackground();
+    }
+    if (stale) return;
+    if (const std::optional<TranslationStats> stats = counting_->result()) ShowProgress(*stats);
+}
+
+void Workbench::ShowProgress(const TranslationStats& stats)
+{
+    FileListBox* files = window_.FileListWidget();
     for (int row = 0; row < files->count(); ++row) {
         QListWidgetItem* item = files->item(row);
         const std::string name = item->text().toStdString();

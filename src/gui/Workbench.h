@@ -4,9 +4,11 @@
 #include "shell/GameRuns.h"
 #include "text/RunSearch.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,8 @@ public:
     // Chooses the script in the file list and selects phrase `line` (from 1),
     // clearing the filter when it hides that phrase.
     bool OpenRun(const std::string& script, std::uint32_t line);
-    // Counts every script now (the window schedules it after each change).
+    // Counts every script now and shows the counts. The window schedules a
+    // count after each change instead, made on a worker thread.
     void RefreshProgress();
 
 protected:
@@ -63,6 +66,14 @@ private:
     void ShowPanel(RunResultsPanel* panel);
     bool GoToUntranslatedFrom(const std::string& script, int line, bool forward);
     void ShowFolder();
+    // The scheduled count reads every script of the game, tens of
+    // milliseconds on a large one, and it follows every choice of a script.
+    // The window's thread is the browser's too: a count there would hold up
+    // the page being shown. A worker reads instead, and the counts show when
+    // they come, unless something asked for a newer count meanwhile.
+    void CountInBackground();
+    void CountArrived();
+    void ShowProgress(const TranslationStats& stats);
     // The selected phrase's number (from 1), 0 for none.
     int SelectedLine() const;
 
@@ -74,6 +85,9 @@ private:
     QLabel* translation_;
     QLabel* folder_;
     QTimer* progressTimer_;
+    QFutureWatcher<std::optional<TranslationStats>>* counting_;
+    bool countAgain_ = false;     // asked for while a count was under way
+    bool dropRunning_ = false;    // the count under way is older than the counts shown
     TForm2* phraseEditor_ = nullptr;
     std::vector<SearchableRun> listed_;  // the phrase list's runs, as the filter matches them
 };

@@ -13,6 +13,7 @@
 #include "base/FileIo.h"
 #include "gui/Mnemonics.h"
 #include "gui/PreviewBrowser.h"
+#include "gui/PreviewFonts.h"
 #include "gui/StoredText.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 using namespace orvane;
 using namespace orvane::gui;
@@ -47,6 +49,8 @@ private slots:
     void AScriptThatCannotBeReadKeepsTheListAndShowsTheNewName();
     void ArrowKeysInTheFileListChooseTheScriptReached();
     void PageOfATranslatedScriptReadsJapaneseAndRussian();
+    void PagesNamingNoFontReadInAWesternThenAJapaneseFamily();
+    void ALargePageComesInBlocksWithEveryLineWhereItStood();
     void ChoosingAPhraseFindsItsLineInThePreview();
     void PreviewRunsNoScriptAndStaysOffline();
     void HtmlItemByShortcutWritesAllPagesInTheProgressWindow();
@@ -274,6 +278,90 @@ void MainWindowTest::PageOfATranslatedScriptReadsJapaneseAndRussian()
     auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
     QVERIFY(list->topLevelItem(0)->text(1).endsWith(QStringLiteral("[ Mei ] : Привет")));
     QVERIFY(list->topLevelItem(1)->text(1).endsWith(QStringLiteral("こんにちは、世界")));
+}
+
+namespace {
+
+// What a script gives in the page, run in the application's world (the
+// page's own scripts are off).
+QVariant RunInPage(GuiFixture& fixture, const QString& script)
+{
+    QVariant value;
+    bool done = false;
+    fixture.Main().Browser()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                                    [&](const QVariant& result) {
+                                                        value = result;
+                                                        done = true;
+                                                    });
+    if (!QTest::qWaitFor([&] { return done; }, 20000)) qWarning("the page's answer did not arrive");
+    return value;
+}
+
+// The families the browser gives the page's body, as the style sheet would
+// name them (no quotes, no spaces after the commas).
+QString BodyFontFamilies(GuiFixture& fixture)
+{
+    return RunInPage(fixture, QStringLiteral("getComputedStyle(document.body).fontFamily"))
+        .toString()
+        .remove(u'"')
+        .replace(QStringLiteral(", "), QStringLiteral(","));
+}
+
+}  // namespace
+
+// A script page names no font: Russian and Latin come from a Western family,
+// the rest from a Japanese one, without a lookup per character. A page that
+// names its own font keeps it.
+void MainWindowTest::PagesNamingNoFontReadInAWesternThenAJapaneseFamily()
+{
+    const QStringList families = PageFontFamilies(InstalledFonts());
+    if (families.isEmpty()) QSKIP("needs a Western font with Cyrillic and a Japanese font (make deps)");
+    GuiFixture fixture;
+    fixture.WriteFile("t01.scr", TextRunScript({Concat({Russian("Привет"), Japanese("、世界")})}));
+    fixture.WriteFile("own.htm", AsBytes("<html><body style=\"font-family: serif\">own font</body></html>"));
+    fixture.Open();
+    fixture.ClickFile("t01.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/t01.htm")));
+    QCOMPARE(BodyFontFamilies(fixture), families.join(u','));
+
+    fixture.Main().Browser()->ShowLocal(QString::fromStdString(fixture.File("own.htm").string()));
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/own.htm")));
+    QCOMPARE(BodyFontFamilies(fixture), QStringLiteral("serif"));
+}
+
+// A page of many lines is laid out a block at a time as it comes into view;
+// the lines on either side of a block's end stand one line apart, as the
+// lines inside a block do.
+void MainWindowTest::ALargePageComesInBlocksWithEveryLineWhereItStood()
+{
+    GuiFixture fixture;
+    std::vector<Bytes> phrases;
+    for (int k = 0; k < 100; ++k) phrases.push_back(Japanese("こんにちは"));
+    fixture.WriteFile("a.scr", TextRunScript(phrases));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/a.htm")));
+    QCOMPARE(RunInPage(fixture, QStringLiteral("document.querySelectorAll('body > div').length")).toInt(), 4);
+    RunInPage(fixture, QStringLiteral("document.querySelectorAll('body > div')[1].scrollIntoView(); 0"));
+    // The tops of the last two lines of the first block and the first two of
+    // the second, once the second is laid out.
+    const QString tops = QStringLiteral(
+        "(function () {"
+        " const blocks = document.querySelectorAll('body > div');"
+        " const top = (node) => { const range = document.createRange(); range.selectNodeContents(node);"
+        "   return range.getBoundingClientRect().top; };"
+        " const texts = (block) => [...block.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE);"
+        " const first = texts(blocks[0]), second = texts(blocks[1]);"
+        " return [first[first.length - 2], first[first.length - 1], second[0], second[1]].map(top).join(' ');"
+        "})()");
+    QStringList lines;
+    QTRY_VERIFY_WITH_TIMEOUT((lines = RunInPage(fixture, tops).toString().split(u' ')).size() == 4 &&
+                                 lines[3].toDouble() > 0,
+                             20000);
+    const double inside = lines[1].toDouble() - lines[0].toDouble();
+    QVERIFY2(inside > 0, qPrintable(lines.join(u' ')));
+    QCOMPARE(lines[2].toDouble() - lines[1].toDouble(), inside);
+    QCOMPARE(lines[3].toDouble() - lines[2].toDouble(), inside);
 }
 
 void MainWindowTest::ChoosingAPhraseFindsItsLineInThePreview()

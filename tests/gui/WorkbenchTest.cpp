@@ -88,6 +88,7 @@ private slots:
     void CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase();
     void TheFindingsListOpensThePhraseOfAFinding();
     void ProgressShowsInTheFileListAndTheStatusBar();
+    void ChoosingAScriptCountsAChangeMadeOutsideTheTool();
     void AnotherGameFolderCanBeOpened();
     void ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts();
     void NoQuestionIsAskedForOneScriptOrWithTheSettingOff();
@@ -246,6 +247,26 @@ void WorkbenchTest::ProgressShowsInTheFileListAndTheStatusBar()
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
     QTRY_COMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
     QCOMPARE(files->item(0)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 750);
+}
+
+// The counts are made on a worker after the lists are shown; the window
+// shows them when they come, and the latest counts are the ones left.
+void WorkbenchTest::ChoosingAScriptCountsAChangeMadeOutsideTheTool()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    auto* bar = fixture.Find<QLabel>(fixture.Main(), "TranslationProgress");
+    QTRY_COMPARE(bar->text(), QStringLiteral("Translated 3 of 7 (42.8 %) • mixed 1 • remaining 3"));
+
+    // Another program translates a phrase of b01.scr; choosing a script
+    // counts again.
+    fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Fitted("Спасибо."),
+                                                Concat({Japanese("ちょっと"), Fitted("подожди.")})}));
+    fixture.ClickFile("a01.scr");
+    QTRY_COMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
+    auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
+    QCOMPARE(files->item(1)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 666);
 }
 
 void WorkbenchTest::AnotherGameFolderCanBeOpened()
