@@ -78,7 +78,8 @@ void PrefixChainScan::Search(std::size_t pos, Match& best)
 {
     if (best.length >= kMaxMatch || pos + kMinMatch > script_.size()) return;
     const std::size_t nearest = pos - kNearestCandidate;
-    std::uint32_t from = chains_.FirstWithPair(pos, pos - kRingSize);
+    chains_.MoveWindowTo(pos - kRingSize);
+    std::uint32_t from = chains_.FirstWithPair(pos);
     // Along the pair chain until the best reaches the key of a longer chain.
     const std::uint32_t* const nextWithPair = chains_.NextWithPair();
     std::size_t visits = 0;
