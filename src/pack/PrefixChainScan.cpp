@@ -59,8 +59,11 @@ std::uint32_t PrefixChainScan::CommonLength(std::size_t from, std::size_t pos, s
     // The candidate may grow while 2m < d: to floor(d / 2) bytes, and not past
     // the end of the script. Reaching that limit ends the whole scan.
     const std::size_t limit = std::min((pos - from) / 2, script_.size() - pos);
+    // Every candidate after this one is nearer, so its limit is no greater:
+    // none can become the best, and ending the scan here changes nothing.
+    if (limit <= best.length) return Outcome::kEndsScan;
     const std::uint32_t start = RingPositionOf(from);
-    if (start == 0 || limit <= best.length) {
+    if (start == 0) {
         // It cannot become the best; it matters only if it reaches its limit.
         return CommonLength(from, pos, limit) == limit ? Outcome::kEndsScan : Outcome::kNoBetter;
     }
@@ -78,7 +81,8 @@ void PrefixChainScan::Search(std::size_t pos, Match& best)
 {
     if (best.length >= kMaxMatch || pos + kMinMatch > script_.size()) return;
     const std::size_t nearest = pos - kNearestCandidate;
-    std::uint32_t from = chains_.FirstWithPair(pos, pos - kRingSize);
+    chains_.MoveWindowTo(pos - kRingSize);
+    std::uint32_t from = chains_.FirstWithPair(pos);
     // Along the pair chain until the best reaches the key of a longer chain.
     const std::uint32_t* const nextWithPair = chains_.NextWithPair();
     std::size_t visits = 0;

@@ -16,7 +16,7 @@ namespace orvane {
 // the levels above those with the same first 3, 5, 8 and 12 bytes.
 //
 // The pair chains are exact: each pair of bytes has its own, with a cursor
-// on its first position not known to have left the window.
+// on its first position still in the window.
 //
 // The longer keys are hashed, so a chain may also hold a few positions whose
 // bytes differ, which the scan tells apart by comparing. A longer chain is
@@ -43,17 +43,25 @@ public:
         return level;
     }
 
-    // The oldest position at or after `windowStart` with the pair that
-    // starts at `index`, or kNone. The window only ever moves forward, so
-    // every position is stepped over at most once.
-    std::uint32_t FirstWithPair(std::size_t index, std::size_t windowStart)
+    // Moves the window on to `windowStart`, which only ever moves forward and
+    // stays before the script's last pair: every position before it leaves
+    // the front of its pair chain. Positions leave in script order, so each
+    // one leaving is the first of its chain then. Stepping over them in that
+    // order reads the links one after the other; following a chain that was
+    // long left alone instead would jump through the script, to memory long
+    // gone from the cache.
+    void MoveWindowTo(std::size_t windowStart)
     {
-        std::uint32_t& cursor = oldestWithPair_[PairAt(index)];
-        std::uint32_t first = cursor;
-        while (first < windowStart) first = nextWithPair_[first];
-        cursor = first;
-        return first;
+        std::uint32_t* const oldest = oldestWithPair_.data();
+        const std::uint32_t* const next = nextWithPair_.data();
+        std::size_t at = windowStart_;
+        for (; at < windowStart; ++at) oldest[PairAt(at)] = next[at];
+        windowStart_ = at;
     }
+
+    // The oldest position in the window with the pair that starts at
+    // `index`, or a later one, or kNone.
+    std::uint32_t FirstWithPair(std::size_t index) const { return oldestWithPair_[PairAt(index)]; }
 
     // Per position, the next one in its pair chain, or kNone.
     const std::uint32_t* NextWithPair() const { return nextWithPair_.data(); }
@@ -75,6 +83,7 @@ private:
     std::size_t levelCount_ = 1;
     std::vector<std::uint32_t> nextWithPair_;      // per position
     std::vector<std::uint32_t> oldestWithPair_;    // per pair: the cursor
+    std::size_t windowStart_ = 0;                  // where the cursors stand
     std::array<std::vector<std::uint16_t>, kKeyLengths.size() - 1> distanceOnLevel_;  // per level above 0 and position
 };
 

@@ -69,8 +69,24 @@ Bytes MutatedPeriod(const std::string& pattern, std::size_t length, unsigned eve
     return bytes;
 }
 
+// Random bytes, a run long enough that no window search happens in it, and
+// random bytes again: the first searches after the run find the window moved
+// on by the whole run at once, and their many short candidates just behind
+// its start must be gone from the chains.
+Bytes RandomRunRandom(std::size_t run)
+{
+    const auto seed = static_cast<std::uint32_t>(run);
+    Bytes bytes = RandomBytes(5000, 16, seed, 0x40);
+    bytes.insert(bytes.end(), run, 0x7f);
+    const Bytes after = RandomBytes(3000, 16, seed + 1, 0x40);
+    bytes.insert(bytes.end(), after.begin(), after.end());
+    return bytes;
+}
+
 TEST(ScanEquivalence, LongRunsAndShortPeriods)
 {
+    ExpectSameAsReference(RandomRunRandom(1500), "random bytes around a run of 1500");
+    ExpectSameAsReference(RandomRunRandom(3000), "random bytes around a run of 3000");
     ExpectSameAsReference(Bytes(9000, 0x00), "one long run");
     ExpectSameAsReference(RandomRuns(9000, 40, 1), "random runs");
     ExpectSameAsReference(RandomRuns(9000, 3, 2), "short runs");
