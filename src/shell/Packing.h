@@ -48,6 +48,8 @@ void ExtractArchive(AppState& state, Shell& shell);
 // which the caller writes. A stream that decodes past 300,004 bytes is
 // refused with an InputError naming `mesFile`.
 std::string DecodeScriptBuffer(AppState& state, const std::filesystem::path& mesFile);
+// The same on any bytes: the decoded script, or the same refusal.
+Bytes DecodeOrRefuse(ByteView packed, const std::filesystem::path& mesFile);
 
 // "Unpack mes" for the file the user chose (empty: cancelled).
 // The script and its page are written to the working directory, wherever the

@@ -2,6 +2,8 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "base/ParallelMap.h"
+#include "shell/FilesReadInOrder.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "render/PageWriter.h"
@@ -20,6 +22,29 @@ void WritePage(FileStore& files, ByteView script, const PageOptions& options, co
 {
     files.Write(pageFile, RenderPage(script, options));
 }
+
+namespace {
+
+// The scripts are read in file order, their pages rendered on several
+// threads, and each page written in file order as its turn comes.
+void WritePagesOf(AppState& state, Shell& shell, const std::vector<DirEntry>& scripts)
+{
+    std::vector<std::filesystem::path> scriptFiles;
+    for (const DirEntry& entry : scripts) scriptFiles.push_back(state.InWorkDir(entry.name));
+    std::vector<FileRead> reads = ReadScriptFilesInOrder(state.Files(), scriptFiles);
+    const PageOptions options = state.pageOptions;
+    ParallelMap(
+        scripts.size(), ParallelJobs(state.jobs),
+        [&](std::size_t i) { return reads[i].error ? Bytes{} : RenderPage(reads[i].bytes, options); },
+        [&](std::size_t i, Bytes page) {
+            state.script = TakeBytes(reads[i]);
+            const std::string pageName = PageFileName(scripts[i].name);
+            shell.SetStepLine("Making " + pageName);
+            state.Files().Write(state.InWorkDir(pageName), page);
+        });
+}
+
+}  // namespace
 
 bool WriteAllPages(AppState& state, Shell& shell)
 {
@@ -43,12 +68,7 @@ bool WriteAllPages(AppState& state, Shell& shell)
     SelectedScriptRestore restore(state, shell);
     std::size_t written = 0;  // none when the pages are part of a larger change
     try {
-        for (const DirEntry& entry : scripts) {
-            state.script = ReadScriptFile(state.Files(), state.InWorkDir(entry.name));
-            const std::string pageName = PageFileName(entry.name);
-            shell.SetStepLine("Making " + pageName);
-            WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(pageName));
-        }
+        WritePagesOf(state, shell, scripts);
         written = change->Commit();
     } catch (const Error& error) {
         // The run stops at this script and nothing of it is written; the

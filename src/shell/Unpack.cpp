@@ -2,6 +2,8 @@
 // scripts, with their pages.
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "base/ParallelMap.h"
+#include "shell/FilesReadInOrder.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 #include "pack/Decoder.h"
@@ -45,26 +47,53 @@ void UnpackChosenFile(AppState& state, Shell& shell, const std::filesystem::path
     change.Commit();
 }
 
+// The compressed scripts are read in file order, decoded on several threads,
+// and each decoded script written in file order as its turn comes.
 void UnpackAllFiles(AppState& state, Shell& shell, const std::vector<DirEntry>& files)
 {
     shell.BeginBatch(files.size());
-    for (const DirEntry& file : files) {
-        shell.SetStepLine("Making " + file.name);
-        const std::filesystem::path mesFile = state.InWorkDir(file.name);
-        state.script = ReadScriptFile(state.Files(), mesFile);
-        const std::string scriptName = DecodeScriptBuffer(state, mesFile);
-        state.Files().Write(state.InWorkDir(scriptName), state.output);
-    }
+    std::vector<std::filesystem::path> mesFiles;
+    for (const DirEntry& file : files) mesFiles.push_back(state.InWorkDir(file.name));
+    std::vector<FileRead> reads = ReadScriptFilesInOrder(state.Files(), mesFiles);
+    struct Decoded {
+        Bytes script;
+        std::exception_ptr error;
+    };
+    ParallelMap(
+        files.size(), ParallelJobs(state.jobs),
+        [&](std::size_t i) {
+            Decoded decoded;
+            try {
+                if (!reads[i].error) decoded.script = DecodeOrRefuse(reads[i].bytes, mesFiles[i]);
+            } catch (const Error&) {
+                decoded.error = std::current_exception();
+            }
+            return decoded;
+        },
+        [&](std::size_t i, Decoded decoded) {
+            shell.SetStepLine("Making " + files[i].name);
+            state.script = TakeBytes(reads[i]);
+            if (decoded.error) std::rethrow_exception(decoded.error);
+            state.output = std::move(decoded.script);
+            state.Files().Write(state.InWorkDir(WithExtension(files[i].name, "scr")), state.output);
+        });
 }
 
 }  // namespace
 
-std::string DecodeScriptBuffer(AppState& state, const std::filesystem::path& mesFile)
+Bytes DecodeOrRefuse(ByteView packed, const std::filesystem::path& mesFile)
 {
-    if (!Decode(state.script, state.output)) {
+    Bytes script;
+    if (!Decode(packed, script)) {
         throw InputError(mesFile, "decoded, the script would be longer than " + std::to_string(kBufferCapacity) +
                                       " bytes, more than the buffer holds");
     }
+    return script;
+}
+
+std::string DecodeScriptBuffer(AppState& state, const std::filesystem::path& mesFile)
+{
+    state.output = DecodeOrRefuse(state.script, mesFile);
     return WithExtension(mesFile.filename().string(), "scr");
 }
 

@@ -173,9 +173,10 @@ TEST(ReadOnlyDirectory, ExtractCannotCreateItsFirstEntry)
 }
 
 // "Unpack all mes": a.mes is decoded into a.scr; decoding b.mes into b.scr
-// (or reading b.mes) fails. The whole change is dropped: a.scr, b.scr and
-// c.scr keep their old bytes, the status line never says "Done!", and no page
-// of the batch that follows is written.
+// (or reading b.mes, which vanishes once the command has begun: the batch
+// reads every file before it decodes the first) fails. The whole change is
+// dropped: a.scr, b.scr and c.scr keep their old bytes, the status line never
+// says "Done!", and no page of the batch that follows is written.
 class UnpackAllFailure : public FaultFixture {};
 
 TEST_P(UnpackAllFailure, EndsAtTheScriptThatFailsAndWritesNoPage)
@@ -184,7 +185,7 @@ TEST_P(UnpackAllFailure, EndsAtTheScriptThatFailsAndWritesNoPage)
     Write("b.mes", Pack(Big(), PackMode::Fast));
     Write("c.mes", Pack(Small(33), PackMode::Fast));
     for (const char* name : {"a.scr", "b.scr", "c.scr"}) Write(name, Old(name));
-    Break("b.scr", "b.mes", "step: Making a.mes");
+    Break("b.scr", "b.mes", "status: Please Wait!");
     Run([&] { UnpackAllMesFiles(state, shell); });
 
     EXPECT_EQ(shell.calls, (Calls{"main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes",

@@ -69,7 +69,9 @@ TEST_P(PagesFailure, AnHtmlMenuItemEndsAtThePageThatFails)
     WriteOldPages();
     ChooseScript(state, shell, "c.scr");
     shell.calls.clear();
-    Break("b.htm", "b.scr", "step: Making a.htm");
+    // The batch reads every script before it renders the first page: b.scr
+    // vanishes once the batch has opened.
+    Break("b.htm", "b.scr", "progress: shown");
     Run([&] { WritePagesWith(state, shell, {4, 1}); });
 
     EXPECT_EQ(shell.calls, BatchUntilB());

@@ -1,9 +1,13 @@
-// A pack run on several threads writes every byte of every file, and shows
-// every progress line, exactly as the same run on one thread.
+// A pack run, "Unpack all mes" and the pages of all scripts, on several
+// threads, write every byte of every file, and show every progress line,
+// exactly as the same run on one thread.
 #include "DemoGame.h"
 #include "shell/Packing.h"
+#include "shell/Pages.h"
 
 #include "GameDir.h"
+#include "TokenStream.h"
+#include "pack/Lzss.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,56 @@ TEST(PackRunJobs, AFileThatCannotBePackedEndsTheRunInItsTurn)
     EXPECT_FALSE(result.files.count("s003.mes"));
     EXPECT_FALSE(result.files.count("s004.mes"));
     EXPECT_EQ(result.files.at("message.arc"), Bytes(oldArchive.begin(), oldArchive.end()));
+}
+
+void WritePagesOfAllScripts(AppState& state, Shell& shell) { WriteAllPages(state, shell); }
+
+// A folder of compressed scripts only, packed in small mode from `count`
+// generated scripts.
+void WriteCompressedGame(GameDir& game, std::size_t count)
+{
+    game.WriteScripts(count);
+    PackAllSmall(game.state, game.shell);
+    for (const std::string& scr : game.FilesEndingIn(".scr")) std::filesystem::remove(game.dir / scr);
+}
+
+TEST(PackRunJobs, UnpackingAndPagesOfAGeneratedGameWriteWhatOneThreadWrites)
+{
+    for (const std::size_t count : {1u, 6u, 40u}) {
+        GameDir game;
+        WriteCompressedGame(game, count);
+        ExpectSameAsOneThread(game.dir, UnpackAllMesFiles, "Unpack all mes, " + std::to_string(count) + " files");
+        UnpackAllMesFiles(game.state, game.shell);
+        ExpectSameAsOneThread(game.dir, WritePagesOfAllScripts, "pages, " + std::to_string(count) + " scripts");
+    }
+}
+
+TEST(PackRunJobs, TheDemoGameUnpacksToTheSameFilesOnAnyNumberOfThreads)
+{
+    TempDir game;
+    demo::WriteDemoGame(game.path());
+    for (const auto& entry : std::filesystem::directory_iterator(game.path())) {
+        if (entry.is_regular_file() && entry.path().extension() != ".mes") std::filesystem::remove(entry.path());
+    }
+    ExpectSameAsOneThread(game, UnpackAllMesFiles, "demo game");
+}
+
+TEST(PackRunJobs, AFileThatCannotBeUnpackedEndsTheRunInItsTurn)
+{
+    // The fourth of eight compressed scripts decodes past the buffer: one
+    // literal, then matches of 17 bytes from one byte back. The step line
+    // names it and its error is the last line; nothing is written.
+    GameDir game;
+    WriteCompressedGame(game, 8);
+    std::vector<Token> tokens = {Token::Literal(0x00)};
+    tokens.insert(tokens.end(), kBufferCapacity / kMaxMatch + 1, Token::Copy(1, kMaxMatch));
+    const Bytes tooLong = WriteTokens(tokens);
+    game.dir.Write("s003.mes", tooLong);
+    ExpectSameAsOneThread(game.dir, UnpackAllMesFiles, "too long");
+    const RunResult result = RunWithJobs(game.dir, UnpackAllMesFiles, 4);
+    EXPECT_EQ(result.calls.back().rfind("error: DIR/s003.mes", 0), 0u) << result.calls.back();
+    EXPECT_EQ(result.calls[result.calls.size() - 2], "step: Making s003.mes");
+    EXPECT_FALSE(result.files.count("s000.scr"));
 }
 
 }  // namespace
