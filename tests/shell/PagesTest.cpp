@@ -1,9 +1,8 @@
 #include "shell/Pages.h"
 
 #include "shell/ScriptView.h"
+#include "GameDir.h"
 #include "Hex.h"
-#include "RecordingShell.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +10,11 @@ namespace orvane {
 namespace {
 
 using test::Hex;
-using test::RecordingShell;
-using test::TempDir;
 
 using Calls = std::vector<std::string>;
 
-class BatchPages : public ::testing::Test {
-protected:
-    void SetUp() override { state.workDir = dir.path(); }
-
-    TempDir dir;
-    AppState state;
-    RecordingShell shell;
-};
+// A working directory, its state and a shell that records what it is shown.
+class BatchPages : public ::testing::Test, protected test::GameDir {};
 
 TEST_F(BatchPages, WritesEveryPageInTheProgressWindowAndReadsTheSelectedScriptBack)
 {

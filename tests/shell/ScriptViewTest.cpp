@@ -1,8 +1,7 @@
 #include "shell/ScriptView.h"
 
+#include "GameDir.h"
 #include "Hex.h"
-#include "RecordingShell.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +9,11 @@ namespace orvane {
 namespace {
 
 using test::Hex;
-using test::RecordingShell;
-using test::TempDir;
 
 using Calls = std::vector<std::string>;
 
-class ChoosingAScript : public ::testing::Test {
-protected:
-    void SetUp() override { state.workDir = dir.path(); }
-
-    TempDir dir;
-    AppState state;
-    RecordingShell shell;
-};
+// A working directory, its state and a shell that records what it is shown.
+class ChoosingAScript : public ::testing::Test, protected test::GameDir {};
 
 TEST_F(ChoosingAScript, ListsItsPhrasesWritesTheMissingPageAndShowsIt)
 {
