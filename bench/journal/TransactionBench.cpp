@@ -6,8 +6,8 @@
 #include "BenchSupport.h"
 
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
-#include "base/Transaction.h"
+#include "journal/FolderLock.h"
+#include "journal/Transaction.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "shell/AppState.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
-#include "text/ExchangeContext.h"
-#include "text/ExchangePo.h"
+#include "exchange/Context.h"
+#include "exchange/po/Po.h"
 
 #include <benchmark/benchmark.h>
 

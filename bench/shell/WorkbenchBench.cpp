@@ -11,7 +11,7 @@
 #include "shell/SameTextPlaces.h"
 #include "text/RunSearch.h"
 #include "text/TranslationChecks.h"
-#include "text/TranslationJson.h"
+#include "exchange/TranslationJson.h"
 
 #include <benchmark/benchmark.h>
 

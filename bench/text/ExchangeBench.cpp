@@ -1,8 +1,8 @@
 // Writing and reading 40,000 entries in each exchange format: about the
 // phrases of a whole game (221 scripts), with a Japanese source, a Russian
 // target for most, the facts, and the speakers after them.
-#include "text/ExchangeContext.h"
-#include "text/ExchangeFormats.h"
+#include "exchange/Context.h"
+#include "exchange/Formats.h"
 
 #include <benchmark/benchmark.h>
 

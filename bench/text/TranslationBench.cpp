@@ -7,7 +7,7 @@
 #include "shell/HunspellSpeller.h"
 #include "text/RunSearch.h"
 #include "text/TranslationChecks.h"
-#include "text/TranslationJson.h"
+#include "exchange/TranslationJson.h"
 #include "text/TranslationStats.h"
 
 #include <benchmark/benchmark.h>

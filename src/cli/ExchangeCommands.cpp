@@ -8,7 +8,7 @@
 #include "cli/Arguments.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
-#include "text/ExchangeFormats.h"
+#include "exchange/Formats.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // journal keeps, from the command line.
 #include "cli/Command.h"
 
-#include "base/JournalHistory.h"
+#include "journal/JournalHistory.h"
 #include "shell/ChangeHistory.h"
 
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include "gui/ViewSettings.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ScriptView.h"
-#include "text/ExchangeFormats.h"
+#include "exchange/Formats.h"
 
 namespace orvane::gui {
 

@@ -2,7 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/FileStore.h"
-#include "base/JournalOptions.h"
+#include "journal/JournalOptions.h"
 #include "pack/Archive.h"
 #include "render/PageOptions.h"
 #include "script/PhraseList.h"

@@ -1,7 +1,7 @@
 #include "shell/ChangeHistory.h"
 
 #include "base/Errors.h"
-#include "base/JournalRecovery.h"
+#include "journal/JournalRecovery.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
 

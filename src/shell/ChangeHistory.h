@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/JournalHistory.h"
+#include "journal/JournalHistory.h"
 #include "shell/AppState.h"
 #include "shell/Shell.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/ExchangeEntry.h"
-#include "text/ExchangeFormats.h"
+#include "exchange/Entry.h"
+#include "exchange/Formats.h"
 
 #include <filesystem>
 #include <string>

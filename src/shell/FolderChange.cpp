@@ -1,6 +1,6 @@
 #include "shell/FolderChange.h"
 
-#include "base/JournalRecovery.h"
+#include "journal/JournalRecovery.h"
 #include "shell/BufferedChange.h"
 
 #include <algorithm>

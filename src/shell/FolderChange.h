@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
-#include "base/Transaction.h"
+#include "journal/FolderLock.h"
+#include "journal/Transaction.h"
 #include "shell/AppState.h"
 #include "shell/Shell.h"
 

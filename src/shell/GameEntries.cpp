@@ -3,7 +3,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "render/ReadableText.h"
-#include "text/ExchangeContext.h"
+#include "exchange/Context.h"
 #include "text/NamePrefix.h"
 #include "text/RunStatus.h"
 

@@ -4,7 +4,7 @@
 #include "base/FileStore.h"
 #include "script/PhraseList.h"
 #include "shell/OriginalGame.h"
-#include "text/ExchangeEntry.h"
+#include "exchange/Entry.h"
 
 #include <cstddef>
 #include <filesystem>

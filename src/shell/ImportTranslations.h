@@ -4,7 +4,7 @@
 #include "render/PageOptions.h"
 #include "shell/AppState.h"
 #include "shell/Shell.h"
-#include "text/ExchangeEntry.h"
+#include "exchange/Entry.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "base/FolderLock.h"
+#include "journal/FolderLock.h"
 
 #include <filesystem>
 

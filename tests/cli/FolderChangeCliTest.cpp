@@ -5,9 +5,9 @@
 
 #include "DemoGame.h"
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
-#include "base/JournalManifest.h"
-#include "base/JournalRecovery.h"
+#include "journal/FolderLock.h"
+#include "journal/JournalManifest.h"
+#include "journal/JournalRecovery.h"
 #include "base/RegularFile.h"
 
 #include <gtest/gtest.h>

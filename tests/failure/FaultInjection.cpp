@@ -1,7 +1,7 @@
 #include "FaultInjection.h"
 
 #include "base/Errors.h"
-#include "base/FolderLock.h"
+#include "journal/FolderLock.h"
 
 #include <sched.h>
 #include <sys/mount.h>

@@ -6,9 +6,9 @@
 
 #include "../journal/JournalSupport.h"
 #include "base/Errors.h"
-#include "base/FolderLock.h"
-#include "base/JournalHistory.h"
-#include "base/Transaction.h"
+#include "journal/FolderLock.h"
+#include "journal/JournalHistory.h"
+#include "journal/Transaction.h"
 
 #include <gtest/gtest.h>
 

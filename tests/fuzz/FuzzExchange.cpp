@@ -4,7 +4,7 @@
 // and what is written must read back to the same entries and write the same
 // bytes again.
 #include "base/Errors.h"
-#include "text/ExchangeFormats.h"
+#include "exchange/Formats.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "base/FolderLock.h"
-#include "base/Transaction.h"
+#include "journal/FolderLock.h"
+#include "journal/Transaction.h"
 #include "gui/WindowPlacement.h"
 
 #include "base/FileIo.h"

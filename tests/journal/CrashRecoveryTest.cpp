@@ -4,10 +4,10 @@
 #include "JournalSupport.h"
 #include "TempDir.h"
 
-#include "base/FolderLock.h"
-#include "base/JournalHistory.h"
-#include "base/JournalRecovery.h"
-#include "base/Transaction.h"
+#include "journal/FolderLock.h"
+#include "journal/JournalHistory.h"
+#include "journal/JournalRecovery.h"
+#include "journal/Transaction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "base/ContentHash.h"
 #include "base/Errors.h"
-#include "base/JournalManifest.h"
+#include "journal/JournalManifest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "JournalSupport.h"
 
-#include "base/JournalEntry.h"
+#include "journal/JournalEntry.h"
 #include "base/RegularFile.h"
 
 #include <poll.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
-#include "base/JournalOptions.h"
+#include "journal/JournalOptions.h"
 
 #include <sys/types.h>
 

@@ -5,10 +5,10 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "base/FolderLock.h"
-#include "base/JournalHistory.h"
+#include "journal/FolderLock.h"
+#include "journal/JournalHistory.h"
 #include "base/RegularFile.h"
-#include "base/Transaction.h"
+#include "journal/Transaction.h"
 
 #include <gtest/gtest.h>
 

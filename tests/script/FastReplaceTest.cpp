@@ -2,7 +2,6 @@
 
 #include "DemoGame.h"
 #include "Hex.h"
-#include "text/NamePrefix.h"
 #include "script/PhraseList.h"
 
 #include <gtest/gtest.h>
@@ -314,7 +313,8 @@ protected:
 // Every chapter: the main speaker renamed to a longer name, as the benchmark
 // does; every fourth scene also to a shorter name, a name of the same
 // length, a name that begins with the old tag, from the full-width tag, and
-// its most frequent line replaced by a longer and a shorter one.
+// its most frequent line replaced by a longer and a shorter one. The new tags
+// are written as the name editor writes them, padded to an even length.
 TEST_P(FastReplaceOnTheDemoGame, GivesTheLoopsBytes)
 {
     const Bytes ascii = ToBytes(demo::kMainSpeakerPrefix);
@@ -322,17 +322,17 @@ TEST_P(FastReplaceOnTheDemoGame, GivesTheLoopsBytes)
     std::size_t scene = 0;
     for (const demo::DemoScript& script : Scripts()) {
         if (script.name[0] != GetParam()) continue;
-        const Replacement rename = Consistent(ascii, BuildNamePrefix(AsBytes("Haruto-kun")), MatchKind::Prefix);
+        const Replacement rename = Consistent(ascii, ToBytes("[ Haruto-kun] : "), MatchKind::Prefix);
         EXPECT_NE(ExpectSameAsTheLoop(script.bytes, rename, script.name), OneWalkResult::LeftToTheLoop);
         if (scene++ % 4 != 0) continue;
         const Bytes frequent = MostFrequentRun(script.bytes);
         Bytes longer = frequent;
         longer.insert(longer.end(), {0x81, 0x40, 0xC0, 0xFF});
         const Replacement more[] = {
-            Consistent(ascii, BuildNamePrefix(AsBytes("H")), MatchKind::Prefix),
-            Consistent(ascii, BuildNamePrefix(AsBytes("Hiroki")), MatchKind::Prefix),
-            Consistent(ascii, BuildNamePrefix(AsBytes("Haruto] : [ Haruto")), MatchKind::Prefix),
-            Consistent(fullWidth, BuildNamePrefix(AsBytes("Haruto")), MatchKind::Prefix),
+            Consistent(ascii, ToBytes("[ H ] : "), MatchKind::Prefix),
+            Consistent(ascii, ToBytes("[ Hiroki] : "), MatchKind::Prefix),
+            Consistent(ascii, ToBytes("[ Haruto] : [ Haruto] : "), MatchKind::Prefix),
+            Consistent(fullWidth, ToBytes("[ Haruto] : "), MatchKind::Prefix),
             Consistent(frequent, longer, MatchKind::Exact),
             Consistent(frequent, Hex("'..'"), MatchKind::Exact),
         };

@@ -3,7 +3,7 @@
 #include "TranslationGame.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "text/ExchangeFormats.h"
+#include "exchange/Formats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GameDir.h"
 
-#include "base/FolderLock.h"
+#include "journal/FolderLock.h"
 
 #include "shell/ScriptView.h"
 

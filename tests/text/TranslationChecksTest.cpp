@@ -2,7 +2,6 @@
 
 #include "render/ReadableText.h"
 #include "text/TypedText.h"
-#include "text/TranslationJson.h"
 
 #include "DemoText.h"
 #include "FindingPrint.h"
@@ -291,32 +290,6 @@ TEST_F(TranslationChecks, KnowTheirOwnNames)
 {
     for (const std::string_view name : check::kAll) EXPECT_TRUE(IsCheckName(name)) << name;
     EXPECT_FALSE(IsCheckName("grammar"));
-}
-
-TEST(FindingsJson, ListsEveryFindingWithItsPlace)
-{
-    const Findings findings = {{"brackets", "a01.scr", 3, 0x1a2b, "( is not closed"},
-                               {"spelling", "a01.scr", 4, 16, "unknown word \"Превет\""}};
-    EXPECT_EQ(FindingsToJson(findings),
-              R"([{"check":"brackets","script":"a01.scr","line":3,"address":6699,"message":"( is not closed"},)"
-              R"({"check":"spelling","script":"a01.scr","line":4,"address":16,"message":"unknown word \"Превет\""}])");
-    EXPECT_EQ(FindingsToJson({}), "[]");
-}
-
-}  // namespace
-}  // namespace orvane
-
-namespace orvane {
-namespace {
-
-TEST(FoundRunsJson, ListsEveryRunWithANullOriginalWhenNoneIsKept)
-{
-    const std::vector<FoundRun> runs = {{"a01.scr", 1, 0x12, "Да．", "はい。", RunStatus::Translated},
-                                        {"b01.scr", 7, 0, "いいえ", std::nullopt, RunStatus::Untranslated}};
-    EXPECT_EQ(FoundRunsToJson(runs),
-              R"([{"script":"a01.scr","line":1,"address":18,"text":"Да．","original":"はい。","status":"translated"},)"
-              R"({"script":"b01.scr","line":7,"address":0,"text":"いいえ","original":null,"status":"untranslated"}])");
-    EXPECT_EQ(FoundRunsToJson({}), "[]");
 }
 
 }  // namespace

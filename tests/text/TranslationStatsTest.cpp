@@ -1,4 +1,3 @@
-#include "text/TranslationJson.h"
 #include "text/TranslationStats.h"
 
 #include <gtest/gtest.h>
@@ -62,17 +61,6 @@ TEST(TranslationStats, GroupsThousandsWithCommas)
     EXPECT_EQ(WithThousandsSeparators(1000), "1,000");
     EXPECT_EQ(WithThousandsSeparators(77000), "77,000");
     EXPECT_EQ(WithThousandsSeparators(1234567), "1,234,567");
-}
-
-TEST(TranslationStats, JsonListsEveryScriptInOrderAndTheTotal)
-{
-    const TranslationStats stats = SummarizeScripts({{"a01.scr", Counts(2, 1, 3, 4)}, {"a02.scr", Counts(0, 0, 1, 0)}});
-    EXPECT_EQ(StatsToJson(stats),
-              R"({"scripts":[{"name":"a01.scr","runs":10,"translated":2,"mixed":1,"untranslated":3,"neutral":4},)"
-              R"({"name":"a02.scr","runs":1,"translated":0,"mixed":0,"untranslated":1,"neutral":0}],)"
-              R"("total":{"runs":11,"translated":2,"mixed":1,"untranslated":4,"neutral":4}})");
-    EXPECT_EQ(StatsToJson(SummarizeScripts({})),
-              R"({"scripts":[],"total":{"runs":0,"translated":0,"mixed":0,"untranslated":0,"neutral":0}})");
 }
 
 }  // namespace

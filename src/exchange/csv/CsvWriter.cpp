@@ -1,0 +1,67 @@
+#include "exchange/EntryChecks.h"
+#include "exchange/csv/Csv.h"
+#include "exchange/Facts.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr std::string_view kHeaderRow =
+    "location,source,target,id,fuzzy,context,translator_comments,developer_comments\r\n";
+
+bool NeedsQuotes(std::string_view field)
+{
+    return std::any_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+void AppendField(std::string& out, std::string_view field)
+{
+    if (!NeedsQuotes(field)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+std::string JoinedFacts(const ExchangeEntry& entry)
+{
+    std::string joined;
+    for (const std::string& fact : FactLines(entry)) {
+        if (!joined.empty()) joined += '\n';
+        joined += fact;
+    }
+    return joined;
+}
+
+void AppendRow(std::string& out, const ExchangeEntry& entry)
+{
+    const std::string facts = JoinedFacts(entry);
+    const std::string_view fields[] = {entry.location, entry.source, entry.target, entry.context,
+                                       WrittenFuzzy(entry) ? "True" : "False", entry.context, "", facts};
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first) out += ',';
+        first = false;
+        AppendField(out, field);
+    }
+    out += "\r\n";
+}
+
+}  // namespace
+
+std::string WriteCsv(std::span<const ExchangeEntry> entries)
+{
+    CheckEntriesToWrite(entries);
+    std::string out(kHeaderRow);
+    for (const ExchangeEntry& entry : entries) AppendRow(out, entry);
+    return out;
+}
+
+}  // namespace orvane

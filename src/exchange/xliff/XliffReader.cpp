@@ -1,0 +1,183 @@
+#include "exchange/EntryChecks.h"
+#include "exchange/Context.h"
+#include "exchange/Facts.h"
+#include "exchange/LineIndex.h"
+#include "exchange/xliff/Xliff.h"
+
+#include <pugixml.hpp>
+
+namespace orvane {
+
+namespace {
+
+// The element's name without its namespace prefix ("x:trans-unit" ->
+// "trans-unit"): the prefix a document binds to the XLIFF namespace is its
+// own choice.
+std::string_view LocalName(pugi::xml_node node)
+{
+    const std::string_view name = node.name();
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool Named(pugi::xml_node node, std::string_view name)
+{
+    return node.type() == pugi::node_element && LocalName(node) == name;
+}
+
+pugi::xml_node ChildNamed(pugi::xml_node node, std::string_view name)
+{
+    for (pugi::xml_node child : node.children()) {
+        if (Named(child, name)) return child;
+    }
+    return {};
+}
+
+enum class TargetMeaning { Translated, Fuzzy, Untranslated };
+
+TargetMeaning MeaningOfState(std::string_view state)
+{
+    if (state == "new" || state == "needs-translation") return TargetMeaning::Untranslated;
+    if (state.starts_with("needs-")) return TargetMeaning::Fuzzy;
+    return TargetMeaning::Translated;
+}
+
+// Where `text` holds a NUL: a raw 0 byte, or a character reference to 0
+// ("&#0;", "&#x00;"), which XML forbids and which pugixml would turn into
+// the end of a text without a word.
+std::optional<std::size_t> FindNul(std::string_view text)
+{
+    const std::size_t raw = text.find('\0');
+    for (std::size_t at = text.find("&#"); at != std::string_view::npos && at < raw; at = text.find("&#", at + 2)) {
+        std::size_t digit = at + 2;
+        if (digit < text.size() && (text[digit] == 'x' || text[digit] == 'X')) ++digit;
+        while (digit < text.size() && text[digit] == '0') ++digit;
+        if (digit > at + 2 && digit < text.size() && text[digit] == ';' && text[digit - 1] == '0') return at;
+    }
+    if (raw != std::string_view::npos) return raw;
+    return std::nullopt;
+}
+
+class XliffReader {
+public:
+    XliffReader(const std::string& fileName, std::string_view text) : fileName_(fileName), text_(text), lines_(text) {}
+
+    std::vector<ExchangeEntry> Read()
+    {
+        if (const std::optional<std::size_t> nul = FindNul(text_)) {
+            throw ExchangeInputError(fileName_, lines_.LineAt(*nul), "a NUL character, which XML forbids");
+        }
+        pugi::xml_document document;
+        const pugi::xml_parse_result parsed = document.load_buffer(
+            text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+        if (!parsed) {
+            throw ExchangeInputError(fileName_, lines_.LineAt(static_cast<std::size_t>(parsed.offset)),
+                                     std::string("the XML is not well formed: ") + parsed.description());
+        }
+        const pugi::xml_node root = document.document_element();
+        CheckRoot(root);
+        for (pugi::xml_node file : root.children()) {
+            if (Named(file, "file")) ReadUnits(ChildNamed(file, "body"));
+        }
+        CheckEntriesRead(entries_);
+        return std::move(entries_);
+    }
+
+private:
+    std::size_t LineOf(pugi::xml_node node) const
+    {
+        return lines_.LineAt(static_cast<std::size_t>(node.offset_debug()));
+    }
+
+    [[noreturn]] void Refuse(pugi::xml_node node, const std::string& why) const
+    {
+        throw ExchangeInputError(fileName_, node ? LineOf(node) : 0, why);
+    }
+
+    void CheckRoot(pugi::xml_node root) const
+    {
+        if (!Named(root, "xliff")) Refuse(root, "the document is not XLIFF: its root is <" + std::string(root.name()) + ">");
+        const std::string_view version = root.attribute("version").value();
+        if (version != "1.2" && version != "1.1") {
+            Refuse(root, "XLIFF version \"" + std::string(version) + "\" is not read; Orvane reads XLIFF 1.2");
+        }
+    }
+
+    // The trans-units of a <body> or <group>, groups within groups included.
+    void ReadUnits(pugi::xml_node parent)
+    {
+        for (pugi::xml_node child : parent.children()) {
+            if (Named(child, "trans-unit")) {
+                entries_.push_back(ReadUnit(child));
+            } else if (Named(child, "group")) {
+                ReadUnits(child);
+            }
+        }
+    }
+
+    // The text of a <source>, <target> or <note>: its character data, and
+    // that of <mrk> elements in it; other markup is refused.
+    void AppendPlainText(pugi::xml_node node, std::string& text) const
+    {
+        for (pugi::xml_node child : node.children()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                text += child.value();
+            } else if (Named(child, "mrk")) {
+                AppendPlainText(child, text);
+            } else if (child.type() == pugi::node_element) {
+                Refuse(child, "<" + std::string(node.name()) + "> holds <" + child.name() +
+                                  "> markup, but Orvane's texts are plain");
+            }
+        }
+    }
+
+    std::string PlainText(pugi::xml_node node) const
+    {
+        std::string text;
+        AppendPlainText(node, text);
+        return text;
+    }
+
+    ExchangeEntry ReadUnit(pugi::xml_node unit)
+    {
+        ExchangeEntry entry;
+        entry.file = fileName_;
+        entry.line = LineOf(unit);
+        const pugi::xml_attribute id = unit.attribute("id");
+        if (!id) Refuse(unit, "a trans-unit without an id (SCRIPT:PHRASE or \"speaker\")");
+        entry.context = id.value();
+        if (ParsePhraseContext(entry.context)) entry.location = entry.context;
+        const pugi::xml_node source = ChildNamed(unit, "source");
+        if (!source) Refuse(unit, "the trans-unit \"" + entry.context + "\" has no <source>");
+        entry.source = PlainText(source);
+        ReadTarget(ChildNamed(unit, "target"), entry);
+        for (pugi::xml_node note : unit.children()) {
+            if (!Named(note, "note")) continue;
+            if (std::optional<std::string> problem = ReadFactLines(PlainText(note), entry)) Refuse(note, *problem);
+        }
+        return entry;
+    }
+
+    void ReadTarget(pugi::xml_node target, ExchangeEntry& entry) const
+    {
+        if (!target) return;
+        const TargetMeaning meaning = MeaningOfState(target.attribute("state").value());
+        if (meaning == TargetMeaning::Untranslated) return;
+        entry.target = PlainText(target);
+        entry.fuzzy = meaning == TargetMeaning::Fuzzy;
+    }
+
+    const std::string& fileName_;
+    std::string_view text_;
+    LineIndex lines_;
+    std::vector<ExchangeEntry> entries_;
+};
+
+}  // namespace
+
+std::vector<ExchangeEntry> ReadXliff(const std::string& fileName, std::string_view text)
+{
+    return XliffReader(fileName, text).Read();
+}
+
+}  // namespace orvane
