@@ -4,7 +4,9 @@
 #include "text/Fit.h"
 #include "text/RunStatus.h"
 #include "text/RunText.h"
+#include "text/TypedNotation.h"
 #include "text/TypedText.h"
+#include "base/Errors.h"
 #include "render/ReadableText.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +326,42 @@ TEST(TypedReadingTest, RandomLinesStoredByTheEditorReadBackAsTyped)
     }
     // Collisions stay rare in natural text.
     EXPECT_LT(differ, 300u) << (examples.empty() ? "" : examples[0]);
+}
+
+// Reading, then typing the reading back by the same encoding, stores the
+// same bytes, hex notation and typed backslashes included.
+TEST(TypedReadingTest, TheNotationTypesBackToTheSameBytes)
+{
+    TypedTextEncoder encoder;
+    const char* const stored[] = {
+        "c4 e0 20 98",                 // a byte no character stands for
+        "'\\x41 ' e8 e8 20",           // a typed backslash before x and hex digits
+        "'a\\b\\xZ'",                  // other backslashes
+        "82 cd 82 a2 '!' 20",          // Japanese
+        "cf f0 e8 e2 e5 f2 2c 20 e4 f0 f3 e3",
+    };
+    for (const char* hex : stored) {
+        const Bytes bytes = Hex(hex);
+        const std::string reading = TypedReading({}, bytes);
+        Bytes again = ApplyLeadByteRule(EncodeTypedNotation(reading, encoder, "test"));
+        PadToWholeUnits(again);
+        EXPECT_EQ(ToHex(again), ToHex(bytes)) << reading;
+    }
+}
+
+TEST(TypedReadingTest, TheNotationNamesBytesAndRefusesLineBreaks)
+{
+    TypedTextEncoder encoder;
+    EXPECT_EQ(ToHex(EncodeTypedNotation("\\x41\\xff", encoder, "t")), "41 ff");
+    EXPECT_EQ(ToHex(EncodeTypedNotation("\\\\x41", encoder, "t")), ToHex(ToBytes("\\x41")));
+    EXPECT_EQ(ToHex(EncodeTypedNotation("\\q \\x4", encoder, "t")), ToHex(ToBytes("\\q \\x4")));
+    EXPECT_EQ(TypedCharacters("a\\\\x41"), std::optional<std::string>("a\\x41"));
+    EXPECT_EQ(TypedCharacters("a\\x41"), std::nullopt);
+    EXPECT_TRUE(TypedLineBreak("a\\x0A"));
+    EXPECT_TRUE(TypedLineBreak("a\nb"));
+    EXPECT_TRUE(TypedLineBreak("a\x1a"));
+    EXPECT_FALSE(TypedLineBreak("a\\\\x0A"));
+    EXPECT_THROW(EncodeTypedNotation("a\\x0D", encoder, "t"), InputError);
 }
 
 }  // namespace
