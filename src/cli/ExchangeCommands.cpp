@@ -60,11 +60,35 @@ ExportOptions ChosenExportOptions(const Arguments& arguments, const ExchangeForm
     return options;
 }
 
+// The files named, a folder standing for the files of the language in it
+// (a split export); what a folder holds besides is named on stdout.
+std::vector<std::filesystem::path> FilesToImport(CommandContext& context, const Arguments& arguments)
+{
+    const std::string language = ChosenLanguage(arguments);
+    std::vector<std::filesystem::path> files;
+    for (const std::string& word : arguments.positional) {
+        const std::filesystem::path path = InWorkDirOrAbsolute(context, word);
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) {
+            files.push_back(path);
+            continue;
+        }
+        const ExchangeFolderFiles found = ExchangeFilesInFolder(path, language);
+        for (const std::string& skipped : found.skipped) WriteToStdout(word + "/" + skipped + ": passed over\n");
+        if (found.files.empty()) {
+            throw InputError(path, "holds no " + language + ".po, " + language + ".xliff or " + language +
+                                       ".csv in it or its folders");
+        }
+        files.insert(files.end(), found.files.begin(), found.files.end());
+    }
+    return files;
+}
+
+}  // namespace
+
 int RunExport(CommandContext& context)
 {
-    const Arguments arguments =
-        SplitArguments(context.args, {"--out", "--split", "--language", "--translator", "--team"},
-                       {"--po", "--xliff", "--csv", "--source-as-target"});
+    const Arguments arguments = SplitArguments(context);
     const ExchangeFormat& format = ChosenFormat(arguments);
     const std::optional<std::string> out = arguments.Value("--out");
     const std::optional<std::string> split = arguments.Value("--split");
@@ -90,33 +114,9 @@ int RunExport(CommandContext& context)
     return kExitDone;
 }
 
-// The files named, a folder standing for the files of the language in it
-// (a split export); what a folder holds besides is named on stdout.
-std::vector<std::filesystem::path> FilesToImport(CommandContext& context, const Arguments& arguments)
-{
-    const std::string language = ChosenLanguage(arguments);
-    std::vector<std::filesystem::path> files;
-    for (const std::string& word : arguments.positional) {
-        const std::filesystem::path path = InWorkDirOrAbsolute(context, word);
-        std::error_code error;
-        if (!std::filesystem::is_directory(path, error)) {
-            files.push_back(path);
-            continue;
-        }
-        const ExchangeFolderFiles found = ExchangeFilesInFolder(path, language);
-        for (const std::string& skipped : found.skipped) WriteToStdout(word + "/" + skipped + ": passed over\n");
-        if (found.files.empty()) {
-            throw InputError(path, "holds no " + language + ".po, " + language + ".xliff or " + language +
-                                       ".csv in it or its folders");
-        }
-        files.insert(files.end(), found.files.begin(), found.files.end());
-    }
-    return files;
-}
-
 int RunImport(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--language"}, {"--dry-run", "--fuzzy", "--fit"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.empty()) throw UsageError("import needs at least one FILE or FOLDER");
     const std::vector<std::filesystem::path> files = FilesToImport(context, arguments);
     const ImportOptions options{arguments.Has("--fuzzy"), arguments.Has("--fit"), arguments.Has("--dry-run")};
@@ -127,19 +127,6 @@ int RunImport(CommandContext& context)
     if (!refusals.empty()) WriteToStdout(refusals);
     context.shell.ShowMessage(DescribeCounts(report) + (options.dryRun ? " (dry run: nothing written)" : ""));
     return ExitStatus(context, report.Count(ImportOutcome::Refused) == 0 ? kExitDone : kExitFound);
-}
-
-}  // namespace
-
-std::vector<Command> ExchangeCommands()
-{
-    return {
-        {"export",
-         "export (--po|--xliff|--csv) [--out FILE | --split DIR] [--language CODE] [--translator NAME] [--team NAME] "
-         "[--source-as-target] [NAME.scr ...]",
-         RunExport},
-        {"import", "import (FILE|FOLDER)... [--language CODE] [--dry-run] [--fuzzy] [--fit]", RunImport},
-    };
 }
 
 }  // namespace orvane::cli
