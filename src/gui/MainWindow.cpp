@@ -276,7 +276,6 @@ QAction* TForm1::Action(const char* objectName) const
 
 void TForm1::ApplySettings(const Settings& settings)
 {
-    state_.windowSizes = settings.windowSizes;
     state_.pageOptions = settings.pageOptions;
     const QSize minimum(kMinimumWindowWidth, kMinimumWindowHeight);
     const QSize available = screen() ? screen()->availableGeometry().size() : minimum;
