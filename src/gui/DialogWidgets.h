@@ -1,6 +1,16 @@
 #pragma once
 
+#include <QString>
+
 namespace orvane::gui {
+
+// `widget`, given the object name `name` the table and the tests know it by.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
 
 // Which widget of a window shows which field of the shell's model of it. The
 // models (shell/PhraseEditor.h, shell/NameEditor.h, shell/UpdateDialog.h and
