@@ -188,7 +188,7 @@ std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView t
 {
     Bytes text;
     if (options_.fit) {
-        if (tag.size() % 2 != 0) {
+        if (!FitCanFollowTag(tag)) {
             Refuse(judged, std::string(kNotEncodable) + "the speaker tag has an odd length, so Fit cannot lay it out");
             return std::nullopt;
         }
