@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "shell/ChangeHistory.h"
 #include "shell/FolderChange.h"
+#include "shell/GameRuns.h"
 #include "shell/ScriptView.h"
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileListBox.h"
@@ -10,6 +11,7 @@
 #include "gui/Mnemonics.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
+#include "gui/UpdateDialog.h"
 #include "gui/PhraseListText.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/PreviewBrowser.h"
@@ -328,6 +330,14 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 // --- what the shell asks --------------------------------------------------
 
+QWidget* TForm1::FrontWindow()
+{
+    for (QWidget* dialog : std::initializer_list<QWidget*>{phraseEditor_, nameEditor_, update_, progress_}) {
+        if (dialog != nullptr && dialog->isVisible()) return dialog;
+    }
+    return this;
+}
+
 void TForm1::ShowScriptPage(const QString& pageFile)
 {
     browser_->SetOffline(true);
@@ -341,6 +351,12 @@ void TForm1::ReloadPreview()
 
 void TForm1::RedrawPhraseList()
 {
+    // The same script listed again (after Apply, a rename, a reload) keeps
+    // its selected line: a change never adds or removes a text run, so the
+    // line of the same number is the same phrase, whatever addresses moved.
+    const std::string script = ListedScriptName(state_);
+    const int keptRow = script == listedScript_ ? listBox_->indexOfTopLevelItem(listBox_->currentItem()) : -1;
+    listedScript_ = state_.phrases.lines.empty() ? std::string() : script;
     listBox_->setUpdatesEnabled(false);
     listBox_->clear();
     QList<QTreeWidgetItem*> items;
@@ -361,6 +377,24 @@ void TForm1::RedrawPhraseList()
     countlabel_->setText(QString::fromStdString(state_.phrases.countLabel));
     ShowFileListName();
     workbench_->PhraseListShown();
+    if (keptRow >= 0) SelectPhraseLine(keptRow + 1);
+    // Every change lists a script again: Ctrl+Z and Ctrl+Y follow it at once,
+    // not only once the Edit menu has been opened.
+    NameNextChanges(findChild<QMenu*>(QStringLiteral("Edit1")));
+}
+
+bool TForm1::SelectPhraseLine(int line)
+{
+    QTreeWidgetItem* item = listBox_->topLevelItem(line - 1);
+    if (item == nullptr) return false;
+    if (item->isHidden()) workbench_->FilterBar()->Clear();
+    // The keyboard's place is set in a column that shows: in a hidden one
+    // (the stored bytes, by default) the next arrow key would select by a
+    // place the line does not have, the list's first line.
+    const int column = std::max(listBox_->header()->logicalIndex(listBox_->header()->visualIndexAt(0)), 0);
+    listBox_->setCurrentItem(item, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    listBox_->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    return true;
 }
 
 void TForm1::RedrawFileList()
@@ -384,6 +418,9 @@ void TForm1::FileListBox1Click(int row)
 
 int TForm1::SelectedPhraseIndex() const
 {
+    // The line the keyboard stands on, when it is selected too.
+    QTreeWidgetItem* current = listBox_->currentItem();
+    if (current != nullptr && current->isSelected()) return listBox_->indexOfTopLevelItem(current);
     const QList<QTreeWidgetItem*> selected = listBox_->selectedItems();
     if (selected.isEmpty()) return -1;
     return listBox_->indexOfTopLevelItem(selected.first());

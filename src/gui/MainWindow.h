@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/AppState.h"
+#include "shell/ChangedPlace.h"
 #include "shell/Settings.h"
 #include "gui/GuiConfig.h"
 #include "gui/WindowShell.h"
@@ -56,11 +57,18 @@ public:
     FileListBox* FileListWidget() const { return fileListBox1_; }
     Workbench* Bench() const { return workbench_; }
 
+    // The window a message belongs over: the editor or dialog the user is
+    // working in while one is shown, else this window.
+    QWidget* FrontWindow();
+
     // What the shell asks of the window.
     void ShowScriptPage(const QString& pageFile);
     void ReloadPreview();
     void RedrawPhraseList();
     void RedrawFileList();
+    // Selects phrase `line` (from 1) of the listed script and scrolls it into
+    // view, showing it past the filter when the filter hides it.
+    bool SelectPhraseLine(int line);
 
     // Handlers of the window's controls and menu items.
     void FileListBox1Click(int row);
@@ -123,6 +131,7 @@ private:
     void ReadSettingsAtStart();
     void WriteSettingsAtClose();
     void ShowFileListName();
+    void StepThroughHistory(HistoryStep step);
     int SelectedPhraseIndex() const;
     void ShowPhraseInPreview(int index);
 
@@ -132,6 +141,7 @@ private:
     std::filesystem::path settingsFile_;
     WindowShell shell_;
     bool endsAtStart_ = false;
+    std::string listedScript_;  // the script the phrase list shows, to keep its place
 
     QLabel* countlabel_ = nullptr;
     FileListBox* fileListBox1_ = nullptr;

@@ -42,17 +42,6 @@ void WriteGameWithOriginal(const GuiFixture& fixture)
     KeepOriginal(fixture.Dir(), "test", {{"a.scr", script}}, "2026-12-22T07:43:00Z");
 }
 
-// Types `text` key by key, as a keyboard with a Russian layout does.
-void TypeText(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 QTreeWidget* PhraseListOf(GuiFixture& fixture) { return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox"); }
 
 }  // namespace

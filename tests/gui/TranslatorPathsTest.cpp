@@ -1,0 +1,187 @@
+// The ways a translator goes through a script in the phrase editor, driven
+// by the keyboard alone: the place in the phrase list after Apply and after
+// Undo, messages over the editor that opened them, the question before a
+// change spreads, the rename shortcut and the live page.
+#include "GuiTestSupport.h"
+
+#include "base/FileIo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace orvane;
+using namespace orvane::gui;
+using namespace orvane::gui::test;
+
+namespace {
+
+// Ten phrases "一" … "十" in a.scr; b.scr holds the fourth one too.
+std::vector<Bytes> TenPhrases()
+{
+    std::vector<Bytes> phrases;
+    for (const char* number : {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"}) {
+        phrases.push_back(Japanese(number));
+    }
+    return phrases;
+}
+
+QTreeWidget* PhraseListOf(GuiFixture& fixture) { return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox"); }
+
+int CurrentRow(GuiFixture& fixture)
+{
+    QTreeWidget* list = PhraseListOf(fixture);
+    return list->indexOfTopLevelItem(list->currentItem());
+}
+
+// The first script chosen from the keyboard: the file list has the focus,
+// Enter chooses the line it stands on.
+void ChooseFirstScriptByKeys(GuiFixture& fixture)
+{
+    auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Return);
+    QTRY_VERIFY(PhraseListOf(fixture)->isEnabled());
+    PhraseListOf(fixture)->setFocus();
+}
+
+// Moves the phrase list's selection with Down from where it stands.
+void PressDown(GuiFixture& fixture, int times)
+{
+    for (int step = 0; step < times; ++step) QTest::keyClick(PhraseListOf(fixture), Qt::Key_Down);
+}
+
+// Home, then Down to line `row` (from 0).
+void GoToPhrase(GuiFixture& fixture, int row)
+{
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Home);
+    PressDown(fixture, row);
+}
+
+QWidget* EditBox(GuiFixture& fixture) { return fixture.Find<QWidget>(fixture.windows->form2, "Edit"); }
+
+// Opens the editor on the selected phrase with Enter, types `text` in place
+// of the phrase, and applies it with Enter.
+void ReplaceSelectedByKeys(GuiFixture& fixture, const QString& text)
+{
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Return);
+    QVERIFY(fixture.windows->form2.isVisible());
+    QWidget* box = EditBox(fixture);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    TypeText(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+}  // namespace
+
+class TranslatorPathsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ApplyKeepsThePlaceSoDownAndEnterEditTheNextPhrase();
+    void UndoAndRedoShowTheScriptAndPhraseTheyChanged();
+    void AnEditorsMessageIsShownOverTheEditorWhichKeepsTheKeyboard();
+};
+
+void TranslatorPathsTest::ApplyKeepsThePlaceSoDownAndEnterEditTheNextPhrase()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript(TenPhrases()));
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    fixture.windows->form2.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
+
+    GoToPhrase(fixture, 4);
+    QCOMPARE(CurrentRow(fixture), 4);
+    ReplaceSelectedByKeys(fixture, QStringLiteral("Пять"));
+    QVERIFY(!fixture.windows->form2.isVisible());
+    // The applied phrase is still selected, and the keyboard is back on the list.
+    QCOMPARE(CurrentRow(fixture), 4);
+    QTRY_COMPARE(fixture.Main().focusWidget(), static_cast<QWidget*>(PhraseListOf(fixture)));
+
+    PressDown(fixture, 1);
+    ReplaceSelectedByKeys(fixture, QStringLiteral("Шесть"));
+    QCOMPARE(CurrentRow(fixture), 5);
+    std::vector<Bytes> expected = TenPhrases();
+    expected[4] = Russian("Пять");
+    expected[5] = Russian("Шесть ");  // an odd phrase gets a blank to fill its last unit
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript(expected));
+    // The selected line stays in view.
+    QTreeWidget* list = PhraseListOf(fixture);
+    QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
+}
+
+void TranslatorPathsTest::UndoAndRedoShowTheScriptAndPhraseTheyChanged()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript(TenPhrases()));
+    fixture.WriteFile("b.scr", TextRunScript({Japanese("はい"), Japanese("いいえ"), Japanese("四")}));
+    // b.scr's page stands before the change: choosing the script after the
+    // undo finds it and writes nothing that would bar the redo.
+    fixture.WriteFile("b.htm", {});
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    fixture.prompts.confirmWithOk = true;
+
+    // Phrase 4 of a.scr is phrase 3 of b.scr too; the change reaches both.
+    GoToPhrase(fixture, 3);
+    ReplaceSelectedByKeys(fixture, QStringLiteral("Четыре"));
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")),
+             TextRunScript({Japanese("はい"), Japanese("いいえ"), Russian("Четыре")}));
+    // Elsewhere in the list, then in b.scr: Undo comes back to what it changed.
+    QTRY_VERIFY(fixture.Main().isActiveWindow());
+    PressDown(fixture, 5);
+    QCOMPARE(CurrentRow(fixture), 8);
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript(TenPhrases()));
+    QCOMPARE(fixture.State().selectedScriptName, fixture.State().InWorkDir("a.scr").string());
+    QCOMPARE(CurrentRow(fixture), 3);
+
+    // From b.scr, a redo shows b.scr's phrase it changed there.
+    auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Down);
+    QTRY_COMPARE(fixture.State().selectedScriptName, fixture.State().InWorkDir("b.scr").string());
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")),
+             TextRunScript({Japanese("はい"), Japanese("いいえ"), Russian("Четыре")}));
+    QCOMPARE(fixture.State().selectedScriptName, fixture.State().InWorkDir("b.scr").string());
+    QCOMPARE(CurrentRow(fixture), 2);
+    QCOMPARE(fixture.Main().focusWidget(), static_cast<QWidget*>(PhraseListOf(fixture)));
+}
+
+void TranslatorPathsTest::AnEditorsMessageIsShownOverTheEditorWhichKeepsTheKeyboard()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript(TenPhrases()));
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    GoToPhrase(fixture, 2);
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Return);
+    TForm2& editor = fixture.windows->form2;
+    QVERIFY(editor.isVisible());
+
+    // "é" has no place in the game's code pages: the refusal is the editor's.
+    TypeText(EditBox(fixture), QStringLiteral("é"));
+    QCOMPARE(fixture.prompts.messages.size(), 1);
+    QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("é")), qPrintable(fixture.prompts.messages.front()));
+    QCOMPARE(fixture.prompts.messageParents.front(), static_cast<QWidget*>(&editor));
+    QVERIFY(editor.isVisible());
+    QCOMPARE(editor.focusWidget(), EditBox(fixture));
+    TypeText(EditBox(fixture), QStringLiteral("Да"));
+    QTest::keyClick(EditBox(fixture), Qt::Key_Return);
+    // The closing count, after the editor has gone, is the main window's.
+    QCOMPARE(fixture.prompts.messageParents.back(), static_cast<QWidget*>(&fixture.Main()));
+}
+
+int main(int argc, char* argv[])
+{
+    TranslatorPathsTest tests;
+    return RunGuiTests(argc, argv, tests);
+}
+
+#include "TranslatorPathsTest.moc"
