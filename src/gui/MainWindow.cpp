@@ -340,8 +340,25 @@ QWidget* TForm1::FrontWindow()
 
 void TForm1::ShowScriptPage(const QString& pageFile)
 {
+    shownPageFile_ = QFileInfo(pageFile).absoluteFilePath();
+    livePageShown_ = false;
     browser_->SetOffline(true);
-    browser_->ShowLocal(QFileInfo(pageFile).absoluteFilePath());
+    browser_->ShowLocal(shownPageFile_);
+}
+
+void TForm1::ShowLivePage(const Bytes& page, std::uint32_t address)
+{
+    if (shownPageFile_.isEmpty()) return;
+    livePageShown_ = true;
+    browser_->SetOffline(true);
+    browser_->ShowPageBytes(QByteArray(reinterpret_cast<const char*>(page.data()), static_cast<qsizetype>(page.size())),
+                            shownPageFile_, QStringLiteral("%1: ").arg(address, 8, 16, QLatin1Char('0')));
+}
+
+void TForm1::PutBackScriptPage()
+{
+    if (!livePageShown_) return;
+    ShowScriptPage(shownPageFile_);
 }
 
 void TForm1::ReloadPreview()

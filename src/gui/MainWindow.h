@@ -63,6 +63,11 @@ public:
 
     // What the shell asks of the window.
     void ShowScriptPage(const QString& pageFile);
+    // The phrase editor's live page: the script's page as it would read after
+    // Apply, made in memory, scrolled to the phrase at `address`. The page
+    // file shown before comes back with PutBackScriptPage().
+    void ShowLivePage(const Bytes& page, std::uint32_t address);
+    void PutBackScriptPage();
     void ReloadPreview();
     void RedrawPhraseList();
     void RedrawFileList();
@@ -141,7 +146,9 @@ private:
     std::filesystem::path settingsFile_;
     WindowShell shell_;
     bool endsAtStart_ = false;
-    std::string listedScript_;  // the script the phrase list shows, to keep its place
+    std::string listedScript_;
+    QString shownPageFile_;       // the script page the preview shows
+    bool livePageShown_ = false;  // the preview shows the editor's live page instead  // the script the phrase list shows, to keep its place
 
     QLabel* countlabel_ = nullptr;
     FileListBox* fileListBox1_ = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/PreviewBrowser.h"
 
+#include "gui/PageBlocks.h"
 #include "gui/PageScheme.h"
 #include "gui/PreviewFonts.h"
 
@@ -77,6 +78,10 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
     page_ = new PreviewPage(profile_, this);
     setPage(page_);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (!findAfterLoad_.isEmpty()) {
+            findText(findAfterLoad_);
+            findAfterLoad_.clear();
+        }
         if (webAddress_.isEmpty()) return;
         const QUrl failed = ok ? QUrl() : webAddress_;
         webAddress_.clear();
@@ -94,6 +99,15 @@ void PreviewBrowser::ShowLocal(const QString& path)
 {
     webAddress_.clear();
     setUrl(PageUrl(path));
+}
+
+void PreviewBrowser::ShowPageBytes(const QByteArray& page, const QString& pageFile, const QString& findAfterLoad)
+{
+    webAddress_.clear();
+    findAfterLoad_ = findAfterLoad;
+    // Served as the scheme serves the page file, at the page file's place,
+    // so that its links and pictures resolve beside it.
+    setContent(PageInBlocks(page), QStringLiteral("text/html;charset=Shift_JIS"), PageUrl(pageFile));
 }
 
 void PreviewBrowser::ShowWebAddress(const QString& address)

@@ -31,6 +31,10 @@ public:
 
     // Navigates to a local file or folder.
     void ShowLocal(const QString& path);
+    // Shows `page`, a script page made in memory, as though it were the page
+    // file `pageFile`; once it is laid out, `findAfterLoad` (when not empty)
+    // is found in it, which scrolls to it.
+    void ShowPageBytes(const QByteArray& page, const QString& pageFile, const QString& findAfterLoad);
     // Navigates to a web address.
     void ShowWebAddress(const QString& address);
     void SetOffline(bool offline);
@@ -45,6 +49,7 @@ private:
     OfflineInterceptor* interceptor_ = nullptr;
     QWebEnginePage* page_ = nullptr;
     QUrl webAddress_;  // the web address asked for, until its load ends
+    QString findAfterLoad_;
 };
 
 }  // namespace orvane::gui

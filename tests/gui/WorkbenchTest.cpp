@@ -4,6 +4,8 @@
 // status bar, and opening another game folder.
 #include "GuiTestSupport.h"
 
+#include "gui/PhraseBox.h"
+
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/PhraseFilterBar.h"
@@ -112,7 +114,7 @@ void WorkbenchTest::TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase()
     TForm2& editor = fixture.windows->form2;
     QVERIFY(editor.isVisible());
     QVERIFY(editor.Model().oldPhrase() == Fitted("Нет."));
-    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    QTest::keyClick(fixture.Find<PhraseBox>(editor, "Edit"), Qt::Key_Escape);
     edit->clear();
     QTRY_COMPARE(ShownPhrases(fixture).size(), 4);
 }
@@ -186,7 +188,7 @@ void WorkbenchTest::CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase()
     fixture.DoubleClickPhrase(2);
     TForm2& editor = fixture.windows->form2;
     QVERIFY(editor.isVisible());
-    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
     edit->setText(QStringLiteral("Нет"));
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
     QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
@@ -195,7 +197,7 @@ void WorkbenchTest::CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase()
     QCOMPARE(ChosenScript(fixture), std::string("b01.scr"));
     QVERIFY(editor.isVisible());
     QVERIFY(editor.Model().oldPhrase() == Japanese("ありがとう。"));
-    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    QTest::keyClick(fixture.Find<PhraseBox>(editor, "Edit"), Qt::Key_Escape);
     fixture.ClickFile("a01.scr");
     QCOMPARE(ShownPhrases(fixture)[2], QStringLiteral("Нет"));
 }
@@ -243,7 +245,7 @@ void WorkbenchTest::ProgressShowsInTheFileListAndTheStatusBar()
     fixture.ClickFile("a01.scr");
     fixture.DoubleClickPhrase(0);
     TForm2& editor = fixture.windows->form2;
-    fixture.Find<QLineEdit>(editor, "Edit")->setText(QStringLiteral("Да"));
+    fixture.Find<PhraseBox>(editor, "Edit")->setText(QStringLiteral("Да"));
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
     QTRY_COMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
     QCOMPARE(files->item(0)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 750);
@@ -305,7 +307,7 @@ bool ApplyInA01(GuiFixture& fixture, int index, const QString& text, bool onlyTh
     fixture.ClickFile("a01.scr");
     fixture.DoubleClickPhrase(index);
     TForm2& editor = fixture.windows->form2;
-    fixture.Find<QLineEdit>(editor, "Edit")->setText(text);
+    fixture.Find<PhraseBox>(editor, "Edit")->setText(text);
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(onlyThisPhrase);
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
     return !editor.isVisible();
@@ -322,7 +324,7 @@ void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherSc
     fixture.DoubleClickPhrase(0);
     TForm2& editor = fixture.windows->form2;
     QCOMPARE(fixture.Find<QLabel>(editor, "SameTextLine")->text(), QStringLiteral("also in 2 places in 2 scripts"));
-    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    QTest::keyClick(fixture.Find<PhraseBox>(editor, "Edit"), Qt::Key_Escape);
 
     // Cancelled: the editor stays open and nothing is written.
     const Bytes before = ReadWholeFile(fixture.File("b01.scr"));
