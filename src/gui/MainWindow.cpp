@@ -397,6 +397,11 @@ void TForm1::RedrawPhraseList()
     if (keptRow >= 0) SelectPhraseLine(keptRow + 1);
     // Every change lists a script again: Ctrl+Z and Ctrl+Y follow it at once,
     // not only once the Edit menu has been opened.
+    ShowNextChanges();
+}
+
+void TForm1::ShowNextChanges()
+{
     NameNextChanges(findChild<QMenu*>(QStringLiteral("Edit1")));
 }
 
@@ -435,9 +440,10 @@ void TForm1::FileListBox1Click(int row)
 
 int TForm1::SelectedPhraseIndex() const
 {
-    // The line the keyboard stands on, when it is selected too.
+    // The line the keyboard stands on: a list just filled has its first
+    // line current before any is selected, and Enter opens that one.
     QTreeWidgetItem* current = listBox_->currentItem();
-    if (current != nullptr && current->isSelected()) return listBox_->indexOfTopLevelItem(current);
+    if (current != nullptr && !current->isHidden()) return listBox_->indexOfTopLevelItem(current);
     const QList<QTreeWidgetItem*> selected = listBox_->selectedItems();
     if (selected.isEmpty()) return -1;
     return listBox_->indexOfTopLevelItem(selected.first());

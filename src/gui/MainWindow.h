@@ -71,6 +71,8 @@ public:
     void ReloadPreview();
     void RedrawPhraseList();
     void RedrawFileList();
+    // Edit > Undo and Redo name the changes they would take back or bring back.
+    void ShowNextChanges();
     // Selects phrase `line` (from 1) of the listed script and scrolls it into
     // view, showing it past the filter when the filter hides it.
     bool SelectPhraseLine(int line);

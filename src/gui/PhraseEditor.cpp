@@ -428,6 +428,7 @@ void TForm2::AddToDictionary(const QString& word)
 {
     const std::string added = word.toStdString();
     AddToTeamWordList(main_.State(), main_.CommandShell(), added);
+    main_.ShowNextChanges();
     // Known from now on even when the list could not take it: it was the
     // translator's choice.
     if (spelling_) spelling_->Accept(added);

@@ -1,6 +1,5 @@
 #include "gui/PreviewBrowser.h"
 
-#include "gui/PageBlocks.h"
 #include "gui/PageScheme.h"
 #include "gui/PreviewFonts.h"
 
@@ -63,7 +62,8 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
     // An off-the-record profile: no cache, cookies or history on disk, and a
     // quick start.
     profile_ = new QWebEngineProfile(this);
-    profile_->installUrlSchemeHandler(kPageScheme, new PageSchemeHandler(std::move(allowedFolders), profile_));
+    scheme_ = new PageSchemeHandler(std::move(allowedFolders), profile_);
+    profile_->installUrlSchemeHandler(kPageScheme, scheme_);
     interceptor_ = new OfflineInterceptor(profile_);
     profile_->setUrlRequestInterceptor(interceptor_);
 
@@ -105,9 +105,8 @@ void PreviewBrowser::ShowPageBytes(const QByteArray& page, const QString& pageFi
 {
     webAddress_.clear();
     findAfterLoad_ = findAfterLoad;
-    // Served as the scheme serves the page file, at the page file's place,
-    // so that its links and pictures resolve beside it.
-    setContent(PageInBlocks(page), QStringLiteral("text/html;charset=Shift_JIS"), PageUrl(pageFile));
+    scheme_->ServeFromMemory(pageFile, page);
+    setUrl(scheme_->MemoryPageUrl());
 }
 
 void PreviewBrowser::ShowWebAddress(const QString& address)

@@ -11,6 +11,7 @@ class QWebEngineProfile;
 namespace orvane::gui {
 
 class OfflineInterceptor;
+class PageSchemeHandler;
 
 // Whether the preview follows a navigation of this kind: a link the user
 // clicks, a load the tool asks for, back, forward and reload; never one the
@@ -47,6 +48,7 @@ private:
 private:
     QWebEngineProfile* profile_ = nullptr;
     OfflineInterceptor* interceptor_ = nullptr;
+    PageSchemeHandler* scheme_ = nullptr;
     QWebEnginePage* page_ = nullptr;
     QUrl webAddress_;  // the web address asked for, until its load ends
     QString findAfterLoad_;

@@ -5,8 +5,15 @@
 #include "GuiTestSupport.h"
 
 #include "base/FileIo.h"
+#include "gui/PreviewBrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +92,9 @@ private slots:
     void ApplyKeepsThePlaceSoDownAndEnterEditTheNextPhrase();
     void UndoAndRedoShowTheScriptAndPhraseTheyChanged();
     void AnEditorsMessageIsShownOverTheEditorWhichKeepsTheKeyboard();
+    void ThePageReadsTheTypedTextBeforeApplyAndTheOldTextAfterCancel();
+    void AMisspeltWordIsUnderlinedAndItsMenuReplacesItOrAddsItToTheWordList();
+    void ALongRunWrapsInTheBoxWhichTakesNoLineBreak();
 };
 
 void TranslatorPathsTest::ApplyKeepsThePlaceSoDownAndEnterEditTheNextPhrase()
@@ -176,6 +186,125 @@ void TranslatorPathsTest::AnEditorsMessageIsShownOverTheEditorWhichKeepsTheKeybo
     QTest::keyClick(EditBox(fixture), Qt::Key_Return);
     // The closing count, after the editor has gone, is the main window's.
     QCOMPARE(fixture.prompts.messageParents.back(), static_cast<QWidget*>(&fixture.Main()));
+}
+
+void TranslatorPathsTest::ThePageReadsTheTypedTextBeforeApplyAndTheOldTextAfterCancel()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript(TenPhrases()));
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    QVERIFY(fixture.WaitForPage(QStringLiteral("/a.htm")));
+    GoToPhrase(fixture, 6);
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Return);
+    QWidget* box = EditBox(fixture);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    TypeText(box, QStringLiteral("Семь"));
+
+    // The page as Apply would write it, with nothing written yet.
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.PageText().contains(QStringLiteral("Семь")), 20000);
+    QVERIFY(!fixture.PageText().contains(QStringLiteral("七")));
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), TextRunScript(TenPhrases()));
+    QVERIFY(!std::filesystem::exists(fixture.File("update.log")));
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!fixture.windows->form2.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.PageText().contains(QStringLiteral("七")), 20000);
+    QVERIFY(!fixture.PageText().contains(QStringLiteral("Семь")));
+}
+
+namespace {
+
+// The marks the box draws under its text: (first, count) of each.
+QList<QPair<int, int>> UnderlinedRanges(QWidget* box)
+{
+    QList<QPair<int, int>> ranges;
+    for (const QTextEdit::ExtraSelection& mark : static_cast<QPlainTextEdit*>(box)->extraSelections()) {
+        ranges << qMakePair(mark.cursor.selectionStart(), mark.cursor.selectionEnd() - mark.cursor.selectionStart());
+    }
+    return ranges;
+}
+
+// Opens the box's menu with Shift+F10 at the cursor and returns it.
+QMenu* OpenBoxMenu(QWidget* box)
+{
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+}  // namespace
+
+void TranslatorPathsTest::AMisspeltWordIsUnderlinedAndItsMenuReplacesItOrAddsItToTheWordList()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript(TenPhrases()));
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    GoToPhrase(fixture, 0);
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Return);
+    auto* box = static_cast<QPlainTextEdit*>(EditBox(fixture));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    TypeText(box, QStringLiteral("Превет, Харуто"));
+    QCOMPARE(UnderlinedRanges(box), (QList<QPair<int, int>>{{0, 6}, {8, 6}}));
+
+    // On the first word: Enter takes the speller's first suggestion.
+    QTest::keyClick(box, Qt::Key_Home);
+    QMenu* menu = OpenBoxMenu(box);
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->activeAction(), menu->actions().first());
+    // The speller's suggestions come first; the keyboard goes down to "Привет".
+    for (int step = 0; menu->activeAction()->text() != QStringLiteral("Привет"); ++step) {
+        QVERIFY2(step < 8, "no suggestion Привет");
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(box->toPlainText(), QStringLiteral("Привет, Харуто"));
+    QCOMPARE(UnderlinedRanges(box), (QList<QPair<int, int>>{{8, 6}}));
+
+    // On the name: "Add to dictionary" writes the team's word list.
+    QTest::keyClick(box, Qt::Key_End);
+    menu = OpenBoxMenu(box);
+    QVERIFY(menu != nullptr);
+    while (menu->activeAction() == nullptr ||
+           menu->activeAction()->objectName() != QStringLiteral("AddToDictionary")) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(UnderlinedRanges(box).isEmpty());
+    QCOMPARE(ToString(ReadWholeFile(fixture.File("spelling.dic"))), std::string("Харуто\n"));
+    // One change of the folder, which Undo takes back.
+    QCOMPARE(fixture.Main().Action("Undo1")->text(), QStringLiteral("&Undo add Харуто to spelling.dic"));
+    QCOMPARE(fixture.windows->form2.focusWidget(), static_cast<QWidget*>(box));
+}
+
+void TranslatorPathsTest::ALongRunWrapsInTheBoxWhichTakesNoLineBreak()
+{
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", TextRunScript(TenPhrases()));
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    GoToPhrase(fixture, 1);
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Return);
+    auto* box = static_cast<QPlainTextEdit*>(EditBox(fixture));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    // 250 characters: a sentence of the longest kind a run holds.
+    const QString sentence = QStringLiteral("Мы шли по берегу моря и говорили о том, что будет завтра. ").repeated(4) +
+                             QStringLiteral("Конец пути близок.");
+    TypeText(box, sentence.left(250));
+    QCOMPARE(box->toPlainText().size(), 250);
+    // Seen whole: several lines of the box, none of them scrolled away.
+    QVERIFY(box->document()->documentLayout()->documentSize().height() > 2);
+    QVERIFY(box->blockCount() == 1);
+    QVERIFY(box->verticalScrollBar()->maximum() == 0);
+    QVERIFY(box->width() >= 600);
+
+    // A pasted line break is a blank (Enter, with Shift or without, applies).
+    QApplication::clipboard()->setText(QStringLiteral("раз\nдва"));
+    if (QApplication::clipboard()->text() == QStringLiteral("раз\nдва")) {  // a platform with a clipboard
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QStringLiteral("раз два"));
+    }
 }
 
 int main(int argc, char* argv[])
