@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -484,6 +485,15 @@ void TForm1::ListBoxMouseUp(Qt::MouseButton button, const QPoint& position)
     if (nameEditor_ != nullptr) nameEditor_->Open(listBox_->indexOfTopLevelItem(item));
 }
 
+void TForm1::RenameSpeaker1Click()
+{
+    const int index = SelectedPhraseIndex();
+    // The name editor needs a line; with none nothing happens.
+    if (index < 0 || !listBox_->isEnabled()) return;
+    if (ReloadScriptIfChanged(state_, shell_)) return;
+    if (nameEditor_ != nullptr) nameEditor_->Open(index);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == listBox_ && event->type() == QEvent::KeyPress) {
@@ -492,6 +502,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             ListBoxKeyPress(key->key());
             return true;
         }
+        // The context-menu key and Shift+F10 stand for the right click.
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            RenameSpeaker1Click();
+            return true;
+        }
+    }
+    if (watched == listBox_ && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        RenameSpeaker1Click();
+        return true;
     }
     if (watched == listBox_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -119,6 +119,7 @@ public:
     void NextUntranslated1Click();
     void PreviousUntranslated1Click();
     void CheckTranslation1Click();
+    void RenameSpeaker1Click();
     // Works on the game in `folder` from now on (File > Open game folder...,
     // Recent folders, `orvane DIR`); false, with a message, when it is no folder.
     bool OpenGameFolder(const std::filesystem::path& folder);

@@ -180,7 +180,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "AskBeforeChangingOtherScripts1 Ask before changing other scripts ",
         "Translation", "FilterPhrases1 Filter phrases Ctrl+F", "FindInAllScripts1 Find in all scripts Ctrl+Shift+F", "-",
         "NextUntranslated1 Next untranslated Ctrl+Shift+Down", "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
-        "-", "CheckTranslation1 Check translation Ctrl+F9",
+        "-", "CheckTranslation1 Check translation Ctrl+F9", "-", "RenameSpeaker1 Rename speaker… Ctrl+R",
         "Help", "Help2 Help F1", "Shortcuts1 Shortcuts ", "About1 About ", "Troubles1 Troubles ",
         "Changes1 Changes ", "-", "OpenDir1 Open Dir ", "Contact1 Contacts ", "Supportpage1 Support page ",
     };

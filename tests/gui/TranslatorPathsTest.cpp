@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -95,6 +96,7 @@ private slots:
     void ThePageReadsTheTypedTextBeforeApplyAndTheOldTextAfterCancel();
     void AMisspeltWordIsUnderlinedAndItsMenuReplacesItOrAddsItToTheWordList();
     void ALongRunWrapsInTheBoxWhichTakesNoLineBreak();
+    void TheRenameShortcutsOpenTheNameEditorWhichCountsItsReachBeforeOk();
 };
 
 void TranslatorPathsTest::ApplyKeepsThePlaceSoDownAndEnterEditTheNextPhrase()
@@ -305,6 +307,34 @@ void TranslatorPathsTest::ALongRunWrapsInTheBoxWhichTakesNoLineBreak()
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->toPlainText(), QStringLiteral("раз два"));
     }
+}
+
+void TranslatorPathsTest::TheRenameShortcutsOpenTheNameEditorWhichCountsItsReachBeforeOk()
+{
+    GuiFixture fixture;
+    const Bytes tag = ToBytes("[ Mei ] : ");
+    fixture.WriteFile("a.scr", TextRunScript({Japanese("一"), Concat({tag, Japanese("二")}), Concat({tag, Japanese("三")})}));
+    fixture.WriteFile("b.scr", TextRunScript({Concat({tag, Japanese("四")})}));
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    TForm4& editor = fixture.windows->form4;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_R, Qt::ControlModifier}, {Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        GoToPhrase(fixture, 2);
+        QTest::keyClick(PhraseListOf(fixture), key, modifiers);
+        QVERIFY2(editor.isVisible(), qPrintable(QKeySequence(key | modifiers).toString()));
+        QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("Mei "));
+        QCOMPARE(fixture.Find<QLabel>(editor, "ReachLine")->text(), QStringLiteral("3 places in 2 scripts"));
+        QCOMPARE(editor.focusWidget(), static_cast<QWidget*>(fixture.Find<QLineEdit>(editor, "Edit1")));
+        QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit1"), Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+    }
+    // A phrase without a name says so, as a right click does, and opens nothing.
+    GoToPhrase(fixture, 0);
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Phrase contains not any name!")});
 }
 
 int main(int argc, char* argv[])

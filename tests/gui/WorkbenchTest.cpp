@@ -92,7 +92,7 @@ private slots:
     void ProgressShowsInTheFileListAndTheStatusBar();
     void ChoosingAScriptCountsAChangeMadeOutsideTheTool();
     void AnotherGameFolderCanBeOpened();
-    void ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts();
+    void ThePhraseEditorShowsTheReachAndAsksBeforeEveryChangeOfOtherScripts();
     void NoQuestionIsAskedForOneScriptOrWithTheSettingOff();
     void AFolderWithOnlyTheArchiveIsOfferedItsScriptsInOneStep();
 };
@@ -315,7 +315,7 @@ bool ApplyInA01(GuiFixture& fixture, int index, const QString& text, bool onlyTh
 
 }  // namespace
 
-void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts()
+void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksBeforeEveryChangeOfOtherScripts()
 {
     GuiFixture fixture;
     WriteSharedTextGame(fixture);
@@ -330,20 +330,24 @@ void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherSc
     const Bytes before = ReadWholeFile(fixture.File("b01.scr"));
     QVERIFY(!ApplyInA01(fixture, 0, QStringLiteral("Да")));
     QCOMPARE(fixture.prompts.confirmations.size(), 1);
-    QVERIFY(fixture.prompts.confirmations[0].contains(QStringLiteral("also in 2 places in 2 scripts")));
+    QVERIFY2(fixture.prompts.confirmations[0].contains(QStringLiteral("also in 2 places in 2 scripts: b01.scr.")),
+             qPrintable(fixture.prompts.confirmations[0]));
     QVERIFY(ReadWholeFile(fixture.File("b01.scr")) == before);
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
 
-    // Confirmed once: every はい。 changes, and the next change to other scripts is not asked about.
+    // Confirmed: every はい。 changes; the next change to other scripts is
+    // asked about again, and a no there keeps the editor open.
     fixture.prompts.confirmWithOk = true;
     QVERIFY(ApplyInA01(fixture, 0, QStringLiteral("Да")));
     QVERIFY(ReadWholeFile(fixture.File("b01.scr")) != before);
     QCOMPARE(fixture.prompts.confirmations.size(), 2);
-    fixture.prompts.confirmWithOk = false;
     QVERIFY(ApplyInA01(fixture, 1, QStringLiteral("Нет")));
-    QCOMPARE(fixture.prompts.confirmations.size(), 2);
+    QCOMPARE(fixture.prompts.confirmations.size(), 3);
     fixture.ClickFile("c01.scr");
     QCOMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет")});
+    fixture.prompts.confirmWithOk = false;
+    QVERIFY(!ApplyInA01(fixture, 1, QStringLiteral("Снова")));
+    QCOMPARE(fixture.prompts.confirmations.size(), 4);
 }
 
 void WorkbenchTest::NoQuestionIsAskedForOneScriptOrWithTheSettingOff()
