@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// One line of the team's glossary: a Japanese term (a name, a place, a word
+// of the story) and how it is translated. A term may have several lines, one
+// per accepted translation.
+struct GlossaryEntry {
+    std::string term;
+    std::string translation;
+    std::string note;
+
+    bool operator==(const GlossaryEntry&) const = default;
+};
+
+using Glossary = std::vector<GlossaryEntry>;
+
+// The distinct terms of a glossary, in the order they first appear.
+std::vector<std::string> GlossaryTerms(const Glossary& glossary);
+
+}  // namespace orvane

@@ -1,0 +1,197 @@
+#include "text/TranslationMemory.h"
+
+#include "text/Similarity.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace orvane {
+
+namespace {
+
+// A private-use character stands for every masked name.
+constexpr char32_t kNameMark = 0xE000;
+constexpr char32_t kStartMark = 0xE001;
+constexpr char32_t kEndMark = 0xE002;
+
+std::uint64_t PairCode(char32_t first, char32_t second)
+{
+    return (static_cast<std::uint64_t>(first) << 32) | second;
+}
+
+// The distinct character pairs of the text framed by a start and an end mark.
+std::vector<std::uint64_t> DistinctPairs(std::u32string_view text)
+{
+    std::vector<std::uint64_t> pairs;
+    pairs.reserve(text.size() + 1);
+    char32_t previous = kStartMark;
+    for (const char32_t point : text) {
+        pairs.push_back(PairCode(previous, point));
+        previous = point;
+    }
+    pairs.push_back(PairCode(previous, kEndMark));
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    return pairs;
+}
+
+}  // namespace
+
+TranslationMemory::TranslationMemory(std::span<const std::string> names)
+    : names_(names.begin(), names.end()), finder_(names_)
+{
+}
+
+std::u32string TranslationMemory::Masked(std::u32string_view original) const
+{
+    std::u32string masked;
+    masked.reserve(original.size());
+    std::size_t at = 0;
+    for (const TermFinder::Hit& hit : finder_.Find(original)) {
+        masked.append(original.substr(at, hit.span.start - at));
+        masked.push_back(kNameMark);
+        at = hit.span.start + hit.span.length;
+    }
+    masked.append(original.substr(at));
+    return masked;
+}
+
+std::uint32_t TranslationMemory::KeyOf(std::u32string masked)
+{
+    const auto found = keyOf_.find(masked);
+    if (found != keyOf_.end()) return found->second;
+    const auto key = static_cast<std::uint32_t>(keys_.size());
+    for (const std::uint64_t pair : DistinctPairs(masked)) postings_[pair].push_back(key);
+    keyOf_.emplace(masked, key);
+    keys_.push_back({std::move(masked), {}, 0});
+    return key;
+}
+
+void TranslationMemory::AddUnit(const std::string& group, MemoryUnit unit)
+{
+    const std::uint32_t key = KeyOf(Masked(CodePoints(unit.original)));
+    const auto index = static_cast<std::uint32_t>(units_.size());
+    units_.push_back({std::move(unit), key, nextOrder_++, true});
+    keys_[key].units.push_back(index);
+    ++keys_[key].living;
+    groups_[group].push_back(index);
+    ++living_;
+}
+
+void TranslationMemory::SetGroup(const std::string& group, std::vector<MemoryUnit> units)
+{
+    if (const auto old = groups_.find(group); old != groups_.end()) {
+        for (const std::uint32_t index : old->second) {
+            units_[index].alive = false;
+            --keys_[units_[index].key].living;
+            --living_;
+        }
+        groups_.erase(old);
+    }
+    for (MemoryUnit& unit : units) AddUnit(group, std::move(unit));
+    if (units_.size() > 2 * living_ + 1024) Rebuild();
+}
+
+void TranslationMemory::Rebuild()
+{
+    std::vector<Unit> units = std::move(units_);
+    std::unordered_map<std::string, std::vector<std::uint32_t>> groups = std::move(groups_);
+    units_.clear();
+    keys_.clear();
+    keyOf_.clear();
+    postings_.clear();
+    groups_.clear();
+    living_ = 0;
+    // Groups keep the order their units came in.
+    std::vector<std::pair<std::uint64_t, std::string>> order;
+    for (const auto& [name, members] : groups) {
+        for (const std::uint32_t index : members) {
+            if (units[index].alive) {
+                order.emplace_back(units[index].order, name);
+                break;
+            }
+        }
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [first, name] : order) {
+        for (const std::uint32_t index : groups[name]) {
+            if (units[index].alive) AddUnit(name, std::move(units[index].unit));
+        }
+    }
+}
+
+std::vector<TranslationMemory::Scored> TranslationMemory::ScoreKeys(const std::u32string& masked, int minScore) const
+{
+    const std::size_t length = masked.size();
+    // The farthest a text may be from the query and still score minScore,
+    // whatever its length: d <= (100 - s) / 100 * (length + d).
+    const std::size_t farthest =
+        minScore <= 0 ? SIZE_MAX : length * static_cast<std::size_t>(100 - std::min(minScore, 100)) / minScore;
+    const std::vector<std::uint64_t> pairs = DistinctPairs(masked);
+    const bool filtered = farthest < SIZE_MAX / 2 && pairs.size() > 2 * farthest;
+    const std::size_t needed = filtered ? pairs.size() - 2 * farthest : 0;
+
+    std::vector<std::uint32_t> candidates;
+    if (filtered) {
+        std::vector<std::uint32_t> shared(keys_.size(), 0);
+        for (const std::uint64_t pair : pairs) {
+            const auto list = postings_.find(pair);
+            if (list == postings_.end()) continue;
+            for (const std::uint32_t key : list->second) {
+                if (++shared[key] == needed) candidates.push_back(key);
+            }
+        }
+    } else {
+        candidates.resize(keys_.size());
+        for (std::uint32_t key = 0; key < keys_.size(); ++key) candidates[key] = key;
+    }
+
+    std::vector<Scored> scored;
+    for (const std::uint32_t key : candidates) {
+        const Key& candidate = keys_[key];
+        if (candidate.living == 0) continue;
+        const std::size_t longer = std::max(length, candidate.masked.size());
+        const std::size_t bound = LargestDistanceFor(minScore, longer);
+        const std::size_t distance = EditDistance(masked, candidate.masked, bound);
+        if (distance > bound) continue;
+        scored.push_back({SimilarityScore(distance, length, candidate.masked.size()), key});
+    }
+    return scored;
+}
+
+std::vector<Suggestion> TranslationMemory::Suggest(std::string_view original, const SuggestOptions& options) const
+{
+    const std::u32string raw = CodePoints(original);
+    const int minScore = std::clamp(options.minScore, 0, 100);
+    struct Offer {
+        int score;
+        std::uint64_t order;
+        std::uint32_t unit;
+    };
+    std::vector<Offer> offers;
+    for (const Scored& scored : ScoreKeys(Masked(raw), minScore)) {
+        for (const std::uint32_t index : keys_[scored.key].units) {
+            const Unit& unit = units_[index];
+            if (!unit.alive || unit.unit.source == options.exceptSource) continue;
+            // Equal once masked is 100 only when the original is the same.
+            const int score = unit.unit.original == original ? 100 : std::min(scored.score, 99);
+            if (score >= minScore) offers.push_back({score, unit.order, index});
+        }
+    }
+    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
+        return a.score != b.score ? a.score > b.score : a.order < b.order;
+    });
+    std::vector<Suggestion> suggestions;
+    std::unordered_set<std::string_view> offered;
+    for (const Offer& offer : offers) {
+        if (suggestions.size() >= options.limit) break;
+        const MemoryUnit& unit = units_[offer.unit].unit;
+        if (!offered.insert(unit.translation).second) continue;
+        Suggestion suggestion{unit.translation, offer.score, unit.source, unit.original, {}};
+        if (offer.score < 100) suggestion.differs = DifferingSpans(CodePoints(unit.original), raw);
+        suggestions.push_back(std::move(suggestion));
+    }
+    return suggestions;
+}
+
+}  // namespace orvane
