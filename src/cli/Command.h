@@ -43,6 +43,7 @@ std::vector<Command> HistoryCommands();
 std::vector<Command> ExchangeCommands();
 std::vector<Command> OriginalCommands();
 std::vector<Command> WorkbenchCommands();
+std::vector<Command> MemoryCommands();
 
 // The exit status after a command: 4 when the folder was held by another
 // process, 3 when an error was reported, else `status`.

@@ -6,6 +6,7 @@
 #include "base/Errors.h"
 #include "render/ReadableText.h"
 #include "shell/GameRuns.h"
+#include "shell/GlossaryFile.h"
 #include "shell/HunspellSpeller.h"
 #include "text/RunSearch.h"
 #include "text/TranslationChecks.h"
@@ -160,6 +161,9 @@ int RunQa(CommandContext& context)
     const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
     if (!game) return kExitError;
     options.withOriginal = game->withOriginal;
+    // The glossary check needs the team's glossary, and the originals to find its terms in.
+    const GlossaryCheck glossary(game->withOriginal ? LoadGlossary(context.state) : Glossary{});
+    options.glossary = &glossary;
     const std::vector<Finding> findings = CheckTranslation(game->runs, options);
     if (arguments.Has("--json")) {
         Print(FindingsToJson(findings) + "\n");

@@ -16,7 +16,7 @@ std::vector<Command> AllCommands()
 {
     std::vector<Command> all;
     for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands, HistoryCommands, ExchangeCommands, OriginalCommands,
-                       WorkbenchCommands}) {
+                       WorkbenchCommands, MemoryCommands}) {
         for (Command& command : group()) all.push_back(std::move(command));
     }
     return all;
