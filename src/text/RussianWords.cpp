@@ -39,12 +39,20 @@ std::vector<std::u32string> ComparableWords(std::string_view utf8)
     return words;
 }
 
+// The letters an ending takes the place of: the vowels, й and ь.
+bool IsReplacedByEndings(char32_t point)
+{
+    return std::u32string_view(U"аеиоуыэюяйь").find(point) != std::u32string_view::npos;
+}
+
 bool IsFormOf(std::u32string_view word, std::u32string_view expected)
 {
     constexpr std::size_t kLongWord = 5;
     constexpr std::size_t kEnding = 2;
     if (expected.size() >= kLongWord) return word.starts_with(expected.substr(0, expected.size() - kEnding));
-    return word.starts_with(expected) && word.size() <= expected.size() + kEnding;
+    std::u32string_view stem = expected;
+    if (stem.size() > 1 && IsReplacedByEndings(stem.back())) stem.remove_suffix(1);
+    return word.starts_with(stem) && word.size() <= stem.size() + kEnding;
 }
 
 bool HoldsForms(const std::vector<std::u32string>& text, const std::vector<std::u32string>& expected)

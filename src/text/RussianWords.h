@@ -15,9 +15,10 @@ std::vector<std::u32string> ComparableWords(std::string_view utf8);
 // Russian inflects by endings, and without a dictionary of names (a
 // glossary is mostly names, which Hunspell does not know) the rule is on
 // letters: a word of five letters or more matches any word that starts with
-// all of it but its last two letters (Сёта's "Сёт-", so Сёту, Сётой); a
-// shorter one matches itself with up to two more letters (Кэй, Кэю, Кэйко
-// is not: three more).
+// all of it but its last two letters (Тихиро: Тихи-, so Тихиро, Тихирой); a
+// shorter one matches itself with up to two letters of ending, where a last
+// vowel, й or ь is the ending's place (Сёта: Сёт- and two, so Сёту, Сётой;
+// Кэй: Кэ- and two, so Кэя, Кэем, but not Кэйко; Рэн: Рэна, Рэном).
 bool IsFormOf(std::u32string_view word, std::u32string_view expected);
 
 // Whether the words of `text` hold the words of `expected` one after the
