@@ -21,13 +21,15 @@ struct TmxUnit {
 // TMX 1.4b, the translation-memory exchange format of CAT tools:
 //   <tmx version="1.4"><header srclang="ja" .../>
 //     <body><tu><tuv xml:lang="ja"><seg>…</seg></tuv><tuv xml:lang="ru"><seg>…</seg></tuv></tu>…</body></tmx>
-// Only Japanese to Russian is read: the header's srclang, and every <tuv>'s
-// xml:lang (lang in TMX 1.1), must be "ja" or "ja-JP", or "ru" or "ru-RU" for
-// the translations, in any case; another language is refused with its line
+// Only Japanese to Russian is read: every <tuv>'s xml:lang (lang in TMX 1.1)
+// must be "ja" or "ja-JP", or "ru" or "ru-RU" for the translations, in any
+// case; another language is refused with its line
 // (an ExchangeInputError "FILE:LINE: why"), as is XML that is not well
 // formed, a root other than <tmx>, and a document that declares entities.
 // A unit without both a Japanese and a Russian segment, or with an empty one,
-// is passed over. Inside <seg> the text is kept and the inline codes of the
+// is passed over. The segments' languages decide, not the header's srclang,
+// which tools do not keep true (translate-toolkit's po2tmx writes "en"
+// whatever the source). Inside <seg> the text is kept and the inline codes of the
 // original format (<bpt>, <ept>, <it>, <ph>, <ut>) are dropped; <hi> and
 // <sub> keep their text.
 std::vector<TmxUnit> ReadTmx(const std::string& fileName, std::string_view text);

@@ -66,13 +66,6 @@ public:
         if (std::string_view(root.name()) != "tmx") {
             Refuse(root, "the document is not TMX: its root is <" + std::string(root.name()) + ">");
         }
-        const pugi::xml_node header = root.child("header");
-        if (const pugi::xml_attribute source = header.attribute("srclang")) {
-            const std::string_view code = source.value();
-            if (Lower(code) != "*all*" && LanguageOf(code) != Language::Japanese) {
-                Refuse(header, "the source language is \"" + std::string(code) + "\"; Orvane reads ja or ja-JP");
-            }
-        }
         std::vector<TmxUnit> units;
         for (pugi::xml_node unit : root.child("body").children("tu")) {
             if (std::optional<TmxUnit> read = ReadUnit(unit)) units.push_back(std::move(*read));
