@@ -46,9 +46,11 @@ std::string SuggestionLines(const Suggestion& suggestion)
            "\n     " + MarkedText(suggestion.original, suggestion.differs) + "\n";
 }
 
+}  // namespace
+
 int RunSuggest(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--min"}, {"--json"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 2) throw UsageError("suggest needs NAME.scr and LINE");
     const std::string script = ScriptName(arguments.positional[0]);
     const auto line = static_cast<std::uint32_t>(LineNumber(arguments.positional[1]));
@@ -68,23 +70,26 @@ int RunSuggest(CommandContext& context)
     return suggestions.empty() ? kExitFound : kExitDone;
 }
 
+namespace {
+
 std::string Units(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " unit" : " units");
 }
 
-// The subcommand of "tm" or "glossary" and its words.
+// The subcommand of "tm" or "glossary" (the first word) and its words.
 struct Subcommand {
     std::string name;
     Arguments arguments;
 };
 
-Subcommand SplitSubcommand(const CommandContext& context, const std::string& command,
-                           const std::vector<std::string>& valueOptions)
+Subcommand SplitSubcommand(const CommandContext& context, const std::string& command)
 {
-    if (context.args.empty()) throw UsageError(command + " needs a subcommand");
-    const std::vector<std::string> rest(context.args.begin() + 1, context.args.end());
-    return {context.args[0], SplitArguments(rest, valueOptions, {})};
+    Arguments arguments = SplitArguments(context);
+    if (arguments.positional.empty()) throw UsageError(command + " needs a subcommand");
+    std::string name = arguments.positional.front();
+    arguments.positional.erase(arguments.positional.begin());
+    return {std::move(name), std::move(arguments)};
 }
 
 void NeedWords(const Subcommand& subcommand, const std::string& command, std::size_t count, const std::string& what)
@@ -94,9 +99,11 @@ void NeedWords(const Subcommand& subcommand, const std::string& command, std::si
     }
 }
 
+}  // namespace
+
 int RunTm(CommandContext& context)
 {
-    const Subcommand sub = SplitSubcommand(context, "tm", {});
+    const Subcommand sub = SplitSubcommand(context, "tm");
     const std::vector<std::string>& words = sub.arguments.positional;
     if (sub.name == "add") {
         NeedWords(sub, "tm", 1, "FILE.tmx");
@@ -129,7 +136,7 @@ int RunTm(CommandContext& context)
 
 int RunGlossary(CommandContext& context)
 {
-    const Subcommand sub = SplitSubcommand(context, "glossary", {"--note"});
+    const Subcommand sub = SplitSubcommand(context, "glossary");
     const std::vector<std::string>& words = sub.arguments.positional;
     if (sub.name != "add" && sub.arguments.Has("--note")) throw UsageError("--note goes with glossary add");
     if (sub.name == "add") {
@@ -165,17 +172,6 @@ int RunGlossary(CommandContext& context)
         return ExitStatus(context);
     }
     throw UsageError("glossary takes add, list, remove or import, not '" + sub.name + "'");
-}
-
-}  // namespace
-
-std::vector<Command> MemoryCommands()
-{
-    return {
-        {"suggest", "suggest NAME.scr LINE [--min SCORE] [--json]", RunSuggest},
-        {"tm", "tm (add FILE.tmx | list | remove NAME.tmx | export FILE.tmx)", RunTm},
-        {"glossary", "glossary (add TERM TRANSLATION [--note NOTE] | list | remove TERM | import FILE.tbx)", RunGlossary},
-    };
 }
 
 }  // namespace orvane::cli

@@ -38,6 +38,13 @@ Glossary LoadGlossary(const AppState& state)
     return ReadGlossaryCsv(kGlossaryFileName, AsText(state.Files().Read(file, kLargestGlossary)));
 }
 
+Glossary LoadGlossary(const std::filesystem::path& workDir)
+{
+    AppState disk;
+    disk.workDir = workDir;
+    return LoadGlossary(disk);
+}
+
 bool AddGlossaryEntry(AppState& state, Shell& shell, const GlossaryEntry& entry)
 {
     FolderChange change(state, shell, {"glossary", "glossary add " + entry.term});

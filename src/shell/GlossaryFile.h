@@ -14,6 +14,8 @@ namespace orvane {
 // GlossaryFiles.h); a folder without one has an empty glossary. Changes are
 // changes of the folder like any other (locked, journalled, undoable).
 Glossary LoadGlossary(const AppState& state);
+// The same, read from the disk.
+Glossary LoadGlossary(const std::filesystem::path& workDir);
 
 // Adds the line, or gives an existing line of the same term and translation
 // the new note. Returns true when a line was added.
