@@ -36,6 +36,72 @@ std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::size
     return std::min(previous[m], far);
 }
 
+namespace {
+
+constexpr char32_t kNoKey = 0xFFFFFFFF;
+
+std::size_t SlotOf(char32_t point, std::size_t slots)
+{
+    return (static_cast<std::uint32_t>(point) * 2654435761u >> 16) & (slots - 1);
+}
+
+}  // namespace
+
+EditDistanceFrom::EditDistanceFrom(std::u32string_view text) : text_(text), bitParallel_(text.size() <= 64)
+{
+    keys_.fill(kNoKey);
+    if (!bitParallel_) return;
+    for (std::size_t at = 0; at < text_.size(); ++at) {
+        std::size_t slot = SlotOf(text_[at], kSlots);
+        while (keys_[slot] != kNoKey && keys_[slot] != text_[at]) slot = (slot + 1) & (kSlots - 1);
+        keys_[slot] = text_[at];
+        masks_[slot] |= std::uint64_t{1} << at;
+    }
+}
+
+std::uint64_t EditDistanceFrom::MatchesOf(char32_t point) const
+{
+    for (std::size_t slot = SlotOf(point, kSlots);; slot = (slot + 1) & (kSlots - 1)) {
+        if (keys_[slot] == point) return masks_[slot];
+        if (keys_[slot] == kNoKey) return 0;
+    }
+}
+
+std::size_t EditDistanceFrom::To(std::u32string_view other, std::size_t bound) const
+{
+    const std::size_t m = text_.size();
+    const std::size_t n = other.size();
+    if ((m > n ? m - n : n - m) > bound) return bound + 1;
+    if (!bitParallel_) return EditDistance(text_, other, bound);
+    if (m == 0) return std::min(n, bound + 1);
+    // Pv and Mv: the vertical differences (+1, -1) of the current column, a
+    // bit per character of the text; score: the last row's value.
+    const std::uint64_t last = std::uint64_t{1} << (m - 1);
+    std::uint64_t pv = ~std::uint64_t{0};
+    std::uint64_t mv = 0;
+    std::size_t score = m;
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::uint64_t eq = MatchesOf(other[j]);
+        const std::uint64_t xv = eq | mv;
+        const std::uint64_t xh = (((eq & pv) + pv) ^ pv) | eq;
+        std::uint64_t ph = mv | ~(xh | pv);
+        std::uint64_t mh = pv & xh;
+        if (ph & last) {
+            ++score;
+        } else if (mh & last) {
+            --score;
+        }
+        // The first row counts the other text's characters: a +1 enters at the top.
+        ph = (ph << 1) | 1;
+        mh <<= 1;
+        pv = mh | ~(xv | ph);
+        mv = ph & xv;
+        // The score falls by at most one a column.
+        if (score > bound + (n - j - 1)) return bound + 1;
+    }
+    return std::min(score, bound + 1);
+}
+
 int SimilarityScore(std::size_t distance, std::size_t lengthA, std::size_t lengthB)
 {
     const std::size_t longer = std::max(lengthA, lengthB);

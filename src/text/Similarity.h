@@ -2,7 +2,9 @@
 
 #include "text/TermFinder.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,31 @@ namespace orvane {
 // The distance, or bound + 1 when it is larger than `bound` (only the
 // diagonal band of width 2 * bound + 1 is computed).
 std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::size_t bound);
+
+// The distance from one text to many others, the one prepared once: for a
+// text of at most 64 characters by the bit-parallel method (Myers, in
+// Hyyrö's form for the whole of both texts), where a column of the distance
+// table is one machine word and each character of the other text costs a
+// handful of word operations, so that scoring thousands of candidates costs
+// less than building any of them; longer ones by EditDistance.
+class EditDistanceFrom {
+public:
+    explicit EditDistanceFrom(std::u32string_view text);
+
+    // As EditDistance(text, other, bound).
+    std::size_t To(std::u32string_view other, std::size_t bound) const;
+
+private:
+    std::uint64_t MatchesOf(char32_t point) const;
+
+    std::u32string text_;
+    // Open addressing by character: the bits of the places where each of the
+    // text's characters stands (128 slots for at most 64 characters).
+    static constexpr std::size_t kSlots = 128;
+    std::array<char32_t, kSlots> keys_{};
+    std::array<std::uint64_t, kSlots> masks_{};
+    bool bitParallel_ = false;
+};
 
 // The score of `distance` between texts of these lengths; two empty texts
 // score 100.

@@ -58,12 +58,17 @@ std::u32string TranslationMemory::Masked(std::u32string_view original) const
 
 std::uint32_t TranslationMemory::KeyOf(std::u32string masked)
 {
-    const auto found = keyOf_.find(masked);
+    const auto found = keyOf_.find(std::u32string_view(masked));
     if (found != keyOf_.end()) return found->second;
     const auto key = static_cast<std::uint32_t>(keys_.size());
-    for (const std::uint64_t pair : DistinctPairs(masked)) postings_[pair].push_back(key);
-    keyOf_.emplace(masked, key);
-    keys_.push_back({std::move(masked), {}, 0});
+    const std::vector<std::uint64_t> pairs = DistinctPairs(masked);
+    for (const std::uint64_t pair : pairs) {
+        const auto [list, added] = pairList_.try_emplace(pair, static_cast<std::uint32_t>(postings_.size()));
+        if (added) postings_.emplace_back();
+        postings_[list->second].push_back(key);
+    }
+    keys_.push_back({std::move(masked), {}, 0, static_cast<std::uint32_t>(pairs.size())});
+    keyOf_.emplace(keys_.back().masked, key);
     return key;
 }
 
@@ -88,6 +93,8 @@ void TranslationMemory::SetGroup(const std::string& group, std::vector<MemoryUni
         }
         groups_.erase(old);
     }
+    units_.reserve(units_.size() + units.size());
+    keyOf_.reserve(keyOf_.size() + units.size());
     for (MemoryUnit& unit : units) AddUnit(group, std::move(unit));
     if (units_.size() > 2 * living_ + 1024) Rebuild();
 }
@@ -99,6 +106,7 @@ void TranslationMemory::Rebuild()
     units_.clear();
     keys_.clear();
     keyOf_.clear();
+    pairList_.clear();
     postings_.clear();
     groups_.clear();
     living_ = 0;
@@ -123,36 +131,42 @@ void TranslationMemory::Rebuild()
 std::vector<TranslationMemory::Scored> TranslationMemory::ScoreKeys(const std::u32string& masked, int minScore) const
 {
     const std::size_t length = masked.size();
-    // The farthest a text may be from the query and still score minScore,
-    // whatever its length: d <= (100 - s) / 100 * (length + d).
-    const std::size_t farthest =
-        minScore <= 0 ? SIZE_MAX : length * static_cast<std::size_t>(100 - std::min(minScore, 100)) / minScore;
     const std::vector<std::uint64_t> pairs = DistinctPairs(masked);
-    const bool filtered = farthest < SIZE_MAX / 2 && pairs.size() > 2 * farthest;
-    const std::size_t needed = filtered ? pairs.size() - 2 * farthest : 0;
-
-    std::vector<std::uint32_t> candidates;
-    if (filtered) {
-        std::vector<std::uint32_t> shared(keys_.size(), 0);
-        for (const std::uint64_t pair : pairs) {
-            const auto list = postings_.find(pair);
-            if (list == postings_.end()) continue;
-            for (const std::uint32_t key : list->second) {
-                if (++shared[key] == needed) candidates.push_back(key);
-            }
+    // How many of its pairs each original shares with the query; the
+    // originals that share none are never looked at.
+    std::vector<std::uint32_t> shared(keys_.size(), 0);
+    std::vector<std::uint32_t> touched;
+    for (const std::uint64_t pair : pairs) {
+        const auto list = pairList_.find(pair);
+        if (list == pairList_.end()) continue;
+        for (const std::uint32_t key : postings_[list->second]) {
+            if (shared[key]++ == 0) touched.push_back(key);
         }
-    } else {
-        candidates.resize(keys_.size());
-        for (std::uint32_t key = 0; key < keys_.size(); ++key) candidates[key] = key;
+    }
+    // With no pair in common an original can still score when the query is
+    // short enough against the least score (the longest original that can
+    // score is length * 100 / minScore): then all are looked at.
+    const bool sharingNoneCanScore =
+        minScore == 0 || 2 * LargestDistanceFor(minScore, length * 100 / static_cast<std::size_t>(minScore)) >= pairs.size();
+    if (sharingNoneCanScore) {
+        touched.resize(keys_.size());
+        for (std::uint32_t key = 0; key < keys_.size(); ++key) touched[key] = key;
     }
 
+    const EditDistanceFrom distanceFrom(masked);
     std::vector<Scored> scored;
-    for (const std::uint32_t key : candidates) {
+    for (const std::uint32_t key : touched) {
         const Key& candidate = keys_[key];
         if (candidate.living == 0) continue;
         const std::size_t longer = std::max(length, candidate.masked.size());
         const std::size_t bound = LargestDistanceFor(minScore, longer);
-        const std::size_t distance = EditDistance(masked, candidate.masked, bound);
+        if ((length > candidate.masked.size() ? length - candidate.masked.size() : candidate.masked.size() - length) > bound) {
+            continue;
+        }
+        // d edits leave all but 2d of either text's pairs in the other.
+        const std::size_t most = std::max<std::size_t>(pairs.size(), candidate.pairs);
+        if (most > 2 * bound && shared[key] < most - 2 * bound) continue;
+        const std::size_t distance = distanceFrom.To(candidate.masked, bound);
         if (distance > bound) continue;
         scored.push_back({SimilarityScore(distance, length, candidate.masked.size()), key});
     }

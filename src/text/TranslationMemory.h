@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -87,6 +88,7 @@ private:
         std::u32string masked;
         std::vector<std::uint32_t> units;
         std::uint32_t living = 0;
+        std::uint32_t pairs = 0;  // distinct character pairs
     };
     struct Scored {
         int score = 0;
@@ -101,9 +103,10 @@ private:
     std::vector<std::string> names_;
     TermFinder finder_;
     std::vector<Unit> units_;
-    std::vector<Key> keys_;
-    std::unordered_map<std::u32string, std::uint32_t> keyOf_;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> postings_;  // pair -> keys holding it
+    std::deque<Key> keys_;  // a deque: keyOf_ looks at their texts where they stand
+    std::unordered_map<std::u32string_view, std::uint32_t> keyOf_;
+    std::unordered_map<std::uint64_t, std::uint32_t> pairList_;  // pair -> its list in postings_
+    std::vector<std::vector<std::uint32_t>> postings_;           // the keys holding each pair
     std::unordered_map<std::string, std::vector<std::uint32_t>> groups_;      // group -> its units
     std::size_t living_ = 0;
     std::uint64_t nextOrder_ = 0;

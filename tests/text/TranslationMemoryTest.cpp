@@ -53,6 +53,25 @@ TEST(Similarity, EditDistanceCountsCharacterEditsAndStopsPastTheBound)
     }
 }
 
+// The bit-parallel distance against the table, on random texts of a small
+// alphabet up to past one machine word, with bounds tight and loose.
+TEST(Similarity, ThePreparedDistanceAgreesWithTheTable)
+{
+    std::mt19937 random(64);
+    const std::u32string alphabet = U"あいう翔太e";
+    auto randomText = [&](std::size_t length) {
+        std::u32string text;
+        for (std::size_t at = 0; at < length; ++at) text.push_back(alphabet[random() % alphabet.size()]);
+        return text;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const std::u32string a = randomText(random() % 70);
+        const std::u32string b = randomText(random() % 70);
+        const std::size_t bound = random() % 2 ? random() % 8 : 200;
+        ASSERT_EQ(EditDistanceFrom(a).To(b, bound), EditDistance(a, b, bound)) << round;
+    }
+}
+
 TEST(Similarity, ScoreIsTheShareOfTheLongerTextLeftUnchanged)
 {
     EXPECT_EQ(SimilarityScore(0, 0, 0), 100);
