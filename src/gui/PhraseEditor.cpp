@@ -5,6 +5,7 @@
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
+#include "gui/SuggestionsPane.h"
 #include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
 
@@ -106,6 +107,8 @@ TForm2::TForm2(TForm1& mainWindow)
     originalRow->addWidget(originalCaption_);
     originalRow->addWidget(original_, 1);
     layout->addLayout(originalRow);
+    suggestions_ = new SuggestionsPane(main_.State(), this);
+    layout->addWidget(suggestions_);
     layout->addWidget(label5_);
     layout->addWidget(panel1_);
     auto* nameRow = new QHBoxLayout;
@@ -146,6 +149,15 @@ TForm2::TForm2(TForm1& mainWindow)
     connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.SetOnlyThisPhrase(checked); });
     connect(fitButton_, &QPushButton::clicked, this, &TForm2::FitButtonClick);
     connect(fitTypedText_, &QCheckBox::toggled, this, &TForm2::FitTypedTextClick);
+    connect(suggestions_, &SuggestionsPane::Chosen, this, [this](const QString& typed) {
+        if (storedBytes_) {
+            model_.SetTypedText(typed.toStdString());
+            Refresh();
+        } else {
+            edit_->setText(typed);
+        }
+        edit_->setFocus();
+    });
     Refresh();
 }
 
@@ -157,6 +169,7 @@ void TForm2::Open(int index)
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     otherScripts_.Count(main_.State(), model_.oldPhrase(), static_cast<std::uint32_t>(index + 1));
     sameTextLine_->setText(otherScripts_.Note());
+    suggestions_->ShowFor(static_cast<std::uint32_t>(index + 1), model_.fields().original.text);
     Refresh();
     CentreOn(this, &main_);
     show();

@@ -18,6 +18,7 @@ namespace orvane::gui {
 class DialogKeys;
 
 class TForm1;
+class SuggestionsPane;
 
 // The phrase editor (TForm2, "Edit Phrase"): a view on the core's phrase
 // editor. By default it is readable: the original line above (read-only,
@@ -82,6 +83,7 @@ private:
     QCheckBox* fitTypedText_;
     QLabel* sameTextLine_;  // "also in 819 places in 168 scripts"
     OtherScriptsConfirmation otherScripts_;
+    SuggestionsPane* suggestions_;  // the translation memory's, under the original
 };
 
 }  // namespace orvane::gui

@@ -1,0 +1,97 @@
+// The translation memory in the phrase editor: the suggestions pane under the
+// original, Ctrl+N putting suggestion N in the box, the glossary's terms
+// underlined; and File > Translation memory….
+#include "GuiTestSupport.h"
+
+#include "gui/SuggestionsPane.h"
+#include "shell/OriginalCapture.h"
+#include "text/Fit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace orvane;
+using namespace orvane::gui;
+using namespace orvane::gui::test;
+
+namespace {
+
+// a.scr: 1 "雨が降っている。" translated; 2 the same original, untranslated;
+// 3 "翔太は来た。", untranslated, with 翔太 in the glossary.
+void WriteGameWithGlossary(const GuiFixture& fixture)
+{
+    const std::vector<Bytes> original = {Japanese("雨が降っている。"), Japanese("雨が降っている。"), Japanese("翔太は来た。")};
+    std::vector<Bytes> current = original;
+    current[0] = FitTypedText("Идёт дождь.").stored;
+    KeepOriginal(fixture.Dir(), "test", {{"a.scr", TextRunScript(original)}}, "2026-12-22T07:43:00Z");
+    fixture.WriteFile("a.scr", TextRunScript(current));
+    fixture.WriteFile("glossary.csv", AsBytes("term,translation,note\r\n翔太,Сёта,\r\n"));
+}
+
+}  // namespace
+
+class MemoryPaneTest : public QObject {
+    Q_OBJECT
+private slots:
+    void CtrlOnePutsTheBestSuggestionInTheBox();
+    void TheOriginalsGlossaryTermsAreUnderlinedAndListed();
+};
+
+void MemoryPaneTest::CtrlOnePutsTheBestSuggestionInTheBox()
+{
+    GuiFixture fixture;
+    WriteGameWithGlossary(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm2& editor = fixture.windows->form2;
+    fixture.DoubleClickPhrase(1);
+    QVERIFY(editor.isVisible());
+    auto* pane = fixture.Find<SuggestionsPane>(editor, "SuggestionsPane");
+    QVERIFY(pane != nullptr);
+    QCOMPARE(pane->Shown().size(), std::size_t{1});
+    QCOMPARE(pane->Shown()[0].score, 100);
+    QCOMPARE(pane->Shown()[0].source, std::string("a.scr:1"));
+    auto* row = fixture.Find<QLabel>(editor, "Suggestion1");
+    QVERIFY(row->isVisibleTo(&editor));
+    QVERIFY(row->text().contains(QStringLiteral("<b>100</b>")));
+    QVERIFY(!fixture.Find<QLabel>(editor, "Suggestion2")->isVisibleTo(&editor));
+
+    auto* box = fixture.Find<QLineEdit>(editor, "Edit");
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString::fromStdString(pane->Shown()[0].translation));
+    // A number past the suggestions shown changes nothing.
+    QTest::keyClick(box, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(box->text(), QString::fromStdString(pane->Shown()[0].translation));
+    QVERIFY(editor.Model().fields().applyEnabled);
+}
+
+void MemoryPaneTest::TheOriginalsGlossaryTermsAreUnderlinedAndListed()
+{
+    GuiFixture fixture;
+    WriteGameWithGlossary(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm2& editor = fixture.windows->form2;
+    fixture.DoubleClickPhrase(2);
+    auto* pane = fixture.Find<SuggestionsPane>(editor, "SuggestionsPane");
+    QCOMPARE(pane->TermsText(), QStringLiteral("<u>翔太</u>は来た。 &nbsp;—  <u>翔太</u> = Сёта"));
+    QVERIFY(fixture.Find<QLabel>(editor, "GlossaryTerms")->isVisibleTo(&editor));
+    QVERIFY(pane->Shown().empty());
+    // A line without terms hides the row.
+    editor.close();
+    fixture.DoubleClickPhrase(1);
+    QVERIFY(editor.isVisible());
+    QVERIFY(!fixture.Find<QLabel>(editor, "GlossaryTerms")->isVisibleTo(&editor));
+}
+
+int main(int argc, char** argv)
+{
+    MemoryPaneTest tests;
+    return RunGuiTests(argc, argv, tests);
+}
+
+#include "MemoryPaneTest.moc"
