@@ -165,6 +165,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "File", "Update1 Update Ctrl+U", "-", "UnpackARCdirect1 Extract Ctrl+E", "Unpackmes2 Unpack mes ",
         "Unpackmes1 Unpack all mes Ctrl+Shift+U", "Checkscripts1 Check scripts F9", "-",
         "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ",
+        "TranslationMemory1 Translation memory… ",
         "-", "Setoriginalgame1 Set original game\u2026 ", "-", "OpenGameFolder1 Open game folder… Ctrl+O",
         "RecentFolders1 Recent folders ", "Exit1 Exit F10",
         "Edit", "Undo1 Undo Ctrl+Z", "Redo1 Redo Ctrl+Y",

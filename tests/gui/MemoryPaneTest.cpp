@@ -7,7 +7,10 @@
 #include "shell/OriginalCapture.h"
 #include "text/Fit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -37,6 +40,7 @@ class MemoryPaneTest : public QObject {
 private slots:
     void CtrlOnePutsTheBestSuggestionInTheBox();
     void TheOriginalsGlossaryTermsAreUnderlinedAndListed();
+    void TheTranslationMemoryDialogAddsAFileTheEditorThenSuggestsFrom();
 };
 
 void MemoryPaneTest::CtrlOnePutsTheBestSuggestionInTheBox()
@@ -86,6 +90,39 @@ void MemoryPaneTest::TheOriginalsGlossaryTermsAreUnderlinedAndListed()
     fixture.DoubleClickPhrase(1);
     QVERIFY(editor.isVisible());
     QVERIFY(!fixture.Find<QLabel>(editor, "GlossaryTerms")->isVisibleTo(&editor));
+}
+
+void MemoryPaneTest::TheTranslationMemoryDialogAddsAFileTheEditorThenSuggestsFrom()
+{
+    GuiFixture fixture;
+    WriteGameWithGlossary(fixture);
+    fixture.WriteFile("team.tmx", AsBytes("<tmx version=\"1.4\"><body><tu><tuv xml:lang=\"ja\"><seg>翔太は来た。</seg></tuv>"
+                                          "<tuv xml:lang=\"ru\"><seg>Сёта пришёл.</seg></tuv></tu></body></tmx>"));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    fixture.Main().findChild<QAction*>(QStringLiteral("TranslationMemory1"))->trigger();
+    auto* dialog = fixture.Main().findChild<QDialog*>(QStringLiteral("TranslationMemoryDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+    fixture.prompts.filesToChoose << QString::fromStdString(fixture.File("team.tmx").string());
+    QTest::mouseClick(fixture.Find<QPushButton>(*dialog, "AddMemoryFile"), Qt::LeftButton);
+    QCOMPARE(fixture.prompts.messages.last(), QStringLiteral("team.tmx: 1 unit added to the translation memory"));
+    auto* files = fixture.Find<QListWidget>(*dialog, "MemoryFiles");
+    QCOMPARE(files->count(), 1);
+    QCOMPARE(files->item(0)->text(), QStringLiteral("team.tmx  \u2014  1 unit"));
+
+    TForm2& editor = fixture.windows->form2;
+    fixture.DoubleClickPhrase(2);
+    auto* pane = fixture.Find<SuggestionsPane>(editor, "SuggestionsPane");
+    QCOMPARE(pane->Shown().size(), std::size_t{1});
+    QCOMPARE(pane->Shown()[0].source, std::string("team.tmx"));
+    QCOMPARE(pane->Shown()[0].translation, std::string("Сёта пришёл."));
+    editor.close();
+
+    files->setCurrentRow(0);
+    QTest::mouseClick(fixture.Find<QPushButton>(*dialog, "RemoveMemoryFile"), Qt::LeftButton);
+    QCOMPARE(files->count(), 0);
+    fixture.DoubleClickPhrase(2);
+    QVERIFY(pane->Shown().empty());
 }
 
 int main(int argc, char** argv)
