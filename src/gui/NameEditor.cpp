@@ -1,5 +1,7 @@
 #include "gui/NameEditor.h"
 
+#include "gui/GlossaryNameOffer.h"
+
 #include "gui/DialogKeys.h"
 
 #include "base/Errors.h"
@@ -70,6 +72,8 @@ TForm4::TForm4(TForm1& mainWindow)
     auto* originalRow = new QHBoxLayout;
     originalRow->addWidget(originalCaption_);
     originalRow->addWidget(original_, 1);
+    glossaryName_ = new GlossaryNameOffer(main_.State(), this);
+    originalRow->addWidget(glossaryName_);
     layout->addLayout(originalRow);
     layout->addWidget(panel1_);
     auto* nameRow = new QHBoxLayout;
@@ -85,6 +89,11 @@ TForm4::TForm4(TForm1& mainWindow)
     layout->addLayout(buttonRow);
 
     connect(edit1_, &QLineEdit::textChanged, this, &TForm4::Edit1Change);
+    connect(glossaryName_, &GlossaryNameOffer::Chosen, this, [this](const QString& name) {
+        if (storedBytes_) return;
+        edit1_->setText(name);
+        edit1_->setFocus();
+    });
     connect(oButton_, &QPushButton::clicked, this, [this] {
         model_.Apply();
         Refresh();
@@ -101,6 +110,8 @@ void TForm4::Open(int index)
     keys_->RememberFocus();
     storedBytes_ = StoredBytesShown();
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
+    glossaryName_->ShowFor(model_.fields().originalSpeaker);
+    if (storedBytes_) glossaryName_->hide();
     Refresh();
     CentreOn(this, &main_);
     show();

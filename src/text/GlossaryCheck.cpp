@@ -16,6 +16,21 @@ std::vector<std::string> GlossaryTerms(const Glossary& glossary)
     return terms;
 }
 
+std::vector<std::string> GlossaryTranslationsOfName(const Glossary& glossary, std::string_view speaker)
+{
+    const std::u32string around = U" \u3000[]\uFF3B\uFF3D:\uFF1A";
+    std::u32string name = CodePoints(speaker);
+    const std::size_t first = name.find_first_not_of(around);
+    name = first == std::u32string::npos ? std::u32string() : name.substr(first, name.find_last_not_of(around) - first + 1);
+    const std::string term = Utf8OfCodePoints(name);
+    std::vector<std::string> translations;
+    if (term.empty()) return translations;
+    for (const GlossaryEntry& entry : glossary) {
+        if (entry.term == term) translations.push_back(entry.translation);
+    }
+    return translations;
+}
+
 GlossaryCheck::GlossaryCheck(const Glossary& glossary)
 {
     std::unordered_map<std::string, std::size_t> place;

@@ -22,10 +22,12 @@ using namespace orvane::gui::test;
 namespace {
 
 // a.scr: 1 "雨が降っている。" translated; 2 the same original, untranslated;
-// 3 "翔太は来た。", untranslated, with 翔太 in the glossary.
+// 3 "翔太は来た。", untranslated, with 翔太 in the glossary; 4 "［翔太］：はい。",
+// 翔太 speaking.
 void WriteGameWithGlossary(const GuiFixture& fixture)
 {
-    const std::vector<Bytes> original = {Japanese("雨が降っている。"), Japanese("雨が降っている。"), Japanese("翔太は来た。")};
+    const std::vector<Bytes> original = {Japanese("雨が降っている。"), Japanese("雨が降っている。"), Japanese("翔太は来た。"),
+                                         Japanese("［翔太］：はい。")};
     std::vector<Bytes> current = original;
     current[0] = FitTypedText("Идёт дождь.").stored;
     KeepOriginal(fixture.Dir(), "test", {{"a.scr", TextRunScript(original)}}, "2026-12-22T07:43:00Z");
@@ -41,6 +43,7 @@ private slots:
     void CtrlOnePutsTheBestSuggestionInTheBox();
     void TheOriginalsGlossaryTermsAreUnderlinedAndListed();
     void TheTranslationMemoryDialogAddsAFileTheEditorThenSuggestsFrom();
+    void TheNameEditorOffersTheGlossarysTranslationOfTheSpeaker();
 };
 
 void MemoryPaneTest::CtrlOnePutsTheBestSuggestionInTheBox()
@@ -123,6 +126,23 @@ void MemoryPaneTest::TheTranslationMemoryDialogAddsAFileTheEditorThenSuggestsFro
     QCOMPARE(files->count(), 0);
     fixture.DoubleClickPhrase(2);
     QVERIFY(pane->Shown().empty());
+}
+
+void MemoryPaneTest::TheNameEditorOffersTheGlossarysTranslationOfTheSpeaker()
+{
+    GuiFixture fixture;
+    WriteGameWithGlossary(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm4& names = fixture.windows->form4;
+    fixture.RightClickPhrase(3);
+    QVERIFY(names.isVisible());
+    auto* offer = fixture.Find<QPushButton>(names, "GlossaryName");
+    QVERIFY(offer->isVisibleTo(&names));
+    QCOMPARE(offer->text(), QStringLiteral("Glossary: Сёта"));
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QCOMPARE(fixture.Find<QLineEdit>(names, "Edit1")->text(), QStringLiteral("Сёта"));
+    QVERIFY(names.Model().fields().okEnabled);
 }
 
 int main(int argc, char** argv)

@@ -74,6 +74,16 @@ TEST(GlossaryCheck, AcceptsAnyTranslationInAnyFormAndIgnoresRunsWithoutTerms)
     EXPECT_TRUE(GlossaryCheck({}).Problems(Translated("翔太は来た。", "Кто-то пришёл.")).empty());
 }
 
+TEST(GlossaryCheck, NamesAreLookedUpWithoutTheTagsBracketsAndColon)
+{
+    const std::vector<std::string> both = {"Сёта", "Шота"};
+    EXPECT_EQ(GlossaryTranslationsOfName(kGlossary, "［翔太］："), both);
+    EXPECT_EQ(GlossaryTranslationsOfName(kGlossary, "[ 翔太] : "), both);
+    EXPECT_EQ(GlossaryTranslationsOfName(kGlossary, "翔太"), both);
+    EXPECT_TRUE(GlossaryTranslationsOfName(kGlossary, "［千尋］：").empty());
+    EXPECT_TRUE(GlossaryTranslationsOfName(kGlossary, "［］：").empty());
+}
+
 TEST(GlossaryCheck, RunsInTheTranslationChecksOnTranslatedRunsOnly)
 {
     const GlossaryCheck check(kGlossary);
