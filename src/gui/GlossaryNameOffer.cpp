@@ -11,6 +11,7 @@ GlossaryNameOffer::GlossaryNameOffer(const AppState& state, QWidget* parent) : Q
 {
     setObjectName(QStringLiteral("GlossaryName"));
     setAutoDefault(false);
+    setText(QStringLiteral("&Glossary"));
     hide();
     connect(this, &QPushButton::clicked, this, [this] { emit Chosen(offered_); });
 }
@@ -29,7 +30,8 @@ void GlossaryNameOffer::ShowFor(const std::string& originalSpeaker)
         return;
     }
     offered_ = QString::fromStdString(translations.front());
-    setText(QStringLiteral("Glossary: %1").arg(offered_));
+    QString shown = offered_;
+    setText(QStringLiteral("&Glossary: %1").arg(shown.replace(QLatin1Char('&'), QStringLiteral("&&"))));
     QStringList all;
     for (const std::string& translation : translations) all << QString::fromStdString(translation);
     setToolTip(QStringLiteral("The glossary's translation of this name (%1)").arg(all.join(QStringLiteral(", "))));

@@ -5,7 +5,6 @@
 #include "CliRunner.h"
 #include "TempDir.h"
 #include "WorkbenchGame.h"
-#include "render/ReadableText.h"
 #include "text/Fit.h"
 #include "text/NamePrefix.h"
 #include "text/TypedText.h"
@@ -28,12 +27,6 @@ Bytes Fitted(const std::string& utf8)
     const FitResult fit = FitTypedText(utf8);
     EXPECT_TRUE(fit.fitted()) << utf8;
     return fit.stored;
-}
-
-// A translation as the folder's runs read it back.
-std::string Shown(const std::string& utf8)
-{
-    return ReadableText(Fitted(utf8));
 }
 
 Bytes Joined(const Bytes& a, const Bytes& b)
@@ -94,15 +87,15 @@ TEST_F(MemoryCommands, SuggestOffersEqualOriginalsAtHundredAndLinesDifferingByAN
 {
     const test::CliResult equal = Run("suggest a01.scr 2");
     EXPECT_EQ(equal.status, 0) << equal.err;
-    EXPECT_EQ(equal.out, "100  a01.scr:1  " + Shown("Идёт дождь.") + "\n     雨が降っている。\n");
+    EXPECT_EQ(equal.out, "100  a01.scr:1  Идёт дождь.\n     雨が降っている。\n");
 
     const test::CliResult name = Run("suggest a01.scr 4");
     EXPECT_EQ(name.status, 0) << name.err;
-    EXPECT_EQ(name.out, " 99  a01.scr:3  " + Shown("Сёта пошёл в школу.") + "\n     ⟪翔太⟫は学校に行った。\n");
+    EXPECT_EQ(name.out, " 99  a01.scr:3  Сёта пошёл в школу.\n     ⟪翔太⟫は学校に行った。\n");
 
     const test::CliResult particle = Run("suggest a01.scr 5 --json");
     EXPECT_EQ(particle.status, 0) << particle.err;
-    EXPECT_EQ(particle.out, "[\n  {\n    \"text\": \"" + Shown("Сёта пошёл в школу.") + "\",\n    \"score\": 77,\n"
+    EXPECT_EQ(particle.out, "[\n  {\n    \"text\": \"Сёта пошёл в школу.\",\n    \"score\": 77,\n"
                             "    \"source\": \"a01.scr:3\",\n    \"original\": \"翔太は学校に行った。\",\n"
                             "    \"differs\": [\n      {\n        \"start\": 0,\n        \"length\": 3\n      },\n"
                             "      {\n        \"start\": 5,\n        \"length\": 1\n      }\n    ]\n  }\n]\n");
@@ -162,9 +155,8 @@ TEST_F(MemoryCommands, TmExportWritesTheGamesPairsForTranslateToolkit)
     char chunk[4096];
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, got);
     if (::pclose(pipe) != 0 && out.find("No module named") != std::string::npos) GTEST_SKIP() << "no translate-toolkit";
-    EXPECT_EQ(out, "[[\"雨が降っている。\", \"" + Shown("Идёт дождь.") + "\"], [\"翔太は学校に行った。\", \"" +
-                       Shown("Сёта пошёл в школу.") + "\"], [\"翔太と話した。\", \"" + Shown("Я говорил с Шоутой.") +
-                       "\"], [\"翔太と会った。\", \"" + Shown("Я встретил Сёту.") + "\"]]");
+    EXPECT_EQ(out, R"([["雨が降っている。", "Идёт дождь."], ["翔太は学校に行った。", "Сёта пошёл в школу."], )"
+                   R"(["翔太と話した。", "Я говорил с Шоутой."], ["翔太と会った。", "Я встретил Сёту."]])");
 }
 
 TEST_F(MemoryCommands, GlossaryLinesAreAddedListedRemovedAndImported)

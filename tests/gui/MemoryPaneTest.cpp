@@ -139,7 +139,7 @@ void MemoryPaneTest::TheNameEditorOffersTheGlossarysTranslationOfTheSpeaker()
     QVERIFY(names.isVisible());
     auto* offer = fixture.Find<QPushButton>(names, "GlossaryName");
     QVERIFY(offer->isVisibleTo(&names));
-    QCOMPARE(offer->text(), QStringLiteral("Glossary: Сёта"));
+    QCOMPARE(offer->text(), QStringLiteral("&Glossary: Сёта"));
     QTest::mouseClick(offer, Qt::LeftButton);
     QCOMPARE(fixture.Find<QLineEdit>(names, "Edit1")->text(), QStringLiteral("Сёта"));
     QVERIFY(names.Model().fields().okEnabled);
