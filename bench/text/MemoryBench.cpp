@@ -79,10 +79,12 @@ const MemoryData& Data()
     return data;
 }
 
-TranslationMemory BuildMemory()
+TranslationMemory BuildMemory(bool withFile = true)
 {
     TranslationMemory memory(Data().names);
-    for (const auto& [group, units] : Data().groups) memory.SetGroup(group, units);
+    for (const auto& [group, units] : Data().groups) {
+        if (withFile || group != "/team.tmx") memory.SetGroup(group, units);
+    }
     return memory;
 }
 
@@ -95,6 +97,26 @@ void BM_BuildTheIndex(benchmark::State& state)
     state.counters["units"] = static_cast<double>(BuildMemory().size());
 }
 BENCHMARK(BM_BuildTheIndex)->Unit(benchmark::kMillisecond);
+
+void BM_BuildTheIndexOfTheGameAlone(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TranslationMemory memory = BuildMemory(false);
+        benchmark::DoNotOptimize(memory.size());
+    }
+    state.counters["units"] = static_cast<double>(BuildMemory(false).size());
+}
+BENCHMARK(BM_BuildTheIndexOfTheGameAlone)->Unit(benchmark::kMillisecond);
+
+// One script's pairs indexed again, as after an Apply.
+void BM_UpdateOneScript(benchmark::State& state)
+{
+    TranslationMemory memory = BuildMemory();
+    const auto& [group, units] = Data().groups.front();
+    for (auto _ : state) memory.SetGroup(group, units);
+    state.counters["units"] = static_cast<double>(units.size());
+}
+BENCHMARK(BM_UpdateOneScript)->Unit(benchmark::kMillisecond);
 
 void BM_SuggestForOneRun(benchmark::State& state)
 {

@@ -67,7 +67,8 @@ std::uint32_t TranslationMemory::KeyOf(std::u32string masked)
         if (added) postings_.emplace_back();
         postings_[list->second].push_back(key);
     }
-    keys_.push_back({std::move(masked), {}, 0, static_cast<std::uint32_t>(pairs.size())});
+    facts_.push_back({static_cast<std::uint32_t>(masked.size()), static_cast<std::uint32_t>(pairs.size()), 0});
+    keys_.push_back({std::move(masked), {}});
     keyOf_.emplace(keys_.back().masked, key);
     return key;
 }
@@ -78,7 +79,7 @@ void TranslationMemory::AddUnit(const std::string& group, MemoryUnit unit)
     const auto index = static_cast<std::uint32_t>(units_.size());
     units_.push_back({std::move(unit), key, nextOrder_++, true});
     keys_[key].units.push_back(index);
-    ++keys_[key].living;
+    ++facts_[key].living;
     groups_[group].push_back(index);
     ++living_;
 }
@@ -88,13 +89,16 @@ void TranslationMemory::SetGroup(const std::string& group, std::vector<MemoryUni
     if (const auto old = groups_.find(group); old != groups_.end()) {
         for (const std::uint32_t index : old->second) {
             units_[index].alive = false;
-            --keys_[units_[index].key].living;
+            --facts_[units_[index].key].living;
             --living_;
         }
         groups_.erase(old);
     }
-    units_.reserve(units_.size() + units.size());
-    keyOf_.reserve(keyOf_.size() + units.size());
+    // Room made ahead for a large group (a memory file), growing as a vector does.
+    if (units.size() > units_.capacity() - units_.size()) {
+        units_.reserve(std::max(units_.size() + units.size(), 2 * units_.capacity()));
+        keyOf_.reserve(keyOf_.size() + units.size());
+    }
     for (MemoryUnit& unit : units) AddUnit(group, std::move(unit));
     if (units_.size() > 2 * living_ + 1024) Rebuild();
 }
@@ -105,6 +109,7 @@ void TranslationMemory::Rebuild()
     std::unordered_map<std::string, std::vector<std::uint32_t>> groups = std::move(groups_);
     units_.clear();
     keys_.clear();
+    facts_.clear();
     keyOf_.clear();
     pairList_.clear();
     postings_.clear();
@@ -153,22 +158,25 @@ std::vector<TranslationMemory::Scored> TranslationMemory::ScoreKeys(const std::u
         for (std::uint32_t key = 0; key < keys_.size(); ++key) touched[key] = key;
     }
 
+    // The largest distance that still scores, by the longer text's length.
+    std::vector<std::uint32_t> boundFor;
+    const auto boundOf = [&](std::size_t longer) -> std::size_t {
+        while (boundFor.size() <= longer) boundFor.push_back(static_cast<std::uint32_t>(LargestDistanceFor(minScore, boundFor.size())));
+        return boundFor[longer];
+    };
     const EditDistanceFrom distanceFrom(masked);
     std::vector<Scored> scored;
     for (const std::uint32_t key : touched) {
-        const Key& candidate = keys_[key];
-        if (candidate.living == 0) continue;
-        const std::size_t longer = std::max(length, candidate.masked.size());
-        const std::size_t bound = LargestDistanceFor(minScore, longer);
-        if ((length > candidate.masked.size() ? length - candidate.masked.size() : candidate.masked.size() - length) > bound) {
-            continue;
-        }
+        const KeyFacts& facts = facts_[key];
+        if (facts.living == 0) continue;
+        const std::size_t bound = boundOf(std::max<std::size_t>(length, facts.length));
+        if ((length > facts.length ? length - facts.length : facts.length - length) > bound) continue;
         // d edits leave all but 2d of either text's pairs in the other.
-        const std::size_t most = std::max<std::size_t>(pairs.size(), candidate.pairs);
+        const std::size_t most = std::max<std::size_t>(pairs.size(), facts.pairs);
         if (most > 2 * bound && shared[key] < most - 2 * bound) continue;
-        const std::size_t distance = distanceFrom.To(candidate.masked, bound);
+        const std::size_t distance = distanceFrom.To(keys_[key].masked, bound);
         if (distance > bound) continue;
-        scored.push_back({SimilarityScore(distance, length, candidate.masked.size()), key});
+        scored.push_back({SimilarityScore(distance, length, facts.length), key});
     }
     return scored;
 }

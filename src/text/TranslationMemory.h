@@ -87,8 +87,13 @@ private:
     struct Key {
         std::u32string masked;
         std::vector<std::uint32_t> units;
-        std::uint32_t living = 0;
-        std::uint32_t pairs = 0;  // distinct character pairs
+    };
+    // What the filter reads of every key, kept apart from the texts so that
+    // a pass over a hundred thousand keys stays in the cache.
+    struct KeyFacts {
+        std::uint32_t length = 0;  // of the masked text
+        std::uint32_t pairs = 0;   // its distinct character pairs
+        std::uint32_t living = 0;  // living units
     };
     struct Scored {
         int score = 0;
@@ -104,6 +109,7 @@ private:
     TermFinder finder_;
     std::vector<Unit> units_;
     std::deque<Key> keys_;  // a deque: keyOf_ looks at their texts where they stand
+    std::vector<KeyFacts> facts_;  // of each key
     std::unordered_map<std::u32string_view, std::uint32_t> keyOf_;
     std::unordered_map<std::uint64_t, std::uint32_t> pairList_;  // pair -> its list in postings_
     std::vector<std::vector<std::uint32_t>> postings_;           // the keys holding each pair
