@@ -23,7 +23,7 @@ using namespace orvane;
 struct MemoryData {
     std::vector<std::string> names;
     std::vector<std::pair<std::string, std::vector<MemoryUnit>>> groups;  // a group per script, then the file
-    std::vector<std::string> queries;  // the originals of untranslated runs
+    std::vector<std::string> queries;                                     // the originals of untranslated runs
 };
 
 std::vector<std::string> CastNames()
@@ -41,7 +41,10 @@ std::string NearCopy(demo::Random& random, const std::string& original, const st
     const std::size_t kind = random.Below(3);
     if (kind == 0) return names[random.Below(static_cast<std::uint32_t>(names.size()))] + "は" + original;
     const std::u32string kana = U"はがをにへでともの";
-    for (std::size_t edit = 0; edit <= kind - 1; ++edit) text[random.Below(static_cast<std::uint32_t>(text.size()))] = kana[random.Below(static_cast<std::uint32_t>(kana.size()))];
+    for (std::size_t edit = 0; edit < kind; ++edit) {
+        const std::size_t at = random.Below(static_cast<std::uint32_t>(text.size()));
+        text[at] = kana[random.Below(static_cast<std::uint32_t>(kana.size()))];
+    }
     return Utf8OfCodePoints(text);
 }
 
@@ -68,9 +71,10 @@ const MemoryData& Data()
         demo::Random random(26);
         std::vector<MemoryUnit> file;
         for (std::size_t unit = 0; unit < 100000; ++unit) {
-            const std::string original = unit % 5 == 0
-                                             ? NearCopy(random, originals[random.Below(static_cast<std::uint32_t>(originals.size()))], made.names)
-                                             : ReadableOriginalText(demo::JapaneseLine(random, 20 + random.Below(40), unit % 2 == 0));
+            const std::string original =
+                unit % 5 == 0 ? NearCopy(random, originals[random.Below(static_cast<std::uint32_t>(originals.size()))],
+                                         made.names)
+                              : ReadableOriginalText(demo::JapaneseLine(random, 20 + random.Below(40), unit % 2 == 0));
             file.push_back({original, "Перевод " + std::to_string(unit), "team.tmx"});
         }
         made.groups.push_back({"/team.tmx", std::move(file)});
@@ -129,7 +133,8 @@ void BM_SuggestForOneRun(benchmark::State& state)
         offered += found.size();
         benchmark::DoNotOptimize(found.data());
     }
-    state.counters["offered per run"] = benchmark::Counter(static_cast<double>(offered), benchmark::Counter::kAvgIterations);
+    state.counters["offered per run"] =
+        benchmark::Counter(static_cast<double>(offered), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SuggestForOneRun)->Unit(benchmark::kMillisecond);
 
@@ -156,7 +161,8 @@ void BM_SuggestForOneRunByPlainScan(benchmark::State& state)
             const std::size_t longer = std::max(query.size(), masked[unit].size());
             const std::size_t bound = LargestDistanceFor(70, longer);
             const std::size_t distance = distanceFrom.To(masked[unit], bound);
-            if (distance <= bound) scored.emplace_back(SimilarityScore(distance, query.size(), masked[unit].size()), unit);
+            if (distance > bound) continue;
+            scored.emplace_back(SimilarityScore(distance, query.size(), masked[unit].size()), unit);
         }
         std::sort(scored.begin(), scored.end(), std::greater<>());
         benchmark::DoNotOptimize(scored.data());

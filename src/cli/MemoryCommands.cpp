@@ -58,8 +58,10 @@ int RunSuggest(CommandContext& context)
     const FolderMemory folder = LoadFolderMemory(context.state);
     const std::optional<std::size_t> run = FindRun(folder.game, script, line);
     if (!run) {
-        const bool known = std::find(folder.game.scripts.begin(), folder.game.scripts.end(), script) != folder.game.scripts.end();
-        throw InputError(script, known ? "has no line " + std::to_string(line) : "no such compiled script in the folder");
+        const bool known = std::find(folder.game.scripts.begin(), folder.game.scripts.end(), script) !=
+                           folder.game.scripts.end();
+        throw InputError(script,
+                         known ? "has no line " + std::to_string(line) : "no such compiled script in the folder");
     }
     const std::vector<Suggestion> suggestions = folder.memory->For(folder.game.runs[*run], minScore);
     if (arguments.Has("--json")) {
@@ -113,7 +115,8 @@ int RunTm(CommandContext& context)
     }
     if (sub.name == "list") {
         NeedWords(sub, "tm", 0, "");
-        for (const MemoryFile& file : LoadMemoryFiles(context.state.workDir)) Print(file.name + "\t" + Units(file.units.size()) + "\n");
+        for (const MemoryFile& file : LoadMemoryFiles(context.state.workDir))
+            Print(file.name + "\t" + Units(file.units.size()) + "\n");
         return kExitDone;
     }
     if (sub.name == "remove") {
@@ -127,8 +130,10 @@ int RunTm(CommandContext& context)
     }
     if (sub.name == "export") {
         NeedWords(sub, "tm", 1, "FILE.tmx");
-        const std::size_t pairs = ExportGameMemory(context.state, InWorkDirOrAbsolute(context, words[0]), ORVANE_VERSION);
-        context.shell.ShowMessage(std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs") + " exported to " + words[0]);
+        const std::size_t pairs =
+            ExportGameMemory(context.state, InWorkDirOrAbsolute(context, words[0]), ORVANE_VERSION);
+        context.shell.ShowMessage(std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs") + " exported to " +
+                                  words[0]);
         return ExitStatus(context);
     }
     throw UsageError("tm takes add, list, remove or export, not '" + sub.name + "'");
@@ -141,10 +146,12 @@ int RunGlossary(CommandContext& context)
     if (sub.name != "add" && sub.arguments.Has("--note")) throw UsageError("--note goes with glossary add");
     if (sub.name == "add") {
         NeedWords(sub, "glossary", 2, "TERM and TRANSLATION");
-        if (words[0].empty() || words[1].empty()) throw UsageError("glossary add needs a TERM and a TRANSLATION that are not empty");
+        if (words[0].empty() || words[1].empty())
+            throw UsageError("glossary add needs a TERM and a TRANSLATION that are not empty");
         const GlossaryEntry entry{words[0], words[1], sub.arguments.Value("--note").value_or("")};
         const bool added = AddGlossaryEntry(context.state, context.shell, entry);
-        context.shell.ShowMessage(entry.term + " = " + entry.translation + (added ? " added to " : " updated in ") + "glossary.csv");
+        context.shell.ShowMessage(entry.term + " = " + entry.translation + (added ? " added to " : " updated in ") +
+                                  "glossary.csv");
         return ExitStatus(context);
     }
     if (sub.name == "list") {
@@ -167,7 +174,8 @@ int RunGlossary(CommandContext& context)
     }
     if (sub.name == "import") {
         NeedWords(sub, "glossary", 1, "FILE.tbx");
-        const std::size_t added = ImportGlossaryTbx(context.state, context.shell, InWorkDirOrAbsolute(context, words[0]));
+        const std::size_t added =
+            ImportGlossaryTbx(context.state, context.shell, InWorkDirOrAbsolute(context, words[0]));
         context.shell.ShowMessage(std::to_string(added) + (added == 1 ? " term" : " terms") + " added to glossary.csv");
         return ExitStatus(context);
     }

@@ -10,7 +10,8 @@ std::string SuggestionsToJson(std::span<const Suggestion> suggestions, int inden
     Json list = Json::array();
     for (const Suggestion& suggestion : suggestions) {
         Json differs = Json::array();
-        for (const TextSpan& span : suggestion.differs) differs.push_back({{"start", span.start}, {"length", span.length}});
+        for (const TextSpan& span : suggestion.differs)
+            differs.push_back({{"start", span.start}, {"length", span.length}});
         Json entry;
         entry["text"] = suggestion.translation;
         entry["score"] = suggestion.score;

@@ -23,7 +23,8 @@ QString Escaped(std::u32string_view text)
 
 }  // namespace
 
-QString MarkedHtml(const std::string& utf8, const std::vector<TextSpan>& spans, const QString& open, const QString& close)
+QString MarkedHtml(const std::string& utf8, const std::vector<TextSpan>& spans, const QString& open,
+                   const QString& close)
 {
     const std::u32string text = CodePoints(utf8);
     const std::u32string_view view(text);
@@ -31,7 +32,8 @@ QString MarkedHtml(const std::string& utf8, const std::vector<TextSpan>& spans, 
     std::size_t at = 0;
     for (const TextSpan& span : spans) {
         if (span.start < at || span.start + span.length > text.size()) continue;
-        html += Escaped(view.substr(at, span.start - at)) + open + Escaped(view.substr(span.start, span.length)) + close;
+        html += Escaped(view.substr(at, span.start - at)) + open + Escaped(view.substr(span.start, span.length)) +
+                close;
         at = span.start + span.length;
     }
     return html + Escaped(view.substr(at));
@@ -100,10 +102,13 @@ void SuggestionsPane::ShowTerms(const std::string& original)
         if (std::find(listed.begin(), listed.end(), use.term) != listed.end()) continue;
         listed.push_back(use.term);
         QStringList translations;
-        for (const std::string& translation : use.translations) translations << QString::fromStdString(translation).toHtmlEscaped();
-        list += QStringLiteral("  <u>%1</u> = %2").arg(QString::fromStdString(use.term).toHtmlEscaped(), translations.join(QStringLiteral(" / ")));
+        for (const std::string& translation : use.translations)
+            translations << QString::fromStdString(translation).toHtmlEscaped();
+        list += QStringLiteral("  <u>%1</u> = %2")
+                    .arg(QString::fromStdString(use.term).toHtmlEscaped(), translations.join(QStringLiteral(" / ")));
     }
-    terms_->setText(MarkedHtml(original, spans, QStringLiteral("<u>"), QStringLiteral("</u>")) + QStringLiteral(" &nbsp;—") + list);
+    terms_->setText(MarkedHtml(original, spans, QStringLiteral("<u>"), QStringLiteral("</u>")) +
+                    QStringLiteral(" &nbsp;—") + list);
     terms_->show();
 }
 
@@ -119,15 +124,17 @@ void SuggestionsPane::ShowSuggestions()
             continue;
         }
         const Suggestion& suggestion = shown_[at];
-        QString html = QStringLiteral("<a href=\"use\">Ctrl+%1</a> <b>%2</b> %3 <span style=\"color:#707070\">%4</span>")
-                           .arg(at + 1)
-                           .arg(suggestion.score)
-                           .arg(QString::fromStdString(suggestion.translation).toHtmlEscaped(),
-                                QString::fromStdString(suggestion.source).toHtmlEscaped());
+        QString html =
+            QStringLiteral("<a href=\"use\">Ctrl+%1</a> <b>%2</b> %3 <span style=\"color:#707070\">%4</span>")
+                .arg(at + 1)
+                .arg(suggestion.score)
+                .arg(QString::fromStdString(suggestion.translation).toHtmlEscaped(),
+                     QString::fromStdString(suggestion.source).toHtmlEscaped());
         if (suggestion.score < 100) {
-            html += QStringLiteral("<br><span style=\"color:#505050\">%1</span>")
-                        .arg(MarkedHtml(suggestion.original, suggestion.differs,
-                                        QStringLiteral("<span style=\"background:#FFD966\">"), QStringLiteral("</span>")));
+            html +=
+                QStringLiteral("<br><span style=\"color:#505050\">%1</span>")
+                    .arg(MarkedHtml(suggestion.original, suggestion.differs,
+                                    QStringLiteral("<span style=\"background:#FFD966\">"), QStringLiteral("</span>")));
         }
         row->setText(html);
         row->show();

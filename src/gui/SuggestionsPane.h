@@ -53,6 +53,7 @@ private:
 };
 
 // The text as rich text with each span (code points) wrapped in `open` and `close`.
-QString MarkedHtml(const std::string& utf8, const std::vector<TextSpan>& spans, const QString& open, const QString& close);
+QString MarkedHtml(const std::string& utf8, const std::vector<TextSpan>& spans, const QString& open,
+                   const QString& close);
 
 }  // namespace orvane::gui

@@ -71,7 +71,8 @@ void TranslationMemoryDialog::Reload()
     files_->clear();
     try {
         for (const MemoryFile& file : LoadMemoryFiles(window_.State().workDir)) {
-            auto* item = new QListWidgetItem(QString::fromStdString(file.name) + QStringLiteral("  \u2014  ") + Units(file.units.size()));
+            auto* item = new QListWidgetItem(QString::fromStdString(file.name) + QStringLiteral("  \u2014  ") +
+                                             Units(file.units.size()));
             item->setData(Qt::UserRole, QString::fromStdString(file.name));
             files_->addItem(item);
         }
@@ -83,7 +84,8 @@ void TranslationMemoryDialog::Reload()
 
 void TranslationMemoryDialog::AddClick()
 {
-    const QString chosen = window_.Prompts().ChooseFile(this, QStringLiteral("Translation memory|*.tmx"), StartDirectory(window_));
+    const QString chosen =
+        window_.Prompts().ChooseFile(this, QStringLiteral("Translation memory|*.tmx"), StartDirectory(window_));
     if (chosen.isEmpty()) return;
     try {
         const MemoryFile added = AddMemoryFile(window_.State(), window_.CommandShell(), chosen.toStdString());
@@ -109,7 +111,8 @@ void TranslationMemoryDialog::RemoveClick()
 
 void TranslationMemoryDialog::ExportClick()
 {
-    QString chosen = window_.Prompts().ChooseFileToSave(this, QStringLiteral("Translation memory|*.tmx"), StartDirectory(window_));
+    QString chosen =
+        window_.Prompts().ChooseFileToSave(this, QStringLiteral("Translation memory|*.tmx"), StartDirectory(window_));
     if (chosen.isEmpty()) return;
     if (!chosen.endsWith(QStringLiteral(".tmx"), Qt::CaseInsensitive)) chosen += QStringLiteral(".tmx");
     try {
@@ -123,11 +126,13 @@ void TranslationMemoryDialog::ExportClick()
 
 void TranslationMemoryDialog::ImportGlossaryClick()
 {
-    const QString chosen = window_.Prompts().ChooseFile(this, QStringLiteral("Termbase|*.tbx"), StartDirectory(window_));
+    const QString chosen =
+        window_.Prompts().ChooseFile(this, QStringLiteral("Termbase|*.tbx"), StartDirectory(window_));
     if (chosen.isEmpty()) return;
     try {
         const std::size_t added = ImportGlossaryTbx(window_.State(), window_.CommandShell(), chosen.toStdString());
-        window_.CommandShell().ShowMessage(std::to_string(added) + (added == 1 ? " term" : " terms") + " added to glossary.csv");
+        window_.CommandShell().ShowMessage(std::to_string(added) + (added == 1 ? " term" : " terms") +
+                                           " added to glossary.csv");
     } catch (const Error& error) {
         window_.CommandShell().ReportError(error);
     }

@@ -49,7 +49,8 @@ bool AddGlossaryEntry(AppState& state, Shell& shell, const GlossaryEntry& entry)
 {
     FolderChange change(state, shell, {"glossary", "glossary add " + entry.term});
     Glossary glossary = LoadGlossary(state);
-    const auto found = std::find_if(glossary.begin(), glossary.end(), [&](const GlossaryEntry& line) { return SameLine(line, entry); });
+    const auto found = std::find_if(glossary.begin(), glossary.end(),
+                                    [&](const GlossaryEntry& line) { return SameLine(line, entry); });
     const bool added = found == glossary.end();
     if (added) {
         glossary.push_back(entry);
@@ -79,7 +80,9 @@ std::size_t ImportGlossaryTbx(AppState& state, Shell& shell, const std::filesyst
     Glossary glossary = LoadGlossary(state);
     std::size_t added = 0;
     for (const GlossaryEntry& entry : imported) {
-        if (std::any_of(glossary.begin(), glossary.end(), [&](const GlossaryEntry& line) { return SameLine(line, entry); })) continue;
+        if (std::any_of(glossary.begin(), glossary.end(),
+                        [&](const GlossaryEntry& line) { return SameLine(line, entry); }))
+            continue;
         glossary.push_back(entry);
         ++added;
     }

@@ -36,7 +36,8 @@ std::string FolderStamp(const std::filesystem::path& folder, std::string_view pa
 
 void LiveMemory::BringUpToDate(const AppState& state)
 {
-    const std::string scripts = FolderStamp(state.workDir, "*.scr") + FolderStamp(state.workDir / ".orvane/original/scripts", "*");
+    const std::string scripts = FolderStamp(state.workDir, "*.scr") +
+                                FolderStamp(state.workDir / ".orvane/original/scripts", "*");
     std::string sides;
     StampFile(sides, state.InWorkDir(kGlossaryFileName));
     sides += FolderStamp(state.workDir / kMemoryFolder, "*.tmx");

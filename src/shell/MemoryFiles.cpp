@@ -25,7 +25,8 @@ std::filesystem::path MemoryFolderOf(const std::filesystem::path& workDir)
 std::vector<TmxUnit> ReadMemoryFile(const std::filesystem::path& file)
 {
     const Bytes bytes = ReadWholeFile(file, kLargestMemoryFile);
-    return ReadTmx(file.filename().string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return ReadTmx(file.filename().string(),
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ std::vector<MemoryFile> LoadMemoryFiles(const std::filesystem::path& workDir)
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return {};
     std::vector<MemoryFile> files;
-    for (const DirEntry& entry : SearchDirectory(folder, "*.tmx")) files.push_back({entry.name, ReadMemoryFile(folder / entry.name)});
+    for (const DirEntry& entry : SearchDirectory(folder, "*.tmx"))
+        files.push_back({entry.name, ReadMemoryFile(folder / entry.name)});
     return files;
 }
 

@@ -21,7 +21,8 @@ std::vector<std::string> GlossaryTranslationsOfName(const Glossary& glossary, st
     const std::u32string around = U" \u3000[]\uFF3B\uFF3D:\uFF1A";
     std::u32string name = CodePoints(speaker);
     const std::size_t first = name.find_first_not_of(around);
-    name = first == std::u32string::npos ? std::u32string() : name.substr(first, name.find_last_not_of(around) - first + 1);
+    name = first == std::u32string::npos ? std::u32string()
+                                         : name.substr(first, name.find_last_not_of(around) - first + 1);
     const std::string term = Utf8OfCodePoints(name);
     std::vector<std::string> translations;
     if (term.empty()) return translations;

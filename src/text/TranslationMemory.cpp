@@ -152,7 +152,8 @@ std::vector<TranslationMemory::Scored> TranslationMemory::ScoreKeys(const std::u
     // short enough against the least score (the longest original that can
     // score is length * 100 / minScore): then all are looked at.
     const bool sharingNoneCanScore =
-        minScore == 0 || 2 * LargestDistanceFor(minScore, length * 100 / static_cast<std::size_t>(minScore)) >= pairs.size();
+        minScore == 0 ||
+        2 * LargestDistanceFor(minScore, length * 100 / static_cast<std::size_t>(minScore)) >= pairs.size();
     if (sharingNoneCanScore) {
         touched.resize(keys_.size());
         for (std::uint32_t key = 0; key < keys_.size(); ++key) touched[key] = key;
@@ -161,7 +162,8 @@ std::vector<TranslationMemory::Scored> TranslationMemory::ScoreKeys(const std::u
     // The largest distance that still scores, by the longer text's length.
     std::vector<std::uint32_t> boundFor;
     const auto boundOf = [&](std::size_t longer) -> std::size_t {
-        while (boundFor.size() <= longer) boundFor.push_back(static_cast<std::uint32_t>(LargestDistanceFor(minScore, boundFor.size())));
+        while (boundFor.size() <= longer)
+            boundFor.push_back(static_cast<std::uint32_t>(LargestDistanceFor(minScore, boundFor.size())));
         return boundFor[longer];
     };
     const EditDistanceFrom distanceFrom(masked);

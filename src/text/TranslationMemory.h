@@ -108,12 +108,12 @@ private:
     std::vector<std::string> names_;
     TermFinder finder_;
     std::vector<Unit> units_;
-    std::deque<Key> keys_;  // a deque: keyOf_ looks at their texts where they stand
+    std::deque<Key> keys_;         // a deque: keyOf_ looks at their texts where they stand
     std::vector<KeyFacts> facts_;  // of each key
     std::unordered_map<std::u32string_view, std::uint32_t> keyOf_;
-    std::unordered_map<std::uint64_t, std::uint32_t> pairList_;  // pair -> its list in postings_
-    std::vector<std::vector<std::uint32_t>> postings_;           // the keys holding each pair
-    std::unordered_map<std::string, std::vector<std::uint32_t>> groups_;      // group -> its units
+    std::unordered_map<std::uint64_t, std::uint32_t> pairList_;           // pair -> its list in postings_
+    std::vector<std::vector<std::uint32_t>> postings_;                    // the keys holding each pair
+    std::unordered_map<std::string, std::vector<std::uint32_t>> groups_;  // group -> its units
     std::size_t living_ = 0;
     std::uint64_t nextOrder_ = 0;
 };

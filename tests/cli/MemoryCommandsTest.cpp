@@ -51,9 +51,9 @@ protected:
     MemoryCommands()
     {
         const std::vector<Bytes> original = {
-            Typed("［翔太］：雨が降っている。"), Typed("雨が降っている。"), Typed("翔太は学校に行った。"),
-            Typed("千尋は学校に行った。"),        Typed("千尋が学校へ行った。"), Typed("明日は晴れるでしょう。"),
-            Typed("［千尋］：ありがとう。"),      Typed("翔太と話した。"),     Typed("翔太と会った。"),
+            Typed("［翔太］：雨が降っている。"), Typed("雨が降っている。"),     Typed("翔太は学校に行った。"),
+            Typed("千尋は学校に行った。"),       Typed("千尋が学校へ行った。"), Typed("明日は晴れるでしょう。"),
+            Typed("［千尋］：ありがとう。"),     Typed("翔太と話した。"),       Typed("翔太と会った。"),
         };
         std::vector<Bytes> current = original;
         current[0] = Joined(BuildNamePrefix(Typed("Сёта")), Fitted("Идёт дождь."));
@@ -75,9 +75,11 @@ protected:
 
     void WriteTeamMemory(const std::string& name, const std::string& language = "ru-RU") const
     {
-        dir_.Write(name, "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\"><header srclang=\"ja\"/><body>\n"
-                         "<tu><tuv xml:lang=\"ja\"><seg>ありがとう。</seg></tuv>\n"
-                         "<tuv xml:lang=\"" + language + "\"><seg>Спасибо!</seg></tuv></tu>\n</body></tmx>\n");
+        dir_.Write(name,
+                   "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\"><header srclang=\"ja\"/><body>\n"
+                   "<tu><tuv xml:lang=\"ja\"><seg>ありがとう。</seg></tuv>\n"
+                   "<tuv xml:lang=\"" +
+                       language + "\"><seg>Спасибо!</seg></tuv></tu>\n</body></tmx>\n");
     }
 
     test::TempDir dir_;
@@ -95,10 +97,11 @@ TEST_F(MemoryCommands, SuggestOffersEqualOriginalsAtHundredAndLinesDifferingByAN
 
     const test::CliResult particle = Run("suggest a01.scr 5 --json");
     EXPECT_EQ(particle.status, 0) << particle.err;
-    EXPECT_EQ(particle.out, "[\n  {\n    \"text\": \"Сёта пошёл в школу.\",\n    \"score\": 77,\n"
-                            "    \"source\": \"a01.scr:3\",\n    \"original\": \"翔太は学校に行った。\",\n"
-                            "    \"differs\": [\n      {\n        \"start\": 0,\n        \"length\": 3\n      },\n"
-                            "      {\n        \"start\": 5,\n        \"length\": 1\n      }\n    ]\n  }\n]\n");
+    EXPECT_EQ(particle.out,
+              "[\n  {\n    \"text\": \"Сёта пошёл в школу.\",\n    \"score\": 77,\n"
+              "    \"source\": \"a01.scr:3\",\n    \"original\": \"翔太は学校に行った。\",\n"
+              "    \"differs\": [\n      {\n        \"start\": 0,\n        \"length\": 3\n      },\n"
+              "      {\n        \"start\": 5,\n        \"length\": 1\n      }\n    ]\n  }\n]\n");
 
     const test::CliResult unrelated = Run("suggest a01.scr 6");
     EXPECT_EQ(unrelated.status, 1);
@@ -149,7 +152,8 @@ TEST_F(MemoryCommands, TmExportWritesTheGamesPairsForTranslateToolkit)
     const test::CliResult exported = Run("tm export " + Path("game.tmx"));
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, "4 pairs exported to " + (dir_ / "game.tmx").string() + "\n");
-    FILE* pipe = ::popen(("/usr/bin/python3 " + Quoted(ORVANE_TMX_PAIRS) + " " + Path("game.tmx") + " 2>&1").c_str(), "r");
+    FILE* pipe =
+        ::popen(("/usr/bin/python3 " + Quoted(ORVANE_TMX_PAIRS) + " " + Path("game.tmx") + " 2>&1").c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
     char chunk[4096];

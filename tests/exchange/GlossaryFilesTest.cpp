@@ -20,11 +20,12 @@ TEST(GlossaryCsv, WritesTheHeaderAndQuotesOnlyWhatNeedsIt)
 
 TEST(GlossaryCsv, ReadsColumnsInAnyOrderAndCaseWithoutANoteColumn)
 {
-    const std::string text = "\xEF\xBB\xBFTranslation,Extra,TERM\n"
-                             "Сёта,x,翔太\n"
-                             "\n"
-                             "Пусто,y,\n"
-                             "Тихиро,z,千尋\n";
+    const std::string text =
+        "\xEF\xBB\xBFTranslation,Extra,TERM\n"
+        "Сёта,x,翔太\n"
+        "\n"
+        "Пусто,y,\n"
+        "Тихиро,z,千尋\n";
     EXPECT_EQ(ReadGlossaryCsv("glossary.csv", text), (Glossary{{"翔太", "Сёта", ""}, {"千尋", "Тихиро", ""}}));
     EXPECT_EQ(ReadGlossaryCsv("glossary.csv", ""), Glossary{});
 }

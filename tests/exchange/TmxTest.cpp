@@ -48,8 +48,8 @@ TEST(Tmx, RefusesATextWithAControlCharacterXmlCannotHold)
 TEST(Tmx, ReadsBackWhatItWrites)
 {
     std::mt19937 random(14);
-    const std::vector<std::string> pieces = {"翔太", "は", "「", "」", "、", " ", "\n", "&", "<", ">", "\"", "'",
-                                             "Сёта", "…", "\\x81", "\t", "\r\n", "ё", "!"};
+    const std::vector<std::string> pieces = {"翔太", "は", "「",   "」", "、",    " ",  "\n",   "&", "<", ">",
+                                             "\"",   "'",  "Сёта", "…",  "\\x81", "\t", "\r\n", "ё", "!"};
     std::vector<TmxUnit> units;
     for (int unit = 0; unit < 300; ++unit) {
         std::string source = "原";
@@ -87,7 +87,8 @@ TEST(Tmx, RefusesOtherLanguagesAndOtherDocumentsWithTheirLines)
     };
     const std::string head = "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\"><header/><body>\n";
     const Case cases[] = {
-        {head + "<tu>\n<tuv xml:lang=\"ja\"><seg>a</seg></tuv>\n<tuv xml:lang=\"fr-FR\"><seg>b</seg></tuv></tu></body></tmx>",
+        {head + "<tu>\n<tuv xml:lang=\"ja\"><seg>a</seg></tuv>\n<tuv "
+                "xml:lang=\"fr-FR\"><seg>b</seg></tuv></tu></body></tmx>",
          "team.tmx:5: a segment in \"fr-FR\"; Orvane reads ja or ja-JP to ru or ru-RU"},
         {head + "<tu><tuv><seg>a</seg></tuv></tu></body></tmx>",
          "team.tmx:3: a segment in \"\"; Orvane reads ja or ja-JP to ru or ru-RU"},
@@ -110,8 +111,8 @@ class TmxPeers : public ::testing::Test {
 protected:
     std::string Written()
     {
-        const std::vector<TmxUnit> units = {{"ありがとう。", "Спасибо.", 0}, {"「翔太、待って！」", "«Сёта, подожди!»", 0},
-                                            {"a & b < c", "x\ny", 0}};
+        const std::vector<TmxUnit> units = {
+            {"ありがとう。", "Спасибо.", 0}, {"「翔太、待って！」", "«Сёта, подожди!»", 0}, {"a & b < c", "x\ny", 0}};
         dir_.Write("game.tmx", WriteTmx(units, {"Orvane", "0"}));
         return (dir_ / "game.tmx").string();
     }
@@ -133,8 +134,8 @@ TEST_F(TmxPeers, TranslateToolkitReadsEveryPairIntoAPoCatalogue)
     if (test::RunCommand("/usr/bin/python3 -c 'import translate.storage.tmx'").status != 0) {
         GTEST_SKIP() << "translate-toolkit is not installed for /usr/bin/python3";
     }
-    const test::CommandResult result =
-        test::RunCommand("/usr/bin/python3 " + test::ShellQuoted(ORVANE_TMX_PAIRS) + " " + test::ShellQuoted(Written()));
+    const test::CommandResult result = test::RunCommand("/usr/bin/python3 " + test::ShellQuoted(ORVANE_TMX_PAIRS) +
+                                                        " " + test::ShellQuoted(Written()));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(nlohmann::json::parse(result.out),
               nlohmann::json::parse(R"([["ありがとう。","Спасибо."],["「翔太、待って！」","«Сёта, подожди!»"],)"
@@ -147,9 +148,9 @@ TEST_F(TmxPeers, WeReadWhatTranslateToolkitsPo2TmxWrites)
     if (!po2tmx) GTEST_SKIP() << "po2tmx (Debian translate-toolkit) is not on PATH";
     dir_.Write("in.po", std::string("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
                                     "msgid \"雨だ。\"\nmsgstr \"Дождь.\"\n\nmsgid \"「はい」\"\nmsgstr \"«Да»\"\n"));
-    const test::CommandResult result =
-        test::RunCommand(*po2tmx + " --progress=none -l ru-RU --source-language ja-JP " +
-                         test::ShellQuoted((dir_ / "in.po").string()) + " " + test::ShellQuoted((dir_ / "out.tmx").string()));
+    const test::CommandResult result = test::RunCommand(*po2tmx + " --progress=none -l ru-RU --source-language ja-JP " +
+                                                        test::ShellQuoted((dir_ / "in.po").string()) + " " +
+                                                        test::ShellQuoted((dir_ / "out.tmx").string()));
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<TmxUnit> read = ReadTmx("out.tmx", dir_.ReadText("out.tmx"));
     EXPECT_EQ(read, (std::vector<TmxUnit>{{"雨だ。", "Дождь.", 0}, {"「はい」", "«Да»", 0}}));

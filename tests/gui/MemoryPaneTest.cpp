@@ -9,10 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 using namespace orvane;
@@ -26,8 +26,8 @@ namespace {
 // 翔太 speaking.
 void WriteGameWithGlossary(const GuiFixture& fixture)
 {
-    const std::vector<Bytes> original = {Japanese("雨が降っている。"), Japanese("雨が降っている。"), Japanese("翔太は来た。"),
-                                         Japanese("［翔太］：はい。")};
+    const std::vector<Bytes> original = {Japanese("雨が降っている。"), Japanese("雨が降っている。"),
+                                         Japanese("翔太は来た。"), Japanese("［翔太］：はい。")};
     std::vector<Bytes> current = original;
     current[0] = FitTypedText("Идёт дождь.").stored;
     KeepOriginal(fixture.Dir(), "test", {{"a.scr", TextRunScript(original)}}, "2026-12-22T07:43:00Z");
@@ -99,8 +99,9 @@ void MemoryPaneTest::TheTranslationMemoryDialogAddsAFileTheEditorThenSuggestsFro
 {
     GuiFixture fixture;
     WriteGameWithGlossary(fixture);
-    fixture.WriteFile("team.tmx", AsBytes("<tmx version=\"1.4\"><body><tu><tuv xml:lang=\"ja\"><seg>翔太は来た。</seg></tuv>"
-                                          "<tuv xml:lang=\"ru\"><seg>Сёта пришёл.</seg></tuv></tu></body></tmx>"));
+    fixture.WriteFile("team.tmx",
+                      AsBytes("<tmx version=\"1.4\"><body><tu><tuv xml:lang=\"ja\"><seg>翔太は来た。</seg></tuv>"
+                              "<tuv xml:lang=\"ru\"><seg>Сёта пришёл.</seg></tuv></tu></body></tmx>"));
     fixture.Open();
     fixture.ClickFile("a.scr");
     fixture.Main().findChild<QAction*>(QStringLiteral("TranslationMemory1"))->trigger();

@@ -23,12 +23,10 @@ TEST(RussianWords, FormsShareAllButTwoLettersOfLongWordsOrAddAtMostTwoToShortOne
         bool form;
     };
     const Case cases[] = {
-        {"Тихиро", "Тихиро", true},   {"Тихирой", "Тихиро", true}, {"Тихи", "Тихиро", true},
-        {"Тих", "Тихиро", false},     {"школе", "школа", true},    {"школьный", "школа", true},
-        {"Сёту", "Сёта", true},       {"Сётой", "Сёта", true},     {"Сета", "Сёта", true},
-        {"Сёмой", "Сёта", false},     {"Кэю", "Кэй", true},        {"Кэем", "Кэй", true},
-        {"Кэйко", "Кэй", false},      {"Рэн", "Рэн", true},        {"Рэном", "Рэн", true},
-        {"Рэнова", "Рэн", false},
+        {"Тихиро", "Тихиро", true}, {"Тихирой", "Тихиро", true}, {"Тихи", "Тихиро", true}, {"Тих", "Тихиро", false},
+        {"школе", "школа", true},   {"школьный", "школа", true}, {"Сёту", "Сёта", true},   {"Сётой", "Сёта", true},
+        {"Сета", "Сёта", true},     {"Сёмой", "Сёта", false},    {"Кэю", "Кэй", true},     {"Кэем", "Кэй", true},
+        {"Кэйко", "Кэй", false},    {"Рэн", "Рэн", true},        {"Рэном", "Рэн", true},   {"Рэнова", "Рэн", false},
     };
     for (const Case& c : cases) {
         const std::vector<std::u32string> word = ComparableWords(c.word);
@@ -87,7 +85,8 @@ TEST(GlossaryCheck, NamesAreLookedUpWithoutTheTagsBracketsAndColon)
 TEST(GlossaryCheck, RunsInTheTranslationChecksOnTranslatedRunsOnly)
 {
     const GlossaryCheck check(kGlossary);
-    std::vector<TranslationRun> runs = {Translated("翔太は来た。", "Он пришёл."), Translated("翔太は来た。", "翔太は来た。"),
+    std::vector<TranslationRun> runs = {Translated("翔太は来た。", "Он пришёл."),
+                                        Translated("翔太は来た。", "翔太は来た。"),
                                         Translated("翔太は来た。", "Сёта пришёл.")};
     runs[1].status = RunStatus::Untranslated;
     runs[1].line = 2;

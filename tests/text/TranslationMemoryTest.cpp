@@ -112,14 +112,15 @@ TranslationMemory GameMemory()
 {
     TranslationMemory memory(kNames);
     memory.SetGroup("a01.scr", {
-        {"翔太は学校に行った。", "Сёта пошёл в школу.", "a01.scr:1"},
-        {"雨が降っている。", "Идёт дождь.", "a01.scr:2"},
-        {"ありがとう。", "Спасибо.", "a01.scr:3"},
-    });
-    memory.SetGroup("b01.scr", {
-        {"ありがとう。", "Благодарю.", "b01.scr:5"},
-        {"ありがとう。", "Спасибо.", "b01.scr:9"},  // the same translation again: offered once
-    });
+                                   {"翔太は学校に行った。", "Сёта пошёл в школу.", "a01.scr:1"},
+                                   {"雨が降っている。", "Идёт дождь.", "a01.scr:2"},
+                                   {"ありがとう。", "Спасибо.", "a01.scr:3"},
+                               });
+    memory.SetGroup("b01.scr",
+                    {
+                        {"ありがとう。", "Благодарю.", "b01.scr:5"},
+                        {"ありがとう。", "Спасибо.", "b01.scr:9"},  // the same translation again: offered once
+                    });
     return memory;
 }
 

@@ -94,7 +94,8 @@ Glossary ReadTbx(const std::string& fileName, std::string_view text)
 {
     const LineIndex lines(text);
     if (const std::size_t at = text.find("<!ENTITY"); at != std::string_view::npos) {
-        throw ExchangeInputError(fileName, lines.LineAt(at), "the document declares entities, which a TBX file has no use for");
+        throw ExchangeInputError(fileName, lines.LineAt(at),
+                                 "the document declares entities, which a TBX file has no use for");
     }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =

@@ -89,8 +89,8 @@ private:
             if (!lang) lang = variant.attribute("lang");
             const std::optional<Language> language = LanguageOf(lang.value());
             if (!language) {
-                Refuse(variant, "a segment in \"" + std::string(lang.value()) +
-                                    "\"; Orvane reads ja or ja-JP to ru or ru-RU");
+                Refuse(variant,
+                       "a segment in \"" + std::string(lang.value()) + "\"; Orvane reads ja or ja-JP to ru or ru-RU");
             }
             std::string text;
             AppendText(variant.child("seg"), text);

@@ -11,8 +11,7 @@ void AppendEscaped(std::string& out, std::string_view text, std::size_t unitNumb
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            throw InputError("unit " + std::to_string(unitNumber),
-                             "holds a control character that XML cannot hold");
+            throw InputError("unit " + std::to_string(unitNumber), "holds a control character that XML cannot hold");
         }
         switch (c) {
         case '&': out += "&amp;"; break;
@@ -43,8 +42,9 @@ std::string WriteTmx(std::span<const TmxUnit> units, const TmxHeader& header)
     AppendEscaped(out, header.creationTool, 0);
     out += "\" creationtoolversion=\"";
     AppendEscaped(out, header.creationToolVersion, 0);
-    out += "\" segtype=\"sentence\" o-tmf=\"orvane\" adminlang=\"en\" srclang=\"ja-JP\" datatype=\"plaintext\"/>\n"
-           "  <body>\n";
+    out +=
+        "\" segtype=\"sentence\" o-tmf=\"orvane\" adminlang=\"en\" srclang=\"ja-JP\" datatype=\"plaintext\"/>\n"
+        "  <body>\n";
     for (std::size_t at = 0; at < units.size(); ++at) {
         out += "    <tu>\n";
         AppendVariant(out, "ja-JP", units[at].source, at + 1);
