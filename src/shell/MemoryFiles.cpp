@@ -51,6 +51,11 @@ MemoryFile AddMemoryFile(AppState& state, Shell& shell, const std::filesystem::p
     StateFolder(state.workDir);
     const std::filesystem::path folder = MemoryFolderOf(state.workDir);
     std::error_code error;
+    // A link or a file in its place could send the copy anywhere: only a folder of our own is written into.
+    const std::filesystem::file_status status = std::filesystem::symlink_status(folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        throw InputError(folder, "is not a folder; the translation memory keeps its files in a folder of that name");
+    }
     std::filesystem::create_directory(folder, error);
     if (error) throw IoError(folder, error.value());
     WriteWholeFile(folder / name, ReadWholeFile(file, kLargestMemoryFile));
@@ -71,6 +76,9 @@ bool RemoveMemoryFile(AppState& state, Shell& shell, const std::string& name)
 
 std::size_t ExportGameMemory(AppState& state, const std::filesystem::path& file, const std::string& toolVersion)
 {
+    // The name must say TMX, so that a slip of the hand never writes pairs over a script or the archive.
+    if (!MatchesPattern(file.filename().string(), "*.tmx"))
+        throw InputError(file.filename(), "is not a TMX file name (NAME.tmx)");
     const GameRuns game = LoadGameRuns(state.workDir);
     std::vector<TmxUnit> units;
     std::set<std::pair<std::string_view, std::string_view>> seen;

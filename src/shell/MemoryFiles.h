@@ -34,7 +34,8 @@ bool RemoveMemoryFile(AppState& state, Shell& shell, const std::string& name);
 
 // The game's own pairs, every translated run's original (after its tag)
 // and translation, each distinct pair once in game order, as TMX written to
-// `file` (atomically); returns the number of pairs. A folder that keeps no
+// `file` (atomically; its name must end in ".tmx", in any case); returns
+// the number of pairs. A folder that keeps no
 // original has no Japanese to pair, and none are written.
 std::size_t ExportGameMemory(AppState& state, const std::filesystem::path& file, const std::string& toolVersion);
 

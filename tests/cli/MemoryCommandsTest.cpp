@@ -163,6 +163,21 @@ TEST_F(MemoryCommands, TmExportWritesTheGamesPairsForTranslateToolkit)
                    R"(["翔太と話した。", "Я говорил с Шоутой."], ["翔太と会った。", "Я встретил Сёту."]])");
 }
 
+TEST_F(MemoryCommands, TmExportAndAddRefuseWhatCouldOverwriteAnotherFile)
+{
+    const std::string script = dir_.ReadText("a01.scr");
+    const test::CliResult overScript = Run("tm export a01.scr");
+    EXPECT_EQ(overScript.status, 3);
+    EXPECT_EQ(overScript.err, "orvane-cli: a01.scr: is not a TMX file name (NAME.tmx)\n");
+    EXPECT_EQ(dir_.ReadText("a01.scr"), script);
+
+    WriteTeamMemory("team.tmx");
+    std::filesystem::create_directory(dir_ / "elsewhere");
+    std::filesystem::create_directory_symlink(dir_ / "elsewhere", dir_ / ".orvane/tm");
+    EXPECT_EQ(Run("tm add " + Path("team.tmx")).status, 3);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere/team.tmx"));
+}
+
 TEST_F(MemoryCommands, GlossaryLinesAreAddedListedRemovedAndImported)
 {
     EXPECT_EQ(Run("glossary add 翔太 Сёта --note hero").out, "翔太 = Сёта added to glossary.csv\n");
