@@ -103,7 +103,9 @@ std::vector<Suggestion> GameMemory::For(const TranslationRun& run, int minScore)
     SuggestOptions options;
     options.minScore = minScore;
     options.exceptSource = source;
-    return memory_->Suggest(run.originalReadable, options);
+    // Without a kept original, a run still in Japanese is its own original.
+    const bool ownOriginal = run.originalReadable.empty() && run.status == RunStatus::Untranslated;
+    return memory_->Suggest(ownOriginal ? run.readable : run.originalReadable, options);
 }
 
 FolderMemory LoadFolderMemory(const AppState& state)

@@ -25,7 +25,8 @@ public:
     GameMemory(const GameRuns& game, const std::vector<MemoryFile>& files, const Glossary& glossary);
 
     // The suggestions for one run of the game: for the text of its original
-    // after the tag, the run itself left out.
+    // after the tag (without a kept original, its own text while it is
+    // Japanese), the run itself left out.
     std::vector<Suggestion> For(const TranslationRun& run, int minScore = 70) const;
 
     // Brings the game's pairs up to date with `game` (the folder read again):

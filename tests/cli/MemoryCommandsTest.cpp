@@ -138,6 +138,15 @@ TEST_F(MemoryCommands, AMemoryFileAddedIsCopiedListedSuggestedAndRemoved)
     EXPECT_EQ(Run("tm frobnicate").status, 2);
 }
 
+TEST_F(MemoryCommands, WithoutAKeptOriginalOnlyTheMemoryFilesAnswerForJapaneseRuns)
+{
+    WriteTeamMemory("team.tmx");
+    ASSERT_EQ(Run("tm add " + Path("team.tmx")).status, 0);
+    std::filesystem::remove_all(dir_ / ".orvane/original");
+    EXPECT_EQ(Run("suggest a01.scr 7").out, "100  team.tmx  Спасибо!\n     ありがとう。\n");
+    EXPECT_EQ(Run("suggest a01.scr 2").status, 1);  // line 1's pair has no Japanese to pair
+}
+
 TEST_F(MemoryCommands, AMemoryFileInAnotherLanguageIsRefusedWithItsLineAndNotCopied)
 {
     WriteTeamMemory("french.tmx", "fr");
