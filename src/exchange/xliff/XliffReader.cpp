@@ -242,16 +242,17 @@ private:
     }
 
     // approved="yes" on the unit makes its target a translation whatever
-    // the target's state says.
+    // the target's state says; approved="no" makes a translation fuzzy (as
+    // translate-toolkit's po2xliff marks a fuzzy PO entry).
     void ReadTarget(pugi::xml_node unit, pugi::xml_node target, ExchangeEntry& entry) const
     {
         if (!target) return;
         std::string text = PlainText(target, entry);
-        const bool approved = std::string_view(unit.attribute("approved").value()) == "yes";
-        const TargetMeaning meaning =
-            approved ? TargetMeaning::Translated
-                     : MeaningOfState(target.attribute("state").value(), text == entry.source);
+        const std::string_view approved = unit.attribute("approved").value();
+        TargetMeaning meaning = approved == "yes" ? TargetMeaning::Translated
+                                                  : MeaningOfState(target.attribute("state").value(), text == entry.source);
         if (meaning == TargetMeaning::Untranslated) return;
+        if (approved == "no") meaning = TargetMeaning::Fuzzy;
         entry.target = std::move(text);
         entry.fuzzy = meaning == TargetMeaning::Fuzzy;
     }
