@@ -62,11 +62,7 @@ std::uint32_t TranslationMemory::KeyOf(std::u32string masked)
     if (found != keyOf_.end()) return found->second;
     const auto key = static_cast<std::uint32_t>(keys_.size());
     const std::vector<std::uint64_t> pairs = DistinctPairs(masked);
-    for (const std::uint64_t pair : pairs) {
-        const auto [list, added] = pairList_.try_emplace(pair, static_cast<std::uint32_t>(postings_.size()));
-        if (added) postings_.emplace_back();
-        postings_[list->second].push_back(key);
-    }
+    for (const std::uint64_t pair : pairs) postings_.Add(pair, key);
     facts_.push_back({static_cast<std::uint32_t>(masked.size()), static_cast<std::uint32_t>(pairs.size()), 0});
     keys_.push_back({std::move(masked), {}});
     keyOf_.emplace(keys_.back().masked, key);
@@ -111,7 +107,6 @@ void TranslationMemory::Rebuild()
     keys_.clear();
     facts_.clear();
     keyOf_.clear();
-    pairList_.clear();
     postings_.clear();
     groups_.clear();
     living_ = 0;
@@ -142,11 +137,9 @@ std::vector<TranslationMemory::Scored> TranslationMemory::ScoreKeys(const std::u
     std::vector<std::uint32_t> shared(keys_.size(), 0);
     std::vector<std::uint32_t> touched;
     for (const std::uint64_t pair : pairs) {
-        const auto list = pairList_.find(pair);
-        if (list == pairList_.end()) continue;
-        for (const std::uint32_t key : postings_[list->second]) {
+        postings_.ForEach(pair, [&](std::uint32_t key) {
             if (shared[key]++ == 0) touched.push_back(key);
-        }
+        });
     }
     // With no pair in common an original can still score when the query is
     // short enough against the least score (the longest original that can

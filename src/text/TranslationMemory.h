@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/PairPostings.h"
 #include "text/TermFinder.h"
 
 #include <cstddef>
@@ -111,8 +112,7 @@ private:
     std::deque<Key> keys_;         // a deque: keyOf_ looks at their texts where they stand
     std::vector<KeyFacts> facts_;  // of each key
     std::unordered_map<std::u32string_view, std::uint32_t> keyOf_;
-    std::unordered_map<std::uint64_t, std::uint32_t> pairList_;           // pair -> its list in postings_
-    std::vector<std::vector<std::uint32_t>> postings_;                    // the keys holding each pair
+    PairPostings postings_;                                               // pair -> the keys holding it
     std::unordered_map<std::string, std::vector<std::uint32_t>> groups_;  // group -> its units
     std::size_t living_ = 0;
     std::uint64_t nextOrder_ = 0;
