@@ -176,6 +176,23 @@ TEST(TranslationMemory, ReplacingAGroupForgetsItsOldUnits)
     EXPECT_TRUE(memory.Suggest("雨が降っている。").empty());
 }
 
+// Many updates leave dead units behind until the whole is built again; the
+// answers stay those of the living units, in the order they came.
+TEST(TranslationMemory, AnswersTheSameAfterManyUpdatesHaveBuiltItAgain)
+{
+    TranslationMemory memory = GameMemory();
+    for (std::size_t round = 0; round < 3000; ++round) {
+        memory.SetGroup("c01.scr", {{"雨が降っている。", Named("Дождь ", round, 0), "c01.scr:1"}});
+    }
+    EXPECT_EQ(memory.size(), 6u);
+    const std::vector<Suggestion> found = memory.Suggest("雨が降っている。");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].translation, "Идёт дождь.");
+    EXPECT_EQ(found[1].translation, Named("Дождь ", 2999, 0));
+    EXPECT_EQ(memory.Suggest("ありがとう。").size(), 2u);
+    EXPECT_EQ(memory.Suggest("千尋は学校に行った。").at(0).score, 99);
+}
+
 TEST(TranslationMemory, OffersAtMostTheLimitBestFirst)
 {
     TranslationMemory memory;
