@@ -3,6 +3,8 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 
+#include "shell/FolderChange.h"
+
 #include "base/Errors.h"
 #include "render/ReadableText.h"
 #include "shell/GameRuns.h"
@@ -74,6 +76,7 @@ int RunStats(CommandContext& context)
 {
     const Arguments arguments = SplitArguments(context.args, {}, {"--json"});
     if (!arguments.positional.empty()) throw UsageError("stats takes no names");
+    const FolderReading reading(context.state, context.shell);
     const std::optional<GameRuns> game = LoadFolder(context, RunTexts::StatusOnly);
     if (!game) return kExitError;
     const TranslationStats stats = GameStats(*game);
@@ -102,6 +105,7 @@ int RunFind(CommandContext& context)
     const Arguments arguments = SplitArguments(context.args, {"--status"}, {"--json"});
     if (arguments.positional.size() != 1) throw UsageError("find needs one PATTERN");
     const RunMatcher matcher(arguments.positional[0], StatusOption(arguments));
+    const FolderReading reading(context.state, context.shell);
     const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
     if (!game) return kExitError;
     std::vector<FoundRun> found;
@@ -157,6 +161,7 @@ int RunQa(CommandContext& context)
         speller = std::make_unique<HunspellSpeller>(HunspellSpeller::kRussianAffixFile, HunspellSpeller::kRussianDictionaryFile);
         options.speller = speller.get();
     }
+    const FolderReading reading(context.state, context.shell);
     const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
     if (!game) return kExitError;
     options.withOriginal = game->withOriginal;
