@@ -86,6 +86,19 @@ std::string ReadableOriginalText(ByteView run)
     return Readable(run);
 }
 
+std::optional<std::u32string> PageCharacters(ByteView run)
+{
+    std::u32string characters;
+    characters.reserve(run.size());
+    bool rejected = false;
+    ReadCodePage932(PageBytes(run), [&](std::size_t, Step step, char32_t value) {
+        if (step == Step::Character) characters.push_back(value);
+        rejected = rejected || step == Step::Rejected;
+    });
+    if (rejected) return std::nullopt;
+    return characters;
+}
+
 std::vector<PagePiece> ReadPagePieces(ByteView run)
 {
     std::vector<std::size_t> unitStarts;

@@ -51,6 +51,11 @@ struct FitResult {
 
 FitResult FitTypedText(std::string_view typed);
 
+// The same with the typed-text encoder of a caller that lays out many texts
+// (opening one costs more than laying out a line); nullptr opens one.
+class TypedTextEncoder;
+FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder);
+
 // "'한' (character 3) cannot be shown: <reason>"
 std::string DescribeRefusal(const FitRefusal& refusal);
 

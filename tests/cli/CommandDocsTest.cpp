@@ -1,6 +1,6 @@
 // The manual page, the bash completion and the README name the commands and
-// options that orvane-cli itself lists; these tests catch one of them falling
-// behind when a command or an option changes.
+// options that orvane-cli itself lists from its catalogue (src/cli/CommandCatalogue.cpp); these tests catch one
+// of them falling behind when a command or an option changes.
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
