@@ -3,6 +3,7 @@
 #include "journal/JournalEntry.h"
 #include "journal/JournalRecovery.h"
 #include "shell/BufferedChange.h"
+#include "shell/OriginalCapture.h"
 
 #include <cerrno>
 
@@ -33,6 +34,7 @@ FolderLock TakeFolderLock(const std::filesystem::path& folder, Shell& shell)
 void RecoverAndTell(const FolderLock& lock, const AppState& state, Shell& shell)
 {
     for (const std::string& notice : Recover(lock, state.journalOptions).notices) shell.ShowWarning(notice);
+    RemoveOriginalLeftovers(state.workDir);
 }
 
 namespace {
