@@ -100,6 +100,41 @@ TEST(JournalRenameFailure, ARenameThatFailsAfterTheFirstIsACommittedChangeFinish
     EXPECT_EQ(ImageOf(dir.path()), before) << Difference(before, ImageOf(dir.path()));
 }
 
+// The last step, the "done" state, cannot be written (its folder made
+// read-only): the change is made all the same, finished by the next
+// recovery, in the history and undoable; nothing is dropped half done.
+TEST(JournalDoneFailure, AChangeWhoseDoneStateFailsIsMadeAndFinishedByRecovery)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a read-only folder for root needs a bind mount";
+    TempDir dir;
+    dir.Write("a.scr", NoiseBytes(1000, 1));
+    dir.Write("b.scr", NoiseBytes(1000, 2));
+    const FolderImage before = ImageOf(dir.path());
+    const FolderLock lock = FolderLock::Lock(dir.path());
+    std::unique_ptr<ReadOnlyFile> frozen;
+    JournalOptions options;
+    options.onStep = [&](JournalStep step, std::size_t) {
+        if (step == JournalStep::FolderSynced && !frozen) {
+            frozen = std::make_unique<ReadOnlyFile>(dir / ".orvane" / "journal" / "0000000001");
+        }
+    };
+    Transaction change(lock, {"replace", "every script"}, options);
+    change.Write(dir / "a.scr", NoiseBytes(500, 20));
+    change.Write(dir / "b.scr", NoiseBytes(500, 21));
+    EXPECT_EQ(change.Commit(), 2u);
+    ASSERT_TRUE(frozen && frozen->failure().empty()) << "cannot mount: " << frozen->failure();
+    EXPECT_NE(change.warning().find("Read-only file system"), std::string::npos) << change.warning();
+    frozen.reset();
+    const FolderImage after = ImageOf(dir.path());
+    EXPECT_EQ(dir.Read("a.scr"), NoiseBytes(500, 20));
+
+    EXPECT_EQ(Recover(lock).rolledForward, std::vector<std::uint64_t>{1});
+    ASSERT_EQ(ReadHistory(dir.path()).size(), 1u);
+    EXPECT_EQ(ImageOf(dir.path()), after);
+    ASSERT_TRUE(UndoLastChange(lock));
+    EXPECT_EQ(ImageOf(dir.path()), before) << Difference(before, ImageOf(dir.path()));
+}
+
 // ".orvane" on a file system of its own: no link can join the journal and
 // the folder, as on a file system without hard links.
 class SeparateStateFolder {
