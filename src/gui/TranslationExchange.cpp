@@ -58,8 +58,9 @@ void ExportTranslations1Click(TForm1& window, const MainMenuItem&)
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = WithKnownExtension(chosen.toStdString());
     try {
-        const std::vector<ExportedFile> exported = ExportToFiles(
-            window.State(), window.CommandShell(), *FindExchangeFormat(file.string()), {}, {file, std::nullopt});
+        const std::vector<ExportedFile> exported =
+            ExportToFiles(window.State(), window.CommandShell(), *FindExchangeFormat(file.string()), {},
+                          ExportOptions{}, {file, std::nullopt});
         window.CommandShell().ShowMessage(std::to_string(exported.front().entries) + " entries exported to " +
                                           file.filename().string());
     } catch (const Error& error) {

@@ -81,23 +81,23 @@ bool IsGameOrToolFile(const fs::path& workDir, const fs::path& file)
 }
 
 std::vector<ExportedFile> ExportToFiles(const AppState& state, Shell& shell, const ExchangeFormat& format,
-                                        const std::vector<std::string>& scripts,
+                                        const std::vector<std::string>& scripts, ExportOptions options,
                                         const ExportDestination& destination)
 {
     if (destination.file) RefuseGameOrToolFile(state.workDir, *destination.file);
-    if (destination.folder) RefuseStateFolder(state.workDir, *destination.folder);
+    if (destination.folder) {
+        CheckSplitFolder(state.workDir, *destination.folder);
+        RefuseStateFolder(state.workDir, *destination.folder);
+    }
+    options.split = destination.folder.has_value();
     std::vector<ExportedFile> files;
     {
         const FolderReading reading(state, shell);
-        files = ExportTranslations(state.workDir, format, scripts, destination.folder.has_value());
+        files = ExportTranslations(state.workDir, format, scripts, options);
     }
     if (destination.folder) {
-        std::error_code error;
-        fs::create_directories(*destination.folder, error);
-        if (error) throw IoError(*destination.folder, error.value());
-        RefuseStateFolder(state.workDir, *destination.folder);
         for (const ExportedFile& file : files) RefuseGameOrToolFile(state.workDir, *destination.folder / file.name);
-        for (const ExportedFile& file : files) WriteWholeFile(*destination.folder / file.name, AsBytes(file.text));
+        WriteSplitFiles(*destination.folder, files);
     } else if (destination.file) {
         WriteWholeFile(*destination.file, AsBytes(files.front().text));
     }

@@ -34,8 +34,9 @@ bool IsGameOrToolFile(const std::filesystem::path& workDir, const std::filesyste
 // destination that is a file of the game or the tool is refused with an
 // InputError before anything is read. Returns the exported files; with no
 // destination nothing is written and the one file is for the caller.
+// `options.split` follows the destination.
 std::vector<ExportedFile> ExportToFiles(const AppState& state, Shell& shell, const ExchangeFormat& format,
-                                        const std::vector<std::string>& scripts,
+                                        const std::vector<std::string>& scripts, ExportOptions options,
                                         const ExportDestination& destination);
 
 }  // namespace orvane
