@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "gui/ExchangeSettings.h"
 #include "gui/MainWindow.h"
 #include "gui/UserPrompts.h"
 #include "gui/ViewSettings.h"
@@ -60,12 +61,29 @@ void ExportTranslations1Click(TForm1& window, const MainMenuItem&)
     try {
         const std::vector<ExportedFile> exported =
             ExportToFiles(window.State(), window.CommandShell(), *FindExchangeFormat(file.string()), {},
-                          ExportOptions{}, {file, std::nullopt});
+                          ExportOptionsFromSettings(), {file, std::nullopt});
         window.CommandShell().ShowMessage(std::to_string(exported.front().entries) + " entries exported to " +
                                           file.filename().string());
     } catch (const Error& error) {
         window.CommandShell().ReportError(error);
     }
+}
+
+void TranslationTeam1Click(TForm1& window, const MainMenuItem&)
+{
+    UserPrompts& prompts = window.Prompts();
+    const std::optional<QString> translator =
+        prompts.AskText(&window, QStringLiteral("Translation team"),
+                        QStringLiteral("Translator (Last-Translator), as Name <mail>; empty for the account's name:"),
+                        QString::fromStdString(TranslatorSetting()));
+    if (!translator) return;
+    const std::optional<QString> team =
+        prompts.AskText(&window, QStringLiteral("Translation team"),
+                        QStringLiteral("Team (Language-Team); empty for the game folder's name:"),
+                        QString::fromStdString(TeamSetting()));
+    if (!team) return;
+    SetTranslatorSetting(translator->toStdString());
+    SetTeamSetting(team->toStdString());
 }
 
 void ImportTranslations1Click(TForm1& window, const MainMenuItem&)
