@@ -78,7 +78,7 @@ TForm1::TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::fil
     resize(635, 460);
     BuildControls();
     BuildMenus();
-    RecoverIfFree(state_);
+    RecoverIfFree(state_, shell_);
     ReadSettingsAtStart();
     ReloadFileList(state_, shell_);
 }
