@@ -92,6 +92,9 @@ constexpr MainMenuItem kTranslationItems[] = {
     {"PreviousUntranslated1", "Previous untranslated", "Ctrl+Shift+Up", false,
      Call<&TForm1::PreviousUntranslated1Click>},
     {"CheckTranslation1", "Check translation", "Ctrl+F9", true, Call<&TForm1::CheckTranslation1Click>},
+    // The name editor from the keyboard, on the line the phrase list stands
+    // on (F2 is Pack This); the menu key and Shift+F10 on the list do the same.
+    {"RenameSpeaker1", "Rename speaker…", "Ctrl+R", true, Call<&TForm1::RenameSpeaker1Click>},
 };
 
 constexpr MainMenuItem kHelpItems[] = {

@@ -180,7 +180,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "AskBeforeChangingOtherScripts1 Ask before changing other scripts ",
         "Translation", "FilterPhrases1 Filter phrases Ctrl+F", "FindInAllScripts1 Find in all scripts Ctrl+Shift+F", "-",
         "NextUntranslated1 Next untranslated Ctrl+Shift+Down", "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
-        "-", "CheckTranslation1 Check translation Ctrl+F9",
+        "-", "CheckTranslation1 Check translation Ctrl+F9", "-", "RenameSpeaker1 Rename speaker… Ctrl+R",
         "Help", "Help2 Help F1", "Shortcuts1 Shortcuts ", "About1 About ", "Troubles1 Troubles ",
         "Changes1 Changes ", "-", "OpenDir1 Open Dir ", "Contact1 Contacts ", "Supportpage1 Support page ",
     };
@@ -437,9 +437,19 @@ void MainWindowTest::HtmlItemByShortcutWritesAllPagesInTheProgressWindow()
     QVERIFY(std::filesystem::exists(fixture.File("b.htm")));
     QVERIFY(fixture.prompts.messages.isEmpty());
     // What was written, under the step line.
-    auto* bar = fixture.Find<QProgressBar>(progress, "ProgressBar1");
-    QVERIFY(bar->isTextVisible());
-    QCOMPARE(bar->text(), QStringLiteral("2 files written"));
+    auto* written = fixture.Find<QLabel>(progress, "FilesWritten");
+    QCOMPARE(written->text(), QStringLiteral("2 files written"));
+    // Beside the OK button, not under it.
+    auto* ok = fixture.Find<QPushButton>(progress, "Button1");
+    QVERIFY(!written->geometry().intersects(ok->geometry()));
+    QVERIFY(!fixture.Find<QProgressBar>(progress, "ProgressBar1")->geometry().intersects(ok->geometry()));
+    // The keyboard is on OK: Enter closes the window.
+    QCOMPARE(progress.focusWidget(), static_cast<QWidget*>(ok));
+    QTest::keyClick(progress.focusWidget(), Qt::Key_Return);
+    QVERIFY(!progress.isVisible());
+    QVERIFY(main.isEnabled());
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(progress.isVisible());
 
     // "No <img>" keeps the image extension.
     QTest::keyClick(&progress, Qt::Key_Escape);
