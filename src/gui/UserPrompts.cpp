@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -71,6 +73,15 @@ bool DialogPrompts::Confirm(QWidget* parent, const QString& title, const QString
     const bool ok = dialog.exec() == QDialog::Accepted;
     GiveFocusBack(parent, focus);
     return ok;
+}
+
+std::optional<QString> DialogPrompts::AskText(QWidget* parent, const QString& title, const QString& label,
+                                              const QString& initial)
+{
+    bool given = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &given);
+    if (!given) return std::nullopt;
+    return text;
 }
 
 }  // namespace orvane::gui

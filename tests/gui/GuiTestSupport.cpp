@@ -43,6 +43,12 @@ bool ScriptedPrompts::Confirm(QWidget*, const QString&, const QString& text)
     return confirmWithOk;
 }
 
+std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const QString&, const QString&)
+{
+    if (texts.isEmpty()) return std::nullopt;
+    return texts.takeFirst();
+}
+
 void TypeText(QWidget* widget, const QString& text)
 {
     for (const QChar letter : text) {

@@ -27,6 +27,8 @@ public:
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     QString ChooseFileToSave(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
 
     QStringList messages;
     QList<QWidget*> messageParents;  // the window each message was shown over
@@ -37,6 +39,7 @@ public:
     QStringList filesToSave;
     QStringList confirmations;  // the text of every OK/Cancel box shown
     bool confirmWithOk = false;
+    QStringList texts;  // the answers of text boxes, in turn (cancel when none is left)
 };
 
 // A working directory with the tool's five windows on it.
