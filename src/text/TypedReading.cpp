@@ -132,22 +132,42 @@ Weight SingleByteWeight(char32_t character)
 // Windows-1251 lacks; Fit's lone Cyrillic letters are its Shift-JIS codes.
 Weight PairWeight(char32_t character)
 {
-    if (IsKana(character) || IsJapanesePunctuation(character)) return {0, kJapanese};
+    if (IsKana(character)) return {0, kJapanese};
+    if (IsJapanesePunctuation(character)) return {0, kNeutral};
     if (IsCyrillic(character)) return {2, kRussian};
     if (IsKanji(character)) return {3, kJapanese};
     if (InWindows1251(character)) return {4, kNeutral};
     return {4, kNeutral};
 }
 
-// The page reads every unit led by 0xE0..0xEF as letters (а..п), which
-// may be a kanji's lead byte: beside Japanese such a letter is left to the
-// editor's decoding, which weighs both readings.
-bool LetterBesideJapanese(const std::u32string& shown)
+bool IsKanaUnit(std::uint8_t first, std::uint8_t second)
 {
-    const auto japanese = [](char32_t c) { return IsKana(c) || IsKanji(c) || (c > 0x3000 && c <= 0x303F); };
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] < U'а' || shown[i] > U'п') continue;
-        if ((i > 0 && japanese(shown[i - 1])) || (i + 1 < shown.size() && japanese(shown[i + 1]))) return true;
+    return (first == 0x82 && second >= 0x9F && second <= 0xF1) || (first == 0x83 && second >= 0x40 && second <= 0x96);
+}
+
+// A unit of Japanese text: kana, a kanji whose lead byte the page does not
+// take for a letter, or the corner brackets and stops 、。「」『』.
+bool IsJapaneseUnit(std::uint8_t first, std::uint8_t second)
+{
+    if (IsKanaUnit(first, second)) return true;
+    if (first == 0x81) return second == 0x41 || second == 0x42 || (second >= 0x75 && second <= 0x78);
+    return first >= 0x88 && first <= 0x9F && GetCodePage932().DoubleByte(first, second) != CodePage932::kNoCharacter;
+}
+
+// The page reads every unit led by 0xE0..0xEF as two letters, and some of
+// them are kanji too: beside a unit of Japanese text such a unit is left to
+// the editor's decoding, which weighs both readings by their neighbours.
+bool KanjiOrLettersBesideJapanese(ByteView units)
+{
+    const CodePage932& table = GetCodePage932();
+    const std::size_t count = units.size() / 2;
+    const auto japanese = [&](std::size_t unit) { return IsJapaneseUnit(units[2 * unit], units[2 * unit + 1]); };
+    for (std::size_t unit = 0; unit < count; ++unit) {
+        const std::uint8_t first = units[2 * unit];
+        if (first < 0xE0 || first > 0xEF || table.DoubleByte(first, units[2 * unit + 1]) == CodePage932::kNoCharacter) {
+            continue;
+        }
+        if ((unit > 0 && japanese(unit - 1)) || (unit + 1 < count && japanese(unit + 1))) return true;
     }
     return false;
 }
@@ -231,7 +251,7 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
         })) {
         return false;
     }
-    if (LetterBesideJapanese(*shown)) return false;
+    if (KanjiOrLettersBesideJapanese(units)) return false;
     std::string candidate;
     candidate.reserve(units.size() * 2);
     const std::size_t first = pieces_.size();
