@@ -32,6 +32,7 @@ constexpr MainMenuItem kFileItems[] = {
     {"Checkscripts1", "Check scripts", "F9", false, Call<&TForm1::Html1Click>},
     {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
     {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},
+    {"TranslationTeam1", "Translation team…", "", false, TranslationTeam1Click},
     {"Setoriginalgame1", "Set original game\u2026", "", true, Call<&TForm1::Setoriginalgame1Click>},
     {"OpenGameFolder1", "Open game folder…", "Ctrl+O", true, Call<&TForm1::OpenGameFolder1Click>},
     {"RecentFolders1", "Recent folders", "", false, nullptr, std::nullopt, nullptr, nullptr, "", true},

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -52,6 +54,15 @@ bool DialogPrompts::Confirm(QWidget* parent, const QString& title, const QString
     layout->addWidget(buttons);
     dialog.resize(720, 420);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> DialogPrompts::AskText(QWidget* parent, const QString& title, const QString& label,
+                                              const QString& initial)
+{
+    bool given = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &given);
+    if (!given) return std::nullopt;
+    return text;
 }
 
 }  // namespace orvane::gui

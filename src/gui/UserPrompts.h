@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace orvane::gui {
@@ -29,6 +31,13 @@ public:
     // A box that lists `text` under a question, with OK and Cancel; true for
     // OK. A prompt without one cancels.
     virtual bool Confirm(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) { return false; }
+    // A one-line text box under `label`, holding `initial`; the text given,
+    // or nothing when the user cancelled (as a prompt without one does).
+    virtual std::optional<QString> AskText(QWidget* /*parent*/, const QString& /*title*/, const QString& /*label*/,
+                                           const QString& /*initial*/)
+    {
+        return std::nullopt;
+    }
 };
 
 // The prompts of the desktop tool: QMessageBox and QFileDialog.
@@ -38,6 +47,8 @@ public:
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     QString ChooseFileToSave(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
 };
 
 }  // namespace orvane::gui

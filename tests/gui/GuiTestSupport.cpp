@@ -42,6 +42,12 @@ bool ScriptedPrompts::Confirm(QWidget*, const QString&, const QString& text)
     return confirmWithOk;
 }
 
+std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const QString&, const QString&)
+{
+    if (texts.isEmpty()) return std::nullopt;
+    return texts.takeFirst();
+}
+
 // Every test starts from the default view choices.
 GuiFixture::GuiFixture()
 {

@@ -25,6 +25,8 @@ public:
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     QString ChooseFileToSave(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
 
     QStringList messages;
     // Runs as each message is shown, to look at the windows behind it.
@@ -34,6 +36,7 @@ public:
     QStringList filesToSave;
     QStringList confirmations;  // the text of every OK/Cancel box shown
     bool confirmWithOk = false;
+    QStringList texts;  // the answers of text boxes, in turn (cancel when none is left)
 };
 
 // A working directory with the tool's five windows on it.

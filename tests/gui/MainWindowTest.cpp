@@ -165,7 +165,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "File", "Update1 Update Ctrl+U", "-", "UnpackARCdirect1 Extract Ctrl+E", "Unpackmes2 Unpack mes ",
         "Unpackmes1 Unpack all mes Ctrl+Shift+U", "Checkscripts1 Check scripts F9", "-",
         "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ",
-        "-", "Setoriginalgame1 Set original game\u2026 ", "-", "OpenGameFolder1 Open game folder… Ctrl+O",
+        "TranslationTeam1 Translation team… ", "-", "Setoriginalgame1 Set original game\u2026 ", "-", "OpenGameFolder1 Open game folder… Ctrl+O",
         "RecentFolders1 Recent folders ", "Exit1 Exit F10",
         "Edit", "Undo1 Undo Ctrl+Z", "Redo1 Redo Ctrl+Y",
         "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
@@ -522,10 +522,14 @@ void MainWindowTest::TranslationsAreExportedAndImportedOnlyAfterThePreviewIsAcce
     fixture.Open();
     fixture.ClickFile("a.scr");
 
+    fixture.prompts.texts << QStringLiteral("Anna <anna@example.org>") << QStringLiteral(" Fan team ");
+    fixture.Main().Action("TranslationTeam1")->trigger();
     fixture.prompts.filesToSave << QString::fromStdString(fixture.File("out.po").string());
     fixture.Main().Action("ExportTranslations1")->trigger();
     QCOMPARE(fixture.prompts.messages.last(), QStringLiteral("2 entries exported to out.po"));
-    QVERIFY(std::filesystem::exists(fixture.File("out.po")));
+    const std::string exported = ToString(ReadWholeFile(fixture.File("out.po")));
+    QVERIFY(exported.find("\"Last-Translator: Anna <anna@example.org>\\n\"\n\"Language-Team: Fan team\\n\"\n") !=
+            std::string::npos);
 
     const QString preview = QStringLiteral("a.scr:1: こんにちは → Привет\n"
                                            "changed 1, unchanged 0, skipped 0 (empty or fuzzy), refused 0\n");
