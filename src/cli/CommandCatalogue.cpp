@@ -251,7 +251,7 @@ std::vector<CommandRow> MakeCatalogue()
         },
         {
             .name = "import",
-            .usage = "import FILE... [--dry-run] [--fuzzy] [--fit]",
+            .usage = "import FILE... [--dry-run] [--fuzzy] [--fit] [--no-fit] [--refit]",
             .summary = "write the translations of PO, XLIFF or CSV files into the scripts",
             .details =
             "Reads the exchange files (the format by the extension: .po, .xliff or\n"
@@ -259,18 +259,25 @@ std::vector<CommandRow> MakeCatalogue()
             "editor does with \"Only this phrase\": behind the speaker's name, every\n"
             "jump address behind it corrected, the change appended to \"update.log\"\n"
             "and the pages of the changed scripts written again; a speaker entry\n"
-            "renames the speaker everywhere. An entry whose source is not the run's\n"
-            "original, that names no run, whose text cannot be stored or that would\n"
-            "outgrow the script buffer is refused, with FILE:LINE and why on stdout;\n"
-            "one that reads as the run does now changes nothing. Everything is one\n"
+            "renames the speaker everywhere. The text is laid out by Fit (see fit),\n"
+            "so that the page shows it as typed; where Fit cannot, it is stored as\n"
+            "the phrase editor stores it, and the count of such entries is told.\n"
+            "An entry whose source is not the run's original, that names no run,\n"
+            "whose text cannot be stored or that would outgrow the script buffer is\n"
+            "refused, with FILE:LINE and why on stdout; one that reads as the run\n"
+            "does now (as typed, or as the page reads it, the form older exports\n"
+            "wrote) changes nothing. \\xNN in a text names a byte. Everything is one\n"
             "change of the folder's history. Prints the counts: changed, unchanged,\n"
             "skipped (empty or fuzzy), refused. The exit status is 1 when an entry\n"
             "was refused.\n"
             "\n"
             "  --dry-run   judge every entry, write nothing\n"
             "  --fuzzy     take fuzzy translations too\n"
-            "  --fit       lay the translations out with Fit (see fit)\n",
-            .options = {{"--dry-run"}, {"--fuzzy"}, {"--fit"}},
+            "  --no-fit    store the text as the phrase editor does, without Fit\n"
+            "  --refit     lay out by Fit the unchanged runs the page does not show\n"
+            "              as typed\n"
+            "  --fit       lay the translations out with Fit (the default)\n",
+            .options = {{"--dry-run"}, {"--fuzzy"}, {"--fit"}, {"--no-fit"}, {"--refit"}},
             .run = RunImport,
         },
         {

@@ -34,6 +34,8 @@ struct ExchangeEntry {
     // msgid; XLIFF: its trans-unit; CSV: the row's first line), from 1.
     std::string file;
     std::size_t line = 0;
+
+    bool keptTranslated = false;  // the kept original already holds this translation (a note, Facts.h)
 };
 
 // Input refused at one line of an exchange file; its text reads

@@ -23,30 +23,14 @@ constexpr std::uint8_t kBlank = 0x20;
 constexpr std::uint8_t kSmallYaByte = 0xFF;
 constexpr char32_t kSmallYa = U'я';
 
-// Windows-1251 from 0x80 to 0xBF; 0x98 is no character.
-constexpr std::array<char16_t, 64> kWindows1251High = {
-    u'Ђ', u'Ѓ', u'‚', u'ѓ', u'„', u'…', u'†', u'‡', u'€', u'‰', u'Љ', u'‹', u'Њ', u'Ќ', u'Ћ', u'Џ',
-    u'ђ', u'‘', u'’', u'“', u'”', u'•', u'–', u'—', 0,    u'™', u'љ', u'›', u'њ', u'ќ', u'ћ', u'џ',
-    u'\u00A0', u'Ў', u'ў', u'Ј', u'¤', u'Ґ', u'¦', u'§', u'Ё', u'©', u'Є', u'«', u'¬', u'\u00AD', u'®', u'Ї',
-    u'°', u'±', u'І', u'і', u'ґ', u'µ', u'¶', u'·', u'ё', u'№', u'є', u'»', u'ј', u'Ѕ', u'ѕ', u'ї',
-};
-
-// The character a Windows-1251 byte stands for; 0 for none (0x98) and for
-// the control bytes, which nobody types.
 char32_t Windows1251(std::uint8_t byte)
 {
-    if (byte < 0x20 || byte == 0x7F) return 0;
-    if (byte < 0x80) return byte;
-    if (byte >= 0xC0) return U'А' + (byte - 0xC0);
-    return kWindows1251High[byte - 0x80];
+    return Windows1251Character(byte);
 }
 
 bool InWindows1251(char32_t character)
 {
-    if (character < 0x80) return character >= 0x20 && character != 0x7F;
-    if (character >= U'А' && character <= U'я') return true;
-    return std::find(kWindows1251High.begin(), kWindows1251High.end(), static_cast<char16_t>(character)) !=
-           kWindows1251High.end();
+    return Windows1251Byte(character).has_value();
 }
 
 bool IsRussianLetter(char32_t character)

@@ -102,13 +102,14 @@ TEST_F(OriginalCommands, SetRefusesWhatItCannotRead)
     EXPECT_FALSE(dir.Exists(".orvane/original/source"));
 }
 
-TEST_F(OriginalCommands, ListReadablePrintsEachRunAsThePageReadsItWithoutAnOriginal)
+TEST_F(OriginalCommands, ListReadablePrintsEachRunAsTypedWithoutAnOriginal)
 {
     dir.Write("a01.scr", kTranslatedScript);
     const test::CliResult result = Run("list a01.scr --readable");
     EXPECT_EQ(result.status, 0) << result.err;
-    // Without the original, the kanji 筧 reads as the page shows it: "вЁ".
-    EXPECT_EQ(result.out, "1 [00000000] ［вЁ］：こんにちは\n"
+    // A full-width speaker tag is Japanese: the kanji 筧 reads as itself,
+    // though the page shows it as "вЁ".
+    EXPECT_EQ(result.out, "1 [00000000] ［筧］：こんにちは\n"
                           "2 [00000014] [ Харуто] : Привет\n");
 }
 

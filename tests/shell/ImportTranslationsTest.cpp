@@ -17,6 +17,8 @@
 #include "text/RunText.h"
 #include "text/TypedText.h"
 
+#include "text/TypedReading.h"
+
 #include <gtest/gtest.h>
 
 #include "ExchangePeers.h"
@@ -75,13 +77,15 @@ std::map<std::string, Bytes> GameFiles(const TranslationGame& game)
     return files;
 }
 
-TEST(ImportTranslations, GivesTheScriptsPagesAndLogOfThePhraseEditorWithOnlyThisPhrase)
+TEST(ImportTranslations, WithoutFitGivesTheScriptsPagesAndLogOfThePhraseEditorWithOnlyThisPhrase)
 {
     const TranslationGame imported(4);
     const TranslationGame typed(4);
     const std::vector<ExchangeEntry> entries = Translated(imported);
     WriteEntries(imported, "all.po", entries);
-    const ImportReport report = Import(imported, {"all.po"});
+    ImportOptions noFit;
+    noFit.fit = false;
+    const ImportReport report = Import(imported, {"all.po"}, noFit);
     EXPECT_EQ(report.Count(ImportOutcome::Refused), 0u) << DescribeRefusals(report);
     EXPECT_GT(report.Count(ImportOutcome::Changed), 100u);
 
@@ -96,7 +100,10 @@ TEST(ImportTranslations, GivesTheScriptsPagesAndLogOfThePhraseEditorWithOnlyThis
         const std::size_t index = context.phraseNumber - 1;
         const Bytes oldPhrase(state.phrases.lines[index].begin() + kListLinePrefixLength,
                               state.phrases.lines[index].end());
-        const Bytes newPhrase = ComposePhrase(FindNamePrefix(oldPhrase), EncodeTypedText(entry.target, ""));
+        // A text that already reads as the run does is no change.
+        const Bytes tag = FindNamePrefix(oldPhrase);
+        if (TypedReading(tag, ByteView(oldPhrase).subspan(tag.size())) == entry.target) continue;
+        const Bytes newPhrase = ComposePhrase(tag, EncodeTypedText(entry.target, ""));
         ApplyPhraseChange(state, shell, {index, state.phrases.entries[index], oldPhrase, newPhrase, true},
                           [](const std::string&) {});
     }
