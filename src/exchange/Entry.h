@@ -35,6 +35,12 @@ struct ExchangeEntry {
     std::string file;
     std::size_t line = 0;
 
+    // Set by the readers: why this entry cannot be taken (its context names
+    // nothing, a text breaks the rules of EntryText.h...), or empty. A fault
+    // of one entry is the entry's; only a file that cannot be read at all is
+    // refused whole, with an ExchangeInputError.
+    std::string problem;
+
     bool keptTranslated = false;  // the kept original already holds this translation (a note, Facts.h)
 };
 

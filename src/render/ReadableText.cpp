@@ -1,5 +1,6 @@
 #include "render/ReadableText.h"
 
+#include "base/Hex.h"
 #include "base/Utf8.h"
 #include "render/CodePage932.h"
 #include "render/PageUnit.h"
@@ -57,10 +58,8 @@ void ReadCodePage932(ByteView bytes, Visit&& visit)
 
 void AppendEscaped(std::string& text, std::uint8_t byte)
 {
-    constexpr char kHex[] = "0123456789ABCDEF";
     text += "\\x";
-    text += kHex[byte >> 4];
-    text += kHex[byte & 0xF];
+    AppendUpperHexByte(text, byte);
 }
 
 std::string Readable(ByteView bytes)

@@ -18,7 +18,9 @@ namespace orvane {
 // exchange files (PO, XLIFF, CSV, told by their extensions) written into the
 // scripts of the working folder.
 //
-// Each entry with a translation (a fuzzy one only when asked) is judged
+// An entry the reader found a problem in is refused with it. Each entry with
+// a translation (a fuzzy one only when asked) that names a run or speaker no
+// earlier entry named is judged
 // against the kept original game: its source must be the original text of
 // its run (else the file belongs to another version of the game); a
 // translation that reads as the run's current text, or that would store the
@@ -60,6 +62,7 @@ struct ImportedEntry {
     std::string after;   // the translation
     bool oldForm = false;      // unchanged: the translation is the page's reading earlier exports wrote
     bool unshowable = false;   // the run's text (as stored, or as it stays) will not show as typed
+    bool mixed = false;  // changed, and the run still holds Japanese letters (text/RunStatus.h)
 };
 
 struct ImportReport {
@@ -68,6 +71,7 @@ struct ImportReport {
     bool written = false;
 
     std::size_t Count(ImportOutcome outcome) const;
+    std::size_t Mixed() const;  // changed entries that are mixed
 };
 
 // The entries of every file, in order, each named in refusals by its path
@@ -95,7 +99,8 @@ ImportReport ImportTranslations(AppState& state, Shell& shell, std::span<const s
 
 // "FILE:LINE: refused: why", one line per refusal, then
 // "changed 3, unchanged 10, skipped 2 (empty or fuzzy), refused 1", with
-// "unchanged 10 (4 unchanged (old export form))" when some were.
+// "unchanged 10 (4 unchanged (old export form))" when some were, followed by
+// "; 2 of the changed runs still hold Japanese (mixed)" when some do.
 std::string DescribeRefusals(const ImportReport& report);
 std::string DescribeCounts(const ImportReport& report);
 
@@ -103,5 +108,16 @@ std::string DescribeCounts(const ImportReport& report);
 // "12 entries will not show as typed; see `orvane-cli qa --only unshowable`"
 // "3 unchanged entries do not show as typed; `import --refit` lays them out by Fit"
 std::vector<std::string> DescribeUnshowable(const ImportReport& report);
+
+// The files of a split export's folder (shell/ExportTranslations.h) that an
+// import takes: those of `language` ("a01.scr/ru.po", "speakers/ru.xliff"),
+// in name order, looked for in the folder and one level below. Templates
+// (.pot) and the files of other languages are passed over and named, as
+// "a01.scr/a01.pot (a template)".
+struct ExchangeFolderFiles {
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> skipped;
+};
+ExchangeFolderFiles ExchangeFilesInFolder(const std::filesystem::path& dir, const std::string& language);
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "text/Fit.h"
 
 #include "base/Errors.h"
+#include "base/Hex.h"
 #include "base/Utf8.h"
 #include "text/RunText.h"
 #include "text/StandIns.h"
@@ -9,7 +10,6 @@
 #include "render/ReadableText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace orvane {
 
@@ -50,8 +50,8 @@ std::optional<std::uint16_t> UsableCode(char32_t character)
 // "0xNN", or "\xNN" as the page writes a byte it cannot read.
 std::string HexByte(unsigned value, const char* prefix = "0x")
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%s%02X", prefix, value);
+    std::string text = prefix;
+    AppendUpperHexByte(text, static_cast<std::uint8_t>(value));
     return text;
 }
 
@@ -228,6 +228,11 @@ FitResult LayOut(const std::vector<CharacterLayout>& layouts)
 }
 
 }  // namespace
+
+bool FitCanFollowTag(ByteView tag)
+{
+    return tag.size() % 2 == 0;
+}
 
 FitResult FitTypedText(std::string_view typed)
 {
