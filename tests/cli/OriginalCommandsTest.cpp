@@ -83,7 +83,7 @@ TEST_F(OriginalCommands, SetFromAnArchiveKeepsItsEntriesDecoded)
     const test::CliResult set = Run("original set orig.arc");
     EXPECT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(set.out, "Kept 2 scripts (4 runs) from orig.arc as the original game.\n"
-                       "Warning: its scripts already hold Russian text.\n");
+                       "Warning: its scripts already hold Russian text in 1 run (25 %); they count as translated.\n");
     EXPECT_EQ(dir.Read(".orvane/original/scripts/a01.scr"), kOriginalScript);
     EXPECT_EQ(dir.Read(".orvane/original/scripts/a02.scr"), kTranslatedScript);
 }
