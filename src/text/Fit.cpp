@@ -241,7 +241,11 @@ FitResult FitTypedText(std::string_view typed)
 
 FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder)
 {
-    const std::vector<Utf8Character> characters = SplitUtf8(typed);
+    return FitCharacters(typed, SplitUtf8(typed), encoder);
+}
+
+FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>& characters, TypedTextEncoder* encoder)
+{
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t point = characters[i].point;
         if (!characters[i].valid) return Refused(i, HexByte(point, "\\x"), "the text is not valid UTF-8 here");

@@ -238,15 +238,17 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
     if (KanjiOrLettersBesideJapanese(units)) return false;
     std::string candidate;
     candidate.reserve(units.size() * 2);
+    characters_.clear();
     const std::size_t first = pieces_.size();
     for (const char32_t character : *shown) {
         const char32_t typed = ReadBackForm(character);
         if (typed < 0x20 || typed == 0x7F) return false;
+        characters_.push_back({typed, candidate.size(), true});
         AppendUtf8(candidate, typed);
         pieces_.push_back({typed, 0, false});
     }
     if (!encoder_) encoder_ = std::make_unique<TypedTextEncoder>();
-    const FitResult fitted = FitTypedText(candidate, encoder_.get());
+    const FitResult fitted = FitCharacters(candidate, characters_, encoder_.get());
     if (!fitted.fitted() || !std::equal(fitted.stored.begin(), fitted.stored.end(), units.begin(), units.end())) {
         return false;
     }
@@ -262,6 +264,7 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
 void TypedReader::ReadAsEditor(ByteView text)
 {
     pieces_.clear();
+    if (ReadAsPlainRussian(text)) return;
     const std::size_t n = text.size();
     cost_.assign((n + 1) * kScripts, kUnreachable);
     step_.assign((n + 1) * kScripts * 2, kNone);  // per state: the step taken into it and the script before it
@@ -310,6 +313,29 @@ void TypedReader::ReadAsEditor(ByteView text)
         }
     }
     std::reverse(pieces_.begin(), pieces_.end());
+}
+
+// Text of Russian letters, ASCII and the common signs of Russian text, no
+// two signs side by side and no byte that leads kana, Japanese punctuation
+// or a Cyrillic code of Shift-JIS (0x81..0x84): every Shift-JIS pair in it
+// costs more than its two bytes read alone (a kanji 3, the two bytes at most
+// 2, and no switch of script), so the cheapest reading is byte by byte.
+bool TypedReader::ReadAsPlainRussian(ByteView text)
+{
+    bool sign = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::uint8_t byte = text[at];
+        if (byte >= 0x81 && byte <= 0x84) return false;
+        const char32_t character = Windows1251(byte);
+        if (character == 0) return false;
+        const std::int32_t cost = SingleByteWeight(character).cost;
+        if (cost > 2 || (cost == 2 && sign)) return false;
+        sign = cost == 2;
+    }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        pieces_.push_back({Windows1251(text[at]), static_cast<std::uint32_t>(at), false});
+    }
+    return true;
 }
 
 // The lead-byte rule put a blank before every "я" that would have led a

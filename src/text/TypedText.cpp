@@ -46,6 +46,7 @@ std::optional<std::uint8_t> Windows1251Byte(char32_t character)
 {
     if (character < 0x80) return static_cast<std::uint8_t>(character);
     if (character >= U'А' && character <= U'я') return static_cast<std::uint8_t>(0xC0 + (character - U'А'));
+    if (character < 0xA0 || character > 0x2122) return std::nullopt;  // beyond the table's characters
     for (std::size_t i = 0; i < kWindows1251High.size(); ++i) {
         if (kWindows1251High[i] != 0 && kWindows1251High[i] == character) return static_cast<std::uint8_t>(0x80 + i);
     }
