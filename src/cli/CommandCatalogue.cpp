@@ -279,7 +279,7 @@ std::vector<CommandRow> MakeCatalogue()
         },
         {
             .name = "import",
-            .usage = "import (FILE|FOLDER)... [--language CODE] [--dry-run] [--fuzzy] [--fit]",
+            .usage = "import (FILE|FOLDER)... [--language CODE] [--dry-run] [--fuzzy] [--fit] [--no-fit] [--refit]",
             .summary = "write the translations of PO, XLIFF or CSV files into the scripts",
             .details = "Reads the exchange files (the format by the extension: .po, .xliff or\n"
                        ".xlf, .csv) and writes each translation into its run as the phrase\n"
@@ -290,11 +290,15 @@ std::vector<CommandRow> MakeCatalogue()
                        "files of the language (a01.scr/ru.po ...); templates and other languages\n"
                        "are passed over and named. An entry is named by its msgctxt, else by a\n"
                        "\"#:\" reference, an XLIFF id or context group, or a CSV location, so the\n"
-                       "files translate-toolkit converts import too. An entry whose source is not\n"
-                       "the run's original, that names no run, whose text cannot be stored or\n"
-                       "that would outgrow the script buffer is refused, with FILE:LINE and why\n"
-                       "on stdout, and the others are imported; only a file that cannot be read\n"
-                       "is refused whole. One that reads as the run does now changes nothing.\n"
+                       "files translate-toolkit converts import too. The text is laid out by Fit\n"
+                       "(see fit), so that the page shows it as typed; where Fit cannot, it is\n"
+                       "stored as the phrase editor stores it, and the count of such entries is\n"
+                       "told. \\xNN in a text names a byte. An entry whose source is not the\n"
+                       "run's original, that names no run, whose text cannot be stored or that\n"
+                       "would outgrow the script buffer is refused, with FILE:LINE and why on\n"
+                       "stdout, and the others are imported; only a file that cannot be read is\n"
+                       "refused whole. One that reads as the run does now (as typed, or as the\n"
+                       "page reads it, the form older exports wrote) changes nothing.\n"
                        "Everything is one change of the folder's history. Prints the counts:\n"
                        "changed, unchanged, skipped (empty or fuzzy), refused, and how many\n"
                        "changed runs still hold Japanese (mixed). The exit status is 1 when an\n"
@@ -303,8 +307,11 @@ std::vector<CommandRow> MakeCatalogue()
                        "  --language CODE  the language of the files a FOLDER stands for (ru)\n"
                        "  --dry-run        judge every entry, write nothing\n"
                        "  --fuzzy          take fuzzy translations too\n"
-                       "  --fit            lay the translations out with Fit (see fit)\n",
-            .options = {{"--language", "CODE"}, {"--dry-run"}, {"--fuzzy"}, {"--fit"}},
+                       "  --no-fit         store the text as the phrase editor does, without Fit\n"
+                       "  --refit          lay out by Fit the unchanged runs the page does not\n"
+                       "                   show as typed\n"
+                       "  --fit            lay the translations out with Fit (the default)\n",
+            .options = {{"--language", "CODE"}, {"--dry-run"}, {"--fuzzy"}, {"--fit"}, {"--no-fit"}, {"--refit"}},
             .run = RunImport,
         },
         {
