@@ -1,6 +1,9 @@
 #include "gui/NameEditor.h"
 
 #include "gui/GlossaryNameOffer.h"
+#include "shell/GameRuns.h"
+#include "shell/SameTextPlaces.h"
+#include "text/TranslationStats.h"
 
 #include "gui/DialogKeys.h"
 #include "gui/DialogWidgets.h"
@@ -49,6 +52,9 @@ TForm4::TForm4(TForm1& mainWindow)
     readable_->setToolTip(QStringLiteral("The new speaker tag as the script page reads it"));
     oButton_ = Named(new QPushButton(QStringLiteral("&OK"), this), "oButton");
     label3_ = Named(new QLabel(this), "Label3");
+    reachLine_ = Named(new QLabel(this), "ReachLine");
+    reachLine_->setToolTip(QStringLiteral("The phrases OK renames: every phrase of every script that begins with "
+                                          "this speaker's tag"));
     cButton_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cButton");
     originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
     original_ = Named(new QLineEdit(this), "OriginalSpeaker");
@@ -74,6 +80,7 @@ TForm4::TForm4(TForm1& mainWindow)
     nameRow->addWidget(label2_);
     layout->addLayout(nameRow);
     layout->addWidget(readable_);
+    layout->addWidget(reachLine_);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(oButton_);
     buttonRow->addWidget(label3_, 1);
@@ -97,6 +104,23 @@ TForm4::TForm4(TForm1& mainWindow)
     Refresh();
 }
 
+// How far OK reaches, before it is pressed: "1,666 places in 120 scripts".
+void TForm4::ShowReach()
+{
+    const AppState& state = main_.State();
+    try {
+        const SameTextPlaces places =
+            PlacesWithPrefix(LoadGameRuns(state.workDir, RunTexts::StatusOnly), model_.oldPrefix(), ListedScriptName(state));
+        reachLine_->setText(QStringLiteral("%1 %2 in %3 %4")
+                                .arg(QString::fromStdString(WithThousandsSeparators(places.runs)),
+                                     places.runs == 1 ? QStringLiteral("place") : QStringLiteral("places"),
+                                     QString::fromStdString(WithThousandsSeparators(places.scripts)),
+                                     places.scripts == 1 ? QStringLiteral("script") : QStringLiteral("scripts")));
+    } catch (const Error&) {
+        reachLine_->clear();  // a script that cannot be read: OK reports it when it meets it
+    }
+}
+
 void TForm4::Open(int index)
 {
     keys_->RememberFocus();
@@ -104,6 +128,7 @@ void TForm4::Open(int index)
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     glossaryName_->ShowFor(model_.fields().originalSpeaker);
     if (storedBytes_) glossaryName_->hide();
+    ShowReach();
     Refresh();
     CentreOn(this, &main_);
     show();

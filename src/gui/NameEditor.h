@@ -38,6 +38,7 @@ public:
 
 private:
     void Edit1Change(const QString& text);
+    void ShowReach();
     void Refresh();
 
     TForm1& main_;
@@ -52,6 +53,7 @@ private:
     QLineEdit* readable_;
     QPushButton* oButton_;
     QLabel* label3_;
+    QLabel* reachLine_;
     QPushButton* cButton_;
 
     bool storedBytes_ = false;  // View > "Show stored bytes" was on as the dialog opened

@@ -211,13 +211,8 @@ bool Workbench::OpenRun(const std::string& script, std::uint32_t line)
     const int row = static_cast<int>(found - names.begin());
     window_.FileListWidget()->setCurrentRow(row);
     window_.FileListBox1Click(row);
-    QTreeWidget* list = window_.PhraseListBox();
-    QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(line) - 1);
-    if (item == nullptr) return false;
-    if (item->isHidden()) filter_->Clear();
-    list->setCurrentItem(item);
-    list->scrollToItem(item);
-    list->setFocus(Qt::OtherFocusReason);
+    if (!window_.SelectPhraseLine(static_cast<int>(line))) return false;
+    window_.PhraseListBox()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // underlined; and File > Translation memory….
 #include "GuiTestSupport.h"
 
+#include "gui/PhraseBox.h"
 #include "gui/SuggestionsPane.h"
 #include "shell/OriginalCapture.h"
 #include "text/Fit.h"
@@ -65,7 +66,7 @@ void MemoryPaneTest::CtrlOnePutsTheBestSuggestionInTheBox()
     QVERIFY(row->text().contains(QStringLiteral("<b>100</b>")));
     QVERIFY(!fixture.Find<QLabel>(editor, "Suggestion2")->isVisibleTo(&editor));
 
-    auto* box = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* box = fixture.Find<PhraseBox>(editor, "Edit");
     QApplication::setActiveWindow(&editor);
     QVERIFY(QTest::qWaitForWindowActive(&editor));
     QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);

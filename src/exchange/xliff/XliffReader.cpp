@@ -194,7 +194,8 @@ private:
         }
         for (pugi::xml_node note : unit.children()) {
             if (!Named(note, "note")) continue;
-            for (const std::string_view line : LinesOf(PlainText(note, entry))) names.emplace_back(line);
+            const std::string text = PlainText(note, entry);
+            for (const std::string_view line : LinesOf(text)) names.emplace_back(line);
         }
         return names;
     }
