@@ -78,7 +78,7 @@ TForm1::TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::fil
     resize(635, 460);
     BuildControls();
     BuildMenus();
-    RecoverIfFree(state_);
+    RecoverIfFree(state_, shell_);
     ReadSettingsAtStart();
     ReloadFileList(state_, shell_);
 }
@@ -143,9 +143,14 @@ void TForm1::BuildControls()
     listBox_->setUniformRowHeights(true);
     listBox_->setAllColumnsShowFocus(true);
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listBox_->header()->setStretchLastSection(true);
-    listBox_->setColumnWidth(0, 240);
-    listBox_->setColumnWidth(kReadableColumn, 360);
+    // The text takes the width, shared with the original when one is kept;
+    // long lines are cut in the middle, and the tooltip holds them whole.
+    listBox_->header()->setStretchLastSection(false);
+    listBox_->header()->setSectionResizeMode(kStoredBytesColumn, QHeaderView::Interactive);
+    listBox_->header()->setSectionResizeMode(kReadableColumn, QHeaderView::Stretch);
+    listBox_->header()->setSectionResizeMode(kOriginalColumn, QHeaderView::Stretch);
+    listBox_->setColumnWidth(kStoredBytesColumn, 240);
+    listBox_->setTextElideMode(Qt::ElideMiddle);
     listBox_->setCursor(Qt::PointingHandCursor);
     listBox_->viewport()->setCursor(Qt::PointingHandCursor);
     listBox_->setStyleSheet(QStringLiteral("QTreeWidget#ListBox { background: #E8E8E8; }"));
@@ -386,9 +391,13 @@ void TForm1::RedrawPhraseList()
         item->setText(kStoredBytesColumn, columns.storedBytes);
         item->setText(kReadableColumn, columns.readable);
         item->setText(kOriginalColumn, columns.original);
+        for (const int column : {kStoredBytesColumn, kReadableColumn, kOriginalColumn}) {
+            item->setToolTip(column, item->text(column));
+        }
         items.append(item);
     }
     listBox_->setColumnHidden(kStoredBytesColumn, !StoredBytesShown());
+    listBox_->setColumnHidden(kOriginalColumn, !original.has_value());
     listBox_->addTopLevelItems(items);
     listBox_->setUpdatesEnabled(true);
     listBox_->setEnabled(state_.phrases.enabled);

@@ -1,9 +1,9 @@
 #include "gui/NameEditor.h"
 
-#include "gui/GlossaryNameOffer.h"
 #include "shell/GameRuns.h"
 #include "shell/SameTextPlaces.h"
 #include "text/TranslationStats.h"
+#include "gui/GlossaryNameOffer.h"
 
 #include "gui/DialogKeys.h"
 #include "gui/DialogWidgets.h"
@@ -126,9 +126,9 @@ void TForm4::Open(int index)
     keys_->RememberFocus();
     storedBytes_ = StoredBytesShown();
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
+    ShowReach();
     glossaryName_->ShowFor(model_.fields().originalSpeaker);
     if (storedBytes_) glossaryName_->hide();
-    ShowReach();
     Refresh();
     CentreOn(this, &main_);
     show();

@@ -179,8 +179,8 @@ void TForm2::Open(int index)
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     otherScripts_.Count(main_.State(), model_.oldPhrase(), static_cast<std::uint32_t>(index + 1));
     sameTextLine_->setText(otherScripts_.Note());
-    suggestions_->ShowFor(static_cast<std::uint32_t>(index + 1), model_.fields().original.text);
     PrepareSpeller();
+    suggestions_->ShowFor(static_cast<std::uint32_t>(index + 1), model_.fields().original.text);
     Refresh();
     CentreOn(this, &main_);
     show();

@@ -107,12 +107,12 @@ private:
     QCheckBox* fitTypedText_;
     QLabel* sameTextLine_;  // "also in 819 places in 168 scripts"
     OtherScriptsConfirmation otherScripts_;
-    SuggestionsPane* suggestions_;  // the translation memory's, under the original
 
     std::unique_ptr<Speller> speller_;
     std::unique_ptr<TypedSpelling> spelling_;
     std::filesystem::path spellerFolder_;  // the game folder the speller was made for
     QTimer* livePage_;
+    SuggestionsPane* suggestions_;  // the translation memory's, under the original
 };
 
 }  // namespace orvane::gui

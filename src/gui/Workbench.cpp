@@ -180,12 +180,15 @@ void Workbench::ApplyFilter()
     const RunMatcher matcher(filter_->Pattern(), filter_->Status());
     const bool everything = filter_->IsEmpty();
     list->setUpdatesEnabled(false);
+    std::size_t hits = 0;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const bool shown = everything || (static_cast<std::size_t>(row) < listed_.size() &&
                                           matcher.Matches(listed_[static_cast<std::size_t>(row)]));
         list->topLevelItem(row)->setHidden(!shown);
+        if (shown) ++hits;
     }
     list->setUpdatesEnabled(true);
+    filter_->ShowHits(hits, static_cast<std::size_t>(list->topLevelItemCount()));
 }
 
 void Workbench::FocusFilter()

@@ -5,6 +5,8 @@
 #include "GuiTestSupport.h"
 
 #include "base/FileIo.h"
+#include "gui/PhraseListText.h"
+#include "shell/OriginalCapture.h"
 #include "gui/PreviewBrowser.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -97,6 +99,7 @@ private slots:
     void AMisspeltWordIsUnderlinedAndItsMenuReplacesItOrAddsItToTheWordList();
     void ALongRunWrapsInTheBoxWhichTakesNoLineBreak();
     void TheRenameShortcutsOpenTheNameEditorWhichCountsItsReachBeforeOk();
+    void TheListGivesTheTextTheWidthAndTheFilterCountsItsHits();
 };
 
 void TranslatorPathsTest::ApplyKeepsThePlaceSoDownAndEnterEditTheNextPhrase()
@@ -335,6 +338,35 @@ void TranslatorPathsTest::TheRenameShortcutsOpenTheNameEditorWhichCountsItsReach
     QTest::keyClick(PhraseListOf(fixture), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(!editor.isVisible());
     QCOMPARE(fixture.prompts.messages, QStringList{QStringLiteral("Phrase contains not any name!")});
+}
+
+void TranslatorPathsTest::TheListGivesTheTextTheWidthAndTheFilterCountsItsHits()
+{
+    GuiFixture fixture;
+    const Bytes script = TextRunScript(TenPhrases());
+    fixture.WriteFile("a.scr", script);
+    fixture.Open();
+    ChooseFirstScriptByKeys(fixture);
+    QTreeWidget* list = PhraseListOf(fixture);
+    // No original kept: the text column has the list's width to itself.
+    QVERIFY(list->isColumnHidden(kOriginalColumn));
+    QVERIFY(list->columnWidth(kReadableColumn) > list->viewport()->width() * 9 / 10);
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(list->topLevelItem(4)->toolTip(kReadableColumn), list->topLevelItem(4)->text(kReadableColumn));
+
+    // Ctrl+F, a pattern typed: the hits beside it.
+    auto* hits = fixture.Find<QLabel>(fixture.Main(), "FilterHits");
+    QCOMPARE(hits->text(), QString());
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    TypeText(fixture.Main().focusWidget(), QStringLiteral("五"));
+    QTRY_COMPARE(hits->text(), QStringLiteral("1 of 10"));
+    QTest::keyClick(fixture.Main().focusWidget(), Qt::Key_Backspace);
+    QTRY_COMPARE(hits->text(), QString());
+
+    // With the original kept, the original column shares the width.
+    KeepOriginal(fixture.Dir(), "test", {{"a.scr", script}}, "2026-12-22T07:43:00Z");
+    QTest::keyClick(fixture.Find<QListWidget>(fixture.Main(), "FileListBox1"), Qt::Key_Return);
+    QVERIFY(!list->isColumnHidden(kOriginalColumn));
 }
 
 int main(int argc, char* argv[])
