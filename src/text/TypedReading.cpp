@@ -1,5 +1,6 @@
 #include "text/TypedReading.h"
 
+#include "base/Hex.h"
 #include "base/Utf8.h"
 #include "render/CodePage932.h"
 #include "render/CyrillicMap.h"
@@ -386,15 +387,13 @@ bool TypedReader::DropsBlankBefore(std::size_t blank)
 
 std::string TypedReader::Written() const
 {
-    constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(pieces_.size() * 2);
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
         if (piece.escaped) {
             text += "\\x";
-            text += kHex[piece.character >> 4];
-            text += kHex[piece.character & 0xF];
+            AppendUpperHexByte(text, static_cast<std::uint8_t>(piece.character));
             continue;
         }
         // A typed backslash that the notation would take for a byte.
