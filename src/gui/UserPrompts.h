@@ -40,6 +40,10 @@ public:
     }
 };
 
+// After a box has closed: `parent`'s window is brought back to the front and
+// `focus` (the control that had the keyboard before the box) gets it again.
+void GiveFocusBack(QWidget* parent, QWidget* focus);
+
 // The prompts of the desktop tool: QMessageBox and QFileDialog.
 class DialogPrompts : public UserPrompts {
 public:

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+class QWidget;
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +31,7 @@ public:
                                    const QString& initial) override;
 
     QStringList messages;
+    QList<QWidget*> messageParents;  // the window each message was shown over
     // Runs as each message is shown, to look at the windows behind it.
     std::function<void(const QString&)> onMessage;
     QStringList filters;       // the filter of every chooser shown
@@ -81,6 +84,10 @@ public:
     std::unique_ptr<OrvaneWindows> windows;
     QUrl lastLoaded;
 };
+
+// Types `text` into `widget` key by key, as a keyboard would, letters beyond
+// ASCII included (QTest's own typing knows ASCII keys only).
+void TypeText(QWidget* widget, const QString& text);
 
 // A compiled script made only of text runs, one per phrase.
 Bytes TextRunScript(const std::vector<Bytes>& phrases);
