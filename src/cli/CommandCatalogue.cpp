@@ -215,7 +215,8 @@ std::vector<CommandRow> MakeCatalogue()
                        "pages) and removes the files it created, as the desktop tool's\n"
                        "Edit > Undo does. Refused, naming the file and changing nothing, when a\n"
                        "file is no longer the version the change wrote. The folder keeps at\n"
-                       "least the last 100 changes in \".orvane/\".\n",
+                       "least the last 100 changes in \".orvane/\". With nothing to undo the\n"
+                       "exit status is 3.\n",
             .options = {},
             .run = RunUndo,
         },
@@ -225,7 +226,8 @@ std::vector<CommandRow> MakeCatalogue()
             .summary = "make the change undone last again",
             .details = "Writes again the bytes of the oldest undone change, as Edit > Redo does;\n"
                        "refused, naming the file, when a file is no longer the version the undo\n"
-                       "put back. A new change drops the changes a redo could bring back.\n",
+                       "put back. A new change drops the changes a redo could bring back. With\n"
+                       "nothing to redo the exit status is 3.\n",
             .options = {},
             .run = RunRedo,
         },
@@ -235,7 +237,8 @@ std::vector<CommandRow> MakeCatalogue()
             .summary = "list the changes that undo and redo reach",
             .details = "Prints one line per change the folder's journal keeps, oldest first:\n"
                        "the time (UTC), the command, the caption (\"(undone)\" after one that\n"
-                       "redo would bring back) and the files it wrote.\n",
+                       "redo would bring back) and the files it wrote. A change whose state is\n"
+                       "unreadable is named on stderr.\n",
             .options = {},
             .run = RunHistory,
         },
@@ -254,6 +257,9 @@ std::vector<CommandRow> MakeCatalogue()
                        "kept original nothing is written (exit status 3). The PO header names\n"
                        "the game folder, the translator and the team, and its dates come from\n"
                        "the folder's history, so that an unchanged folder exports the same bytes.\n"
+                       "Each file is written beside its name and renamed over it; a file of the\n"
+                       "game or the tool (a script, .mes, page, message.arc, a change log,\n"
+                       "rv.ini, anything in .orvane/) is refused (exit status 3).\n"
                        "\n"
                        "  --po, --xliff, --csv  the format: gettext PO, XLIFF 1.2 or CSV\n"
                        "  --out FILE            write one file (default: stdout)\n"
@@ -266,14 +272,8 @@ std::vector<CommandRow> MakeCatalogue()
                        "  --team NAME           Language-Team (default: the game folder's name)\n"
                        "  --source-as-target    XLIFF: untranslated units get their source as a\n"
                        "                        target in state needs-translation (for OmegaT)\n",
-            .options = {{"--po"},
-                        {"--xliff"},
-                        {"--csv"},
-                        {"--out", "FILE"},
-                        {"--split", "DIR"},
-                        {"--language", "CODE"},
-                        {"--translator", "NAME"},
-                        {"--team", "NAME"},
+            .options = {{"--po"}, {"--xliff"}, {"--csv"}, {"--out", "FILE"}, {"--split", "DIR"},
+                        {"--language", "CODE"}, {"--translator", "NAME"}, {"--team", "NAME"},
                         {"--source-as-target"}},
             .run = RunExport,
         },
