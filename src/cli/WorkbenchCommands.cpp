@@ -6,7 +6,7 @@
 #include "base/Errors.h"
 #include "render/ReadableText.h"
 #include "shell/GameRuns.h"
-#include "shell/HunspellSpeller.h"
+#include "shell/GameSpeller.h"
 #include "text/RunSearch.h"
 #include "text/TranslationChecks.h"
 #include "exchange/TranslationJson.h"
@@ -120,14 +120,14 @@ int RunFind(CommandContext& context)
     return found.empty() ? kExitFound : kExitDone;
 }
 
-std::set<std::string, std::less<>> CheckNames(const std::string& list)
+std::set<std::string, std::less<>> CheckNames(const std::string& option, const std::string& list)
 {
     std::set<std::string, std::less<>> names;
     std::size_t at = 0;
     while (at <= list.size()) {
         const std::size_t end = std::min(list.find(',', at), list.size());
         const std::string name = list.substr(at, end - at);
-        if (!IsCheckName(name)) throw UsageError("--only: no check is called '" + name + "'");
+        if (!IsCheckName(name)) throw UsageError(option + ": no check is called '" + name + "'");
         names.insert(name);
         at = end + 1;
     }
@@ -144,21 +144,27 @@ std::size_t MaxLength(const std::string& word)
     return value;
 }
 
+QuoteStyle QuoteStyleOption(const std::string& name)
+{
+    const std::optional<QuoteStyle> style = QuoteStyleFromName(name);
+    if (!style) throw UsageError("--quotes takes «», „“ or “”, not '" + name + "'");
+    return *style;
+}
+
 int RunQa(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--only", "--max-length"}, {"--json"});
+    const Arguments arguments = SplitArguments(context.args, {"--only", "--skip", "--max-length", "--quotes"}, {"--json"});
     if (!arguments.positional.empty()) throw UsageError("qa takes no names");
     CheckOptions options;
-    if (const auto only = arguments.Value("--only")) options.only = CheckNames(*only);
+    if (const auto only = arguments.Value("--only")) options.only = CheckNames("--only", *only);
+    if (const auto skip = arguments.Value("--skip")) options.skip = CheckNames("--skip", *skip);
     if (const auto limit = arguments.Value("--max-length")) options.maxCharacters = MaxLength(*limit);
-    // The dictionary is loaded only for a spelling check asked for by name.
-    std::unique_ptr<HunspellSpeller> speller;
-    if (options.only.contains(check::kSpelling)) {
-        speller = std::make_unique<HunspellSpeller>(HunspellSpeller::kRussianAffixFile, HunspellSpeller::kRussianDictionaryFile);
-        options.speller = speller.get();
-    }
+    if (const auto quotes = arguments.Value("--quotes")) options.quoteStyle = QuoteStyleOption(*quotes);
+    options.jobs = context.state.jobs;
     const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
     if (!game) return kExitError;
+    // The words are judged on every thread, each with its own dictionary.
+    if (options.Wants(check::kSpelling)) options.makeSpeller = GameSpellerMaker(context.state.workDir);
     options.withOriginal = game->withOriginal;
     const std::vector<Finding> findings = CheckTranslation(game->runs, options);
     if (arguments.Has("--json")) {
@@ -179,7 +185,7 @@ std::vector<Command> WorkbenchCommands()
     return {
         {"stats", "stats [--json]", RunStats},
         {"find", "find PATTERN [--status untranslated|mixed|translated|neutral] [--json]", RunFind},
-        {"qa", "qa [--json] [--only NAME,...] [--max-length N]", RunQa},
+        {"qa", "qa [--json] [--only NAME,...] [--skip NAME,...] [--max-length N] [--quotes «»|„“|“”]", RunQa},
     };
 }
 

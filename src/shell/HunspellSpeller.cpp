@@ -67,6 +67,15 @@ HunspellSpeller::HunspellSpeller(const std::filesystem::path& affixFile, const s
 
 HunspellSpeller::~HunspellSpeller() = default;
 
+void HunspellSpeller::AddWord(const std::string& word)
+{
+    if (!toDictionary_) {
+        hunspell_->add(word);
+    } else if (const std::optional<std::string> coded = toDictionary_->Convert(word)) {
+        hunspell_->add(*coded);
+    }
+}
+
 bool HunspellSpeller::IsKnown(const std::string& word)
 {
     if (!toDictionary_) return hunspell_->spell(word);

@@ -30,6 +30,11 @@ public:
     // The dictionary's own encoding, as its SET line names it.
     const std::string& encoding() const { return encoding_; }
 
+    // Adds a word of the caller's own, known from now on in the forms Hunspell
+    // gives a word without affixes (a capital first letter, all capitals). A
+    // word the dictionary's encoding cannot spell is passed over.
+    void AddWord(const std::string& word);
+
     bool IsKnown(const std::string& word) override;
     std::vector<std::string> Suggest(const std::string& word) override;
 

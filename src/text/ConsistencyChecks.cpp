@@ -84,6 +84,34 @@ std::string_view WithoutTrailingBlanks(std::string_view text)
     return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
+constexpr std::size_t kOtherFormsNamed = 3;
+
+std::string Place(const TranslationRun& run)
+{
+    return run.script + ":" + std::to_string(run.line);
+}
+
+// "the same original: here 'Вариант один', also a02.scr:36 'Вариант два'":
+// the first place of every other form, with how many more have it.
+std::string OtherFormsMessage(std::span<const TranslationRun> runs, const std::vector<Form>& forms,
+                              std::string_view here)
+{
+    std::string message = "the same original: here '" + std::string(here) + "', also ";
+    std::size_t named = 0;
+    for (const Form& form : forms) {
+        if (form.key == here) continue;
+        if (named == kOtherFormsNamed) {
+            const std::size_t more = forms.size() - 1 - named;
+            message += "; " + std::to_string(more) + (more == 1 ? " more translation" : " more translations");
+            break;
+        }
+        if (named++ > 0) message += "; ";
+        message += Place(runs[form.firstRun]) + " '" + std::string(form.key) + "'";
+        if (form.count > 1) message += " (and " + std::to_string(form.count - 1) + " more)";
+    }
+    return message;
+}
+
 std::string OtherRuns(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " other run" : " other runs");
@@ -120,14 +148,19 @@ bool IsTranslatedOrMixed(const TranslationRun& run)
 
 void FindInconsistentTranslations(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
 {
-    FindDeviations(
-        runs, check::kInconsistent, IsTranslatedOrMixed, [](const TranslationRun& run) { return AsKey(run.originalText); },
-        [](const TranslationRun& run) { return AsKey(run.text); },
-        [](const TranslationRun&, const TranslationRun& main, std::size_t count) {
-            return "the same original becomes \"" + std::string(WithoutTrailingBlanks(main.readable)) + "\" in " +
-                   OtherRuns(count);
-        },
-        findings);
+    const Groups groups =
+        GroupRuns(runs, IsTranslatedOrMixed, [](const TranslationRun& run) { return AsKey(run.originalText); });
+    auto formOf = [](const TranslationRun& run) { return WithoutTrailingBlanks(run.readable); };
+    for (std::size_t group = 0; group + 1 < groups.begins.size(); ++group) {
+        const std::span<const std::size_t> members(groups.members.data() + groups.begins[group],
+                                                   groups.begins[group + 1] - groups.begins[group]);
+        if (members.size() < 2) continue;
+        const std::vector<Form> forms = FormsOf(members, runs, formOf);
+        if (forms.size() < 2) continue;
+        for (const std::size_t run : members) {
+            findings.push_back({run, check::kInconsistent, OtherFormsMessage(runs, forms, formOf(runs[run]))});
+        }
+    }
 }
 
 void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)

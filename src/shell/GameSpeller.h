@@ -1,0 +1,34 @@
+#pragma once
+
+#include "text/SpellingCheck.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// The team's own words, which the dictionary lacks (the speakers' names,
+// the game's places): "spelling.dic" in the game folder, UTF-8, one word a
+// line. Blank lines and lines beginning with "#" are passed over; a CR
+// before a line's end and blanks around a word do not count.
+inline constexpr const char* kTeamWordsFileName = "spelling.dic";
+
+// The team's words of the game in `workDir`; none when the folder has no
+// "spelling.dic". A file that is not a regular file, is larger than a
+// megabyte or is not UTF-8 is refused with an InputError naming it.
+std::vector<std::string> ReadTeamWords(const std::filesystem::path& workDir);
+
+// The game's speller: Debian's Russian Hunspell dictionary with the team's
+// words beside it. Every check of spelling makes its speller here: `qa`, the
+// findings panel, the phrase editor's underline. The dictionary that cannot
+// be read, or a team word list refused, raises InputError.
+std::unique_ptr<Speller> MakeGameSpeller(const std::filesystem::path& workDir);
+
+// The same for a check that judges words on several threads, each with a
+// speller of its own: the team's words are read once, now, and every speller
+// made gets them.
+SpellerMaker GameSpellerMaker(const std::filesystem::path& workDir);
+
+}  // namespace orvane
