@@ -15,12 +15,14 @@ struct BracketPair {
     char32_t close;
 };
 
-constexpr std::array<BracketPair, 7> kBracketPairs = {{
+// „ “ before “ ”: a “ closes an open „ first.
+constexpr std::array<BracketPair, 8> kBracketPairs = {{
     {U'「', U'」'},
     {U'『', U'』'},
     {U'（', U'）'},
     {U'(', U')'},
     {U'«', U'»'},
+    {U'„', U'“'},
     {U'“', U'”'},
     {U'"', U'"'},  // the straight quote opens and closes
 }};

@@ -13,7 +13,7 @@ namespace orvane {
 // The checks of one translated line that read its readable text (UTF-8).
 // Each returns the message of what it found, or nothing.
 
-// Brackets and quotes that do not pair up: 「」 『』 （） () «» “” and the
+// Brackets and quotes that do not pair up: 「」 『』 （） () «» „“ “” and the
 // straight double quote, which opens when none is open and closes otherwise.
 // The first fault is named: an opening never closed, a closing with nothing
 // open, or a closing of another kind than the innermost opening.

@@ -1,3 +1,4 @@
+#include "shell/GameSpeller.h"
 #include "shell/HunspellSpeller.h"
 #include "text/SpellingCheck.h"
 #include "text/TranslationChecks.h"
@@ -43,7 +44,7 @@ TEST(HunspellSpeller, FindsNoUnknownWordInACleanTranslationNorBesideTheJapaneseL
 TEST(HunspellSpeller, NamesAMisspeltWordWithAtMostThreeSuggestions)
 {
     SpellingCheck check(RussianDictionary());
-    const std::vector<std::string> problems = check.Problems({}, demo::RussianText("Превет, снег и превет."));
+    const std::vector<std::string> problems = check.Problems("Превет, снег и превет.");
     ASSERT_EQ(problems.size(), 2u);  // each spelling of a word once
     EXPECT_TRUE(problems[0].starts_with("unknown word \"Превет\" (perhaps: ")) << problems[0];
     EXPECT_LE(std::count(problems[0].begin(), problems[0].end(), ','), 2);
@@ -77,6 +78,35 @@ TEST(HunspellSpeller, RefusesADictionaryThatCannotBeRead)
     }
 }
 
+// The team's word list stands beside the dictionary, in every speller made
+// for the game, in the forms a word without affixes takes.
+TEST(GameSpeller, KnowsTheTeamsWordsFromSpellingDic)
+{
+    test::TempDir dir;
+    EXPECT_FALSE(MakeGameSpeller(dir.path())->IsKnown("Харуто"));
+    dir.Write("spelling.dic", std::string("# the cast\r\nХаруто\r\n\n  Юки  \nкавай\n"));
+    EXPECT_EQ(ReadTeamWords(dir.path()), (std::vector<std::string>{"Харуто", "Юки", "кавай"}));
+    const SpellerMaker make = GameSpellerMaker(dir.path());
+    for (const std::unique_ptr<Speller>& speller : {MakeGameSpeller(dir.path()), make(), make()}) {
+        for (const char* word : {"Харуто", "ХАРУТО", "Юки", "кавай", "Кавай", "привет"}) {
+            EXPECT_TRUE(speller->IsKnown(word)) << word;
+        }
+        EXPECT_FALSE(speller->IsKnown("Харута"));
+    }
+}
+
+TEST(GameSpeller, RefusesATeamWordListThatIsNotUtf8)
+{
+    test::TempDir dir;
+    dir.Write("spelling.dic", std::string("\xD5\xE0\xF0\xF3\xF2\xEE\n"));  // Харуто in Windows-1251
+    try {
+        ReadTeamWords(dir.path());
+        ADD_FAILURE() << "read a word list that is not UTF-8";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.file(), dir.path() / "spelling.dic");
+    }
+}
+
 TEST(SpellingCheck, TriesAWordWithYoOnceMoreWithYe)
 {
     class YeOnly : public Speller {
@@ -85,8 +115,8 @@ TEST(SpellingCheck, TriesAWordWithYoOnceMoreWithYe)
         std::vector<std::string> Suggest(const std::string&) override { return {}; }
     } speller;
     SpellingCheck check(speller);
-    EXPECT_EQ(check.Problems({}, demo::RussianText("ещё Ёж")), std::vector<std::string>{});
-    EXPECT_EQ(check.Problems({}, demo::RussianText("ёлка")), std::vector<std::string>{"unknown word \"ёлка\""});
+    EXPECT_EQ(check.Problems("ещё Ёж"), std::vector<std::string>{});
+    EXPECT_EQ(check.Problems("ёлка"), std::vector<std::string>{"unknown word \"ёлка\""});
 }
 
 }  // namespace

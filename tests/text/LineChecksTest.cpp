@@ -29,7 +29,7 @@ TEST_P(Brackets, NameTheFirstPairThatDoesNotClose)
 
 INSTANTIATE_TEST_SUITE_P(
     LineChecks, Brackets,
-    ::testing::Values(BracketCase{"«Да», — сказал он (тихо).", ""}, BracketCase{"«Да “нет”»", ""},
+    ::testing::Values(BracketCase{"«Да», — сказал он (тихо).", ""}, BracketCase{"«Да “нет”»", ""}, BracketCase{"«Да „нет“»", ""}, BracketCase{"„Да", "„ is not closed"},
                       BracketCase{"\"Да\" и \"нет\"", ""}, BracketCase{"「はい」『いいえ』（笑）", ""},
                       BracketCase{"«Да", "« is not closed"}, BracketCase{"Да»", "» closes nothing"},
                       BracketCase{"«Да “нет» ”", "» closes “"}, BracketCase{"\"Да", "\" is not closed"},
