@@ -1,4 +1,5 @@
 #include "cli/Arguments.h"
+#include "cli/CommandCatalogue.h"
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
@@ -13,9 +14,12 @@
 namespace orvane::cli {
 
 namespace {
-bool Contains(const std::vector<std::string>& words, const std::string& word)
+const CommandOption* OptionOf(const CommandRow& row, const std::string& word)
 {
-    return std::find(words.begin(), words.end(), word) != words.end();
+    for (const CommandOption& option : row.options) {
+        if (option.name == word) return &option;
+    }
+    return nullptr;
 }
 
 std::uint8_t ParseOptionNumber(const std::string& option, const std::string& value,
@@ -44,9 +48,9 @@ bool Arguments::Has(const std::string& option) const
     return Value(option).has_value();
 }
 
-Arguments SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
-                                 const std::vector<std::string>& flags)
+Arguments SplitArguments(const CommandContext& context)
 {
+    const std::vector<std::string>& args = context.args;
     Arguments split;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
@@ -55,13 +59,13 @@ Arguments SplitArguments(const std::vector<std::string>& args, const std::vector
             continue;
         }
         if (split.Has(word)) throw UsageError(word + " is given twice");
-        if (Contains(flags, word)) {
+        const CommandOption* option = OptionOf(*context.row, word);
+        if (!option) throw UsageError("unknown option '" + word + "'");
+        if (!option->TakesValue()) {
             split.options.emplace_back(word, "");
-        } else if (Contains(valueOptions, word)) {
+        } else {
             if (i + 1 >= args.size()) throw UsageError(word + " needs a value");
             split.options.emplace_back(word, args[++i]);
-        } else {
-            throw UsageError("unknown option '" + word + "'");
         }
     }
     return split;

@@ -21,11 +21,11 @@ struct Arguments {
     bool Has(const std::string& option) const;
 };
 
-// Splits `args`: `valueOptions` take the next word as their value, `flags`
-// take none; any other word beginning with "--" is a usage error, and so is
-// an option given twice.
-Arguments SplitArguments(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
-                                 const std::vector<std::string>& flags);
+// Splits the command's words by the options of its row of the catalogue:
+// one that takes a value takes the next word as it, a flag takes none; any
+// other word beginning with "--" is a usage error, and so is an option given
+// twice.
+Arguments SplitArguments(const CommandContext& context);
 
 // A compiled script's name in the working directory (a bare file name ending
 // in ".scr", in any case), else a usage error.

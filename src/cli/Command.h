@@ -3,7 +3,6 @@
 #include "shell/AppState.h"
 #include "cli/CliShell.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,27 +21,41 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct CommandRow;
+
 struct CommandContext {
     AppState state;
     CliShell shell;
-    std::vector<std::string> args;  // the words after the command's name
+    std::vector<std::string> args;     // the words after the command's name
+    const CommandRow* row = nullptr;  // the command's row of the catalogue (cli/CommandCatalogue.h)
 };
 
-struct Command {
-    std::string name;
-    std::string usage;  // one line: "list NAME.scr"
-    std::function<int(CommandContext&)> run;
-};
+// What a command does: parses its words, calls the core and shows what came
+// back; the exit status.
+using CommandRun = int (*)(CommandContext&);
 
-// Each group of commands registers itself in its own file.
-std::vector<Command> PageCommands();
-std::vector<Command> PackCommands();
-std::vector<Command> EditCommands();
-std::vector<Command> TextCommands();
-std::vector<Command> HistoryCommands();
-std::vector<Command> ExchangeCommands();
-std::vector<Command> OriginalCommands();
-std::vector<Command> WorkbenchCommands();
+// The runs of the commands, each in the file of its group.
+int RunList(CommandContext& context);      // PageCommands.cpp
+int RunPage(CommandContext& context);
+int RunPages(CommandContext& context);
+int RunExtract(CommandContext& context);   // PackCommands.cpp
+int RunUnpack(CommandContext& context);
+int RunPack(CommandContext& context);
+int RunGenerate(CommandContext& context);
+int RunCheck(CommandContext& context);     // EditCommands.cpp
+int RunReplace(CommandContext& context);
+int RunRename(CommandContext& context);
+int RunReplay(CommandContext& context);    // EditReplay.cpp
+int RunFit(CommandContext& context);       // TextCommands.cpp
+int RunUndo(CommandContext& context);      // HistoryCommands.cpp
+int RunRedo(CommandContext& context);
+int RunHistory(CommandContext& context);
+int RunExport(CommandContext& context);    // ExchangeCommands.cpp
+int RunImport(CommandContext& context);
+int RunOriginal(CommandContext& context);  // OriginalCommands.cpp
+int RunStats(CommandContext& context);     // WorkbenchCommands.cpp
+int RunFind(CommandContext& context);
+int RunQa(CommandContext& context);
 
 // The exit status after a command: 4 when the folder was held by another
 // process, 3 when an error was reported, else `status`.

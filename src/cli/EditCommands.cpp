@@ -15,10 +15,6 @@
 
 namespace orvane::cli {
 
-int RunReplay(CommandContext& context);
-
-namespace {
-
 int RunCheck(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("check takes no arguments");
@@ -28,7 +24,7 @@ int RunCheck(CommandContext& context)
 
 int RunReplace(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--text", "--text-file"}, {"--only-this", "--fit", "--quiet"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 2) throw UsageError("replace needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);
@@ -63,7 +59,7 @@ int RunReplace(CommandContext& context)
 
 int RunRename(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--name", "--name-file"}, {"--quiet"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 2) throw UsageError("rename needs NAME.scr and LINE");
     const std::string name = ScriptName(arguments.positional[0]);
     const std::size_t line = LineNumber(arguments.positional[1]);
@@ -84,18 +80,6 @@ int RunRename(CommandContext& context)
                     [&](const std::string& file) { progress.FileLabelChanged(file); });
     if (result.end == ChangeEnd::Finished) shell.ShowMessage(NamesChangedMessage(result.counts));
     return ExitStatus(context);
-}
-
-}  // namespace
-
-std::vector<Command> EditCommands()
-{
-    return {
-        {"check", "check", RunCheck},
-        {"replace", "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit]", RunReplace},
-        {"rename", "rename NAME.scr LINE (--name TEXT | --name-file FILE)", RunRename},
-        {"replay", "replay LOG [--yes]", RunReplay},
-    };
 }
 
 }  // namespace orvane::cli

@@ -64,7 +64,7 @@ void StopAtRecord(CommandContext& context, UpdateDialog& dialog)
 
 int RunReplay(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {}, {"--yes", "--quiet"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 1) throw UsageError("replay needs one LOG");
     const std::filesystem::path log = InWorkDirOrAbsolute(context, arguments.positional[0]);
 

@@ -34,9 +34,11 @@ void WriteToStdout(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+}  // namespace
+
 int RunExport(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--out", "--split"}, {"--po", "--xliff", "--csv"});
+    const Arguments arguments = SplitArguments(context);
     const ExchangeFormat& format = ChosenFormat(arguments);
     const std::optional<std::string> out = arguments.Value("--out");
     const std::optional<std::string> split = arguments.Value("--split");
@@ -63,7 +65,7 @@ int RunExport(CommandContext& context)
 
 int RunImport(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {}, {"--dry-run", "--fuzzy", "--fit"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.empty()) throw UsageError("import needs at least one FILE");
     std::vector<std::filesystem::path> files;
     for (const std::string& word : arguments.positional) files.push_back(InWorkDirOrAbsolute(context, word));
@@ -75,16 +77,6 @@ int RunImport(CommandContext& context)
     if (!refusals.empty()) WriteToStdout(refusals);
     context.shell.ShowMessage(DescribeCounts(report) + (options.dryRun ? " (dry run: nothing written)" : ""));
     return ExitStatus(context, report.Count(ImportOutcome::Refused) == 0 ? kExitDone : kExitFound);
-}
-
-}  // namespace
-
-std::vector<Command> ExchangeCommands()
-{
-    return {
-        {"export", "export (--po|--xliff|--csv) [--out FILE | --split DIR] [NAME.scr ...]", RunExport},
-        {"import", "import FILE... [--dry-run] [--fuzzy] [--fit]", RunImport},
-    };
 }
 
 }  // namespace orvane::cli

@@ -9,8 +9,6 @@
 
 namespace orvane::cli {
 
-namespace {
-
 int RunUndo(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("undo takes no arguments");
@@ -38,17 +36,6 @@ int RunHistory(CommandContext& context)
     for (const HistoryEntry& entry : ReadHistory(context.state.workDir)) out += HistoryLine(entry) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return ExitStatus(context);
-}
-
-}  // namespace
-
-std::vector<Command> HistoryCommands()
-{
-    return {
-        {"undo", "undo", RunUndo},
-        {"redo", "redo", RunRedo},
-        {"history", "history", RunHistory},
-    };
 }
 
 }  // namespace orvane::cli

@@ -7,8 +7,6 @@
 
 namespace orvane::cli {
 
-namespace {
-
 int RunOriginal(CommandContext& context)
 {
     const std::vector<std::string>& args = context.args;
@@ -20,15 +18,6 @@ int RunOriginal(CommandContext& context)
     if (args.size() != 2 || args[0] != "set") throw UsageError("original takes nothing, or set PATH");
     SetOriginalGame(context.state, context.shell, args[1]);
     return ExitStatus(context);
-}
-
-}  // namespace
-
-std::vector<Command> OriginalCommands()
-{
-    return {
-        {"original", "original [set PATH]", RunOriginal},
-    };
 }
 
 }  // namespace orvane::cli

@@ -45,10 +45,12 @@ std::string ReadableListing(const AppState& state, const std::string& name)
     return out;
 }
 
+}  // namespace
+
 int RunList(CommandContext& context)
 {
     LoadPageOptionsAndFlags(context);
-    const Arguments arguments = SplitArguments(context.args, {}, {"--readable"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 1) throw UsageError("give one script name");
     const std::string name = ScriptName(arguments.positional[0]);
     ChooseScript(context.state, context.shell, name);
@@ -81,18 +83,6 @@ int RunPages(CommandContext& context)
     if (!context.args.empty()) throw UsageError("pages takes no file name");
     WriteAllPages(context.state, context.shell);
     return ExitStatus(context);
-}
-
-}  // namespace
-
-std::vector<Command> PageCommands()
-{
-    const std::string options = " [--anchors 1..4] [--ext 1..4|jpg|png|gif|bmp] [--height TEXT]";
-    return {
-        {"list", "list NAME.scr [--readable]", RunList},
-        {"page", "page NAME.scr" + options, RunPage},
-        {"pages", "pages" + options, RunPages},
-    };
 }
 
 }  // namespace orvane::cli

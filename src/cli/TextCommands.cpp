@@ -23,6 +23,8 @@ std::string LowercaseHex(ByteView bytes)
     return text;
 }
 
+}  // namespace
+
 // Two lines on stdout: the stored bytes in hex, then the page's reading. The
 // look-alikes Fit chose are told on stderr.
 int RunFit(CommandContext& context)
@@ -39,15 +41,6 @@ int RunFit(CommandContext& context)
     const std::string out = LowercaseHex(result.stored) + "\n" + ReadableText(result.stored) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return kExitDone;
-}
-
-}  // namespace
-
-std::vector<Command> TextCommands()
-{
-    return {
-        {"fit", "fit TEXT", RunFit},
-    };
 }
 
 }  // namespace orvane::cli

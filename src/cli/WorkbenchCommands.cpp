@@ -3,18 +3,11 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 
-#include "base/Errors.h"
-#include "render/ReadableText.h"
-#include "shell/GameRuns.h"
-#include "shell/GameSpeller.h"
-#include "text/RunSearch.h"
-#include "text/TranslationChecks.h"
 #include "exchange/TranslationJson.h"
-#include "text/TranslationStats.h"
+#include "shell/GameWorkbench.h"
 
 #include <charconv>
 #include <cstdio>
-#include <memory>
 
 namespace orvane::cli {
 
@@ -25,15 +18,12 @@ void Print(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// The folder's runs; a folder without compiled scripts is nothing to work on.
-std::optional<GameRuns> LoadFolder(const CommandContext& context, RunTexts texts)
+// A folder without compiled scripts is nothing to work on.
+bool HasScripts(const CommandContext& context, std::size_t scripts)
 {
-    GameRuns game = LoadGameRuns(context.state.workDir, texts);
-    if (game.scripts.empty()) {
-        std::fprintf(stderr, "orvane-cli: no compiled scripts (*.scr) in %s\n", context.state.workDir.string().c_str());
-        return std::nullopt;
-    }
-    return game;
+    if (scripts > 0) return true;
+    std::fprintf(stderr, "orvane-cli: no compiled scripts (*.scr) in %s\n", context.state.workDir.string().c_str());
+    return false;
 }
 
 std::string Padded(std::string text, std::size_t width, bool right)
@@ -70,17 +60,6 @@ std::string StatsTable(const TranslationStats& stats)
     return table + StatsRow("total", stats.total, nameWidth);
 }
 
-int RunStats(CommandContext& context)
-{
-    const Arguments arguments = SplitArguments(context.args, {}, {"--json"});
-    if (!arguments.positional.empty()) throw UsageError("stats takes no names");
-    const std::optional<GameRuns> game = LoadFolder(context, RunTexts::StatusOnly);
-    if (!game) return kExitError;
-    const TranslationStats stats = GameStats(*game);
-    Print(arguments.Has("--json") ? StatsToJson(stats) + "\n" : StatsTable(stats));
-    return kExitDone;
-}
-
 std::string EightHexDigits(std::uint32_t address)
 {
     char text[9];
@@ -97,28 +76,43 @@ std::optional<RunStatus> StatusOption(const Arguments& arguments)
     return status;
 }
 
+}  // namespace
+
+int RunStats(CommandContext& context)
+{
+    const Arguments arguments = SplitArguments(context);
+    if (!arguments.positional.empty()) throw UsageError("stats takes no names");
+    const TranslationStats stats = CountGameTranslation(context.state.workDir);
+    if (!HasScripts(context, stats.scripts.size())) return kExitError;
+    Print(arguments.Has("--json") ? StatsToJson(stats) + "\n" : StatsTable(stats));
+    return kExitDone;
+}
+
 int RunFind(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--status"}, {"--json"});
+    const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 1) throw UsageError("find needs one PATTERN");
     const RunMatcher matcher(arguments.positional[0], StatusOption(arguments));
-    const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
-    if (!game) return kExitError;
+    const FoundGameRuns result = FindInAllScripts(context.state.workDir, matcher);
+    if (!HasScripts(context, result.game.scripts.size())) return kExitError;
     std::vector<FoundRun> found;
-    for (const std::size_t at : FindGameRuns(*game, matcher)) {
-        const TranslationRun& run = game->runs[at];
-        found.push_back({run.script, run.line, run.address, WholeRunReadable(*game, run), WholeOriginalReadable(*game, run),
-                         run.status});
+    for (const std::size_t at : result.found) {
+        const TranslationRun& run = result.game.runs[at];
+        found.push_back({run.script, run.line, run.address, WholeRunReadable(result.game, run),
+                         WholeOriginalReadable(result.game, run), run.status});
     }
     if (arguments.Has("--json")) {
         Print(FoundRunsToJson(found) + "\n");
     } else {
         for (const FoundRun& run : found) {
-            Print(run.script + ":" + std::to_string(run.line) + " [" + EightHexDigits(run.address) + "] " + run.text + "\n");
+            Print(run.script + ":" + std::to_string(run.line) + " [" + EightHexDigits(run.address) + "] " + run.text +
+                  "\n");
         }
     }
     return found.empty() ? kExitFound : kExitDone;
 }
+
+namespace {
 
 std::set<std::string, std::less<>> CheckNames(const std::string& option, const std::string& list)
 {
@@ -151,9 +145,11 @@ QuoteStyle QuoteStyleOption(const std::string& name)
     return *style;
 }
 
+}  // namespace
+
 int RunQa(CommandContext& context)
 {
-    const Arguments arguments = SplitArguments(context.args, {"--only", "--skip", "--max-length", "--quotes"}, {"--json"});
+    const Arguments arguments = SplitArguments(context);
     if (!arguments.positional.empty()) throw UsageError("qa takes no names");
     CheckOptions options;
     if (const auto only = arguments.Value("--only")) options.only = CheckNames("--only", *only);
@@ -161,32 +157,17 @@ int RunQa(CommandContext& context)
     if (const auto limit = arguments.Value("--max-length")) options.maxCharacters = MaxLength(*limit);
     if (const auto quotes = arguments.Value("--quotes")) options.quoteStyle = QuoteStyleOption(*quotes);
     options.jobs = context.state.jobs;
-    const std::optional<GameRuns> game = LoadFolder(context, RunTexts::Readable);
-    if (!game) return kExitError;
-    // The words are judged on every thread, each with its own dictionary.
-    if (options.Wants(check::kSpelling)) options.makeSpeller = GameSpellerMaker(context.state.workDir);
-    options.withOriginal = game->withOriginal;
-    const std::vector<Finding> findings = CheckTranslation(game->runs, options);
+    const GameFindings result = CheckGameTranslation(context.state.workDir, options);
+    if (!HasScripts(context, result.scripts)) return kExitError;
     if (arguments.Has("--json")) {
-        Print(FindingsToJson(findings) + "\n");
+        Print(FindingsToJson(result.findings) + "\n");
     } else {
-        for (const Finding& finding : findings) {
+        for (const Finding& finding : result.findings) {
             Print(finding.script + ":" + std::to_string(finding.line) + " [" + EightHexDigits(finding.address) + "] " +
                   finding.check + ": " + finding.message + "\n");
         }
     }
-    return findings.empty() ? kExitDone : kExitFound;
-}
-
-}  // namespace
-
-std::vector<Command> WorkbenchCommands()
-{
-    return {
-        {"stats", "stats [--json]", RunStats},
-        {"find", "find PATTERN [--status untranslated|mixed|translated|neutral] [--json]", RunFind},
-        {"qa", "qa [--json] [--only NAME,...] [--skip NAME,...] [--max-length N] [--quotes «»|„“|“”]", RunQa},
-    };
+    return result.findings.empty() ? kExitDone : kExitFound;
 }
 
 }  // namespace orvane::cli

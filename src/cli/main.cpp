@@ -1,4 +1,4 @@
-#include "cli/Command.h"
+#include "cli/CommandCatalogue.h"
 #include "cli/CommandHelp.h"
 
 #include "base/Errors.h"
@@ -11,24 +11,6 @@ using namespace orvane;
 using namespace orvane::cli;
 
 namespace {
-
-std::vector<Command> AllCommands()
-{
-    std::vector<Command> all;
-    for (auto group : {PageCommands, PackCommands, EditCommands, TextCommands, HistoryCommands, ExchangeCommands, OriginalCommands,
-                       WorkbenchCommands}) {
-        for (Command& command : group()) all.push_back(std::move(command));
-    }
-    return all;
-}
-
-const Command* FindCommand(const std::vector<Command>& commands, const std::string& name)
-{
-    for (const Command& command : commands) {
-        if (command.name == name) return &command;
-    }
-    return nullptr;
-}
 
 // Help asked for goes to stdout; a failed write (a full disk, a closed pipe)
 // is an output error like any other.
@@ -49,22 +31,22 @@ int ReportUsageError(const std::string& problem, const std::string& usage)
     return kExitUsage;
 }
 
-int Usage(const std::vector<Command>& commands, const std::string& problem)
+int Usage(const std::string& problem)
 {
-    return ReportUsageError(problem, ProgramUsage(commands));
+    return ReportUsageError(problem, ProgramUsage());
 }
 
 // "help" alone is --help; "help NAME" is the help of that command.
-int Help(const std::vector<Command>& commands, const std::vector<std::string>& words)
+int Help(const std::vector<std::string>& words)
 {
-    if (words.size() == 1) return PrintHelp(ProgramHelp(commands));
-    if (words.size() > 2) return Usage(commands, "help takes at most one command name");
-    const Command* command = FindCommand(commands, words[1]);
-    if (!command) return Usage(commands, "unknown command '" + words[1] + "'");
-    return PrintHelp(CommandHelpPage(*command));
+    if (words.size() == 1) return PrintHelp(ProgramHelp());
+    if (words.size() > 2) return Usage("help takes at most one command name");
+    const CommandRow* row = FindCommand(words[1]);
+    if (!row) return Usage("unknown command '" + words[1] + "'");
+    return PrintHelp(CommandHelpPage(*row));
 }
 
-int Run(const Command& command, const std::filesystem::path& dir, const std::vector<std::string>& words,
+int Run(const CommandRow& row, const std::filesystem::path& dir, const std::vector<std::string>& words,
         bool waitForFolder)
 {
     CommandContext context;
@@ -77,10 +59,11 @@ int Run(const Command& command, const std::filesystem::path& dir, const std::vec
     context.shell.SetWorkDir(context.state.workDir);
     context.shell.SetWaitForFolder(waitForFolder);
     context.args.assign(words.begin() + 1, words.end());
+    context.row = &row;
     try {
-        return command.run(context);
+        return row.run(context);
     } catch (const UsageError& usage) {
-        return ReportUsageError(usage.what(), CommandUsage(command));
+        return ReportUsageError(usage.what(), CommandUsage(row));
     } catch (const Error& failure) {
         context.shell.ReportError(failure);
         return ExitStatus(context, kExitError);
@@ -102,7 +85,6 @@ int main(int argc, char** argv)
     // A write past the file size limit then fails and is reported like any
     // other failed write, instead of ending the program half-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<Command> commands = AllCommands();
     std::vector<std::string> words(argv + 1, argv + argc);
     std::filesystem::path dir = ".";
     bool waitForFolder = false;
@@ -112,16 +94,16 @@ int main(int argc, char** argv)
             words.erase(words.begin());
             continue;
         }
-        if (words.size() < 2) return Usage(commands, "-C needs a directory");
+        if (words.size() < 2) return Usage("-C needs a directory");
         dir = words[1];
         words.erase(words.begin(), words.begin() + 2);
     }
-    if (words.empty()) return Usage(commands, "");
+    if (words.empty()) return Usage("");
     if (words[0] == "--version") return PrintHelp(VersionText(ORVANE_VERSION));
-    if (words[0] == "--help" || words[0] == "-h") return PrintHelp(ProgramHelp(commands));
-    if (words[0] == "help") return Help(commands, words);
-    const Command* command = FindCommand(commands, words[0]);
-    if (!command) return Usage(commands, "unknown command '" + words[0] + "'");
-    if (words.size() == 2 && (words[1] == "--help" || words[1] == "-h")) return PrintHelp(CommandHelpPage(*command));
-    return Run(*command, dir, words, waitForFolder);
+    if (words[0] == "--help" || words[0] == "-h") return PrintHelp(ProgramHelp());
+    if (words[0] == "help") return Help(words);
+    const CommandRow* row = FindCommand(words[0]);
+    if (!row) return Usage("unknown command '" + words[0] + "'");
+    if (words.size() == 2 && (words[1] == "--help" || words[1] == "-h")) return PrintHelp(CommandHelpPage(*row));
+    return Run(*row, dir, words, waitForFolder);
 }

@@ -8,8 +8,7 @@
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
 #include "render/ReadableText.h"
-#include "text/TranslationChecks.h"
-#include "text/TranslationStats.h"
+#include "shell/GameWorkbench.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -67,7 +66,7 @@ QString SpeakerOf(const TranslationRun& run)
 std::optional<TranslationStats> CountGame(const std::filesystem::path& workDir)
 {
     try {
-        return GameStats(LoadGameRuns(workDir, RunTexts::StatusOnly));
+        return CountGameTranslation(workDir);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -267,8 +266,9 @@ void Workbench::ShowFindPanel()
 void Workbench::FindInAllScripts(const std::string& pattern)
 {
     try {
-        const GameRuns game = LoadGameRuns(state_.workDir);
-        const std::vector<std::size_t> found = FindGameRuns(game, RunMatcher(pattern));
+        const FoundGameRuns result = orvane::FindInAllScripts(state_.workDir, RunMatcher(pattern));
+        const GameRuns& game = result.game;
+        const std::vector<std::size_t>& found = result.found;
         std::vector<RunResultRow> rows;
         for (std::size_t at = 0; at < found.size() && at < RunResultsPanel::kMaxRows; ++at) {
             const TranslationRun& run = game.runs[found[at]];
@@ -288,10 +288,7 @@ void Workbench::FindInAllScripts(const std::string& pattern)
 void Workbench::CheckTranslation()
 {
     try {
-        const GameRuns game = LoadGameRuns(state_.workDir);
-        CheckOptions options;
-        options.withOriginal = game.withOriginal;
-        const std::vector<Finding> findings = orvane::CheckTranslation(game.runs, options);
+        const std::vector<Finding> findings = CheckGameTranslation(state_.workDir, CheckOptions()).findings;
         std::vector<RunResultRow> rows;
         for (std::size_t at = 0; at < findings.size() && at < RunResultsPanel::kMaxRows; ++at) {
             const Finding& finding = findings[at];

@@ -1,11 +1,12 @@
 // The manual page, the bash completion and the README name the commands and
-// options that orvane-cli itself lists; these tests catch one of them falling
-// behind when a command or an option changes.
+// options that orvane-cli itself lists from its catalogue (src/cli/CommandCatalogue.cpp); these tests catch one
+// of them falling behind when a command or an option changes.
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
 #include "HelpListing.h"
 #include "TempDir.h"
+#include "text/CheckFinding.h"
 
 #include <filesystem>
 #include <fstream>
@@ -136,6 +137,18 @@ TEST(CommandDocs, TheManualPageNamesEveryOptionOfEveryCommand)
         for (const std::string& option : LongOptions(RunCli("help " + name).out)) {
             EXPECT_TRUE(documented.count(option)) << name << " " << option << " is missing from orvane-cli(1)";
         }
+    }
+}
+
+// Every translation check has its own line in the manual page and in
+// "orvane-cli help qa", under the name --only and --skip take.
+TEST(CommandDocs, TheManualPageAndQasHelpGiveEveryCheckALine)
+{
+    const std::string page = WithPlainMinusSigns(ReadSource("dist/man/orvane-cli.1.in"));
+    const test::CliResult help = RunCli("help qa");
+    for (const std::string_view check : check::kAll) {
+        EXPECT_NE(page.find(".B " + std::string(check) + "\n"), std::string::npos) << check;
+        EXPECT_NE(help.out.find("\n  " + std::string(check) + " "), std::string::npos) << check;
     }
 }
 

@@ -122,6 +122,26 @@ TEST(Help, AUsageErrorInACommandShowsThatCommandsUsage)
                           "'orvane-cli help check' tells more.\n");
 }
 
+// Each option a usage line shows is one the command's words are split by: the
+// usage and the options come from the same row, and a row whose list of
+// options lacks one of its usage would refuse it as unknown.
+TEST(Help, EveryOptionOfAUsageLineIsTakenByItsCommand)
+{
+    const test::TempDir dir;
+    for (const std::string& name : ListedCommands()) {
+        const std::string page = RunCli("help " + name).out;
+        const std::string usage = page.substr(0, page.find('\n'));
+        for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+            const std::size_t end = usage.find_first_of(" ]|)", at);
+            const std::string option = usage.substr(at, end - at);
+            const test::CliResult result =
+                RunCli("-C " + test::Quoted(dir.path().string()) + " " + name + " " + option + " 1");
+            EXPECT_EQ(result.err.find("unknown option"), std::string::npos) << name << " " << option << ": "
+                                                                             << result.err;
+        }
+    }
+}
+
 TEST(Help, HelpThatCannotBeWrittenIsAnOutputError)
 {
     for (const char* arguments : {"--help", "help pack", "--version"}) {

@@ -1,0 +1,388 @@
+// The catalogue of orvane-cli's commands: one row per command. Adding a
+// command is adding its row here and its run in the file of its group.
+#include "cli/CommandCatalogue.h"
+
+namespace orvane::cli {
+
+namespace {
+
+std::vector<CommandRow> MakeCatalogue()
+{
+    return {
+        {
+            .name = "list",
+            .usage = "list NAME.scr [--readable]",
+            .summary = "print a script's phrase list and its count label",
+            .details =
+            "Loads NAME.scr as choosing it in the desktop tool's file list does and\n"
+            "prints its phrase list, one line per phrase: the phrase's address in\n"
+            "brackets and its text as raw bytes (Shift-JIS, or Windows-1251 where it is\n"
+            "translated), then the count label (\"12 phrases\"). The line numbers that\n"
+            "replace and rename take count these lines from 1. The script's page\n"
+            "NAME.htm is written when it is missing, with the page options.\n"
+            "\n"
+            "  --readable   one line per phrase and nothing else, in UTF-8:\n"
+            "               LINE [ADDRESS] TEXT, the whole run as the page reads it\n"
+            "               (as Japanese while it is its original), then\n"
+            "               \" \u27F5 ORIGINAL\" when it differs from the original game\n",
+            .options = {{"--readable"}},
+            .run = RunList,
+            .takesPageOptions = true,
+        },
+        {
+            .name = "page",
+            .usage = "page NAME.scr",
+            .summary = "write one script's page",
+            .details =
+            "Writes the page of NAME.scr, NAME.htm, replacing any old one, with the\n"
+            "page options.\n",
+            .options = {},
+            .run = RunPage,
+            .takesPageOptions = true,
+        },
+        {
+            .name = "pages",
+            .usage = "pages",
+            .summary = "write the pages of all scripts",
+            .details =
+            "Writes the page of every compiled script (*.scr) of the folder, as the\n"
+            "desktop tool's Html menu does, with the page options. Each page is named\n"
+            "on stderr as it is written.\n",
+            .options = {},
+            .run = RunPages,
+            .takesPageOptions = true,
+        },
+        {
+            .name = "extract",
+            .usage = "extract",
+            .summary = "write every entry of \"message.arc\" as a .mes file",
+            .details =
+            "Reads \"message.arc\" and writes each of its entries as a compressed script\n"
+            "(a01.mes ...), as File > Extract does.\n",
+            .options = {},
+            .run = RunExtract,
+        },
+        {
+            .name = "unpack",
+            .usage = "unpack [NAME.mes]",
+            .summary = "unpack one compressed script, or all of them and write all pages",
+            .details =
+            "With NAME.mes, unpacks that compressed script into its compiled script\n"
+            "(NAME.scr) and writes its page, as File > Unpack mes does; a relative\n"
+            "name is taken in the folder. Without a name, unpacks every *.mes of the\n"
+            "folder and then writes the pages of all scripts, as File > Unpack all mes\n"
+            "does.\n",
+            .options = {},
+            .run = RunUnpack,
+        },
+        {
+            .name = "pack",
+            .usage = "pack (--fast|--small) [--mes] [--arc] [--jobs N] [NAME.scr]",
+            .summary = "pack the scripts into .mes files and \"message.arc\"",
+            .details =
+            "Codes compiled scripts into compressed scripts. --fast codes quickly,\n"
+            "--small as compactly as the coder can; one of them is needed.\n"
+            "\n"
+            "  --arc          build \"message.arc\" from all scripts directly, without\n"
+            "                 writing the .mes files (ARC > All Unpacked (fast direct),\n"
+            "                 All Packed (small direct))\n"
+            "  --mes --arc    write every .mes file too (ARC > All Unpacked (fast),\n"
+            "                 All Packed (small))\n"
+            "  NAME.scr       code only that script, into its .mes file (ARC > Pack\n"
+            "                 This); --mes and --arc then change nothing\n"
+            "  --jobs N       code on N threads (default: as many as the machine has,\n"
+            "                 at most ORVANE_JOBS when that is set); the files come out\n"
+            "                 byte for byte as on one thread\n",
+            .options = {{"--fast"}, {"--small"}, {"--mes"}, {"--arc"}, {"--jobs", "N"}},
+            .run = RunPack,
+        },
+        {
+            .name = "generate",
+            .usage = "generate [--jobs N]",
+            .summary = "build \"message.arc\" from the .mes files as they are",
+            .details =
+            "Builds \"message.arc\" from the compressed scripts of the folder without\n"
+            "coding anything, as ARC > Generate does.\n"
+            "\n"
+            "  --jobs N   read the scripts on N threads, as pack --jobs does\n",
+            .options = {{"--jobs", "N"}},
+            .run = RunGenerate,
+        },
+        {
+            .name = "check",
+            .usage = "check",
+            .summary = "check every script for damage",
+            .details =
+            "Walks every compiled script of the folder as File > Check scripts does,\n"
+            "prints \"Error in file NAME\" for each damaged one (an opcode the format\n"
+            "does not define, an instruction cut off before its terminator, jump\n"
+            "instructions and address tables that do not pair up) and then a summary.\n"
+            "The exit status is 1 when some script is damaged.\n",
+            .options = {},
+            .run = RunCheck,
+        },
+        {
+            .name = "replace",
+            .usage = "replace NAME.scr LINE (--text TEXT | --text-file FILE) [--only-this] [--fit] [--quiet]",
+            .summary = "replace a phrase, in every script or only there",
+            .details =
+            "The phrase editor on line LINE of the phrase list of NAME.scr (counted\n"
+            "from 1, as list prints it). The new text replaces the phrase after its\n"
+            "speaker's name, in every script that holds the same phrase, or only on\n"
+            "that line with --only-this; every jump address behind a change is\n"
+            "corrected, the pages of the changed scripts are written again and the\n"
+            "change is appended to \"update.log\".\n"
+            "\n"
+            "  --text TEXT       UTF-8 text, stored as Windows-1251 where it can be,\n"
+            "                    else as Shift-JIS; a character neither can hold is\n"
+            "                    refused\n"
+            "  --text-file FILE  the raw bytes of FILE, stored as they are\n"
+            "  --only-this       change only this phrase (\"Only this phrase\")\n"
+            "  --fit             lay --text out with Fit, so that the page reads it\n"
+            "                    exactly as typed\n"
+            "  --quiet           show no progress, only the closing count\n",
+            .options = {{"--text", "TEXT"}, {"--text-file", "FILE"}, {"--only-this"}, {"--fit"}, {"--quiet"}},
+            .run = RunReplace,
+        },
+        {
+            .name = "rename",
+            .usage = "rename NAME.scr LINE (--name TEXT | --name-file FILE) [--quiet]",
+            .summary = "rename the speaker of a phrase in every script",
+            .details =
+            "The name editor on line LINE of the phrase list of NAME.scr: the speaker\n"
+            "whose name opens that phrase gets the new name in every phrase of every\n"
+            "script, with every jump address behind a change corrected and the pages\n"
+            "written again. Nothing is written to \"update.log\".\n"
+            "\n"
+            "  --name TEXT       UTF-8 text, stored as --text of replace stores it\n"
+            "  --name-file FILE  the raw bytes of FILE, stored as they are\n"
+            "  --quiet           show no progress, only the closing count\n",
+            .options = {{"--name", "TEXT"}, {"--name-file", "FILE"}, {"--quiet"}},
+            .run = RunRename,
+        },
+        {
+            .name = "replay",
+            .usage = "replay LOG [--yes] [--quiet]",
+            .summary = "replay a change log record by record",
+            .details =
+            "The update dialog on the terminal: replays the change log LOG (another\n"
+            "translator's \"update.log\") onto the scripts of the log's folder, which\n"
+            "becomes the working folder. Each record's file, OLD and NEW text are shown\n"
+            "on stderr, and the answer is read from stdin: o (OK, apply it), s (Skip),\n"
+            "e (Exit) or t (switch \"This phrase only\"). The end of the input is Exit.\n"
+            "\n"
+            "  --yes     answer OK to every record, in the record's own scope; the\n"
+            "            whole replay is then one change of the folder (one undo)\n"
+            "  --quiet   show no progress; with --yes, not the records either\n",
+            .options = {{"--yes"}, {"--quiet"}},
+            .run = RunReplay,
+        },
+        {
+            .name = "fit",
+            .usage = "fit TEXT",
+            .summary = "show how Fit stores a typed text and how the page reads it",
+            .details =
+            "Lays TEXT (UTF-8) out as the phrase editor's Fit does: in the fewest\n"
+            "two-byte units that the page reads exactly as typed, with full-width\n"
+            "forms for blanks and signs that cannot pair. Prints two lines: the\n"
+            "stored bytes in hex, then the page's reading. Look-alikes used for\n"
+            "characters no layout shows (\u00ab becomes \u201c) are named on stderr.\n"
+            "Exit status 1, with the character and its position on stderr, when a\n"
+            "character cannot be laid out at all.\n",
+            .options = {},
+            .run = RunFit,
+        },
+        {
+            .name = "undo",
+            .usage = "undo",
+            .summary = "take back the newest change to the folder",
+            .details =
+            "Puts back the exact bytes of every file the newest change wrote (a\n"
+            "replace, a rename, a replayed record, an extract, unpack or pack run, the\n"
+            "pages) and removes the files it created, as the desktop tool's\n"
+            "Edit > Undo does. Refused, naming the file and changing nothing, when a\n"
+            "file is no longer the version the change wrote. The folder keeps at\n"
+            "least the last 100 changes in \".orvane/\".\n",
+            .options = {},
+            .run = RunUndo,
+        },
+        {
+            .name = "redo",
+            .usage = "redo",
+            .summary = "make the change undone last again",
+            .details =
+            "Writes again the bytes of the oldest undone change, as Edit > Redo does;\n"
+            "refused, naming the file, when a file is no longer the version the undo\n"
+            "put back. A new change drops the changes a redo could bring back.\n",
+            .options = {},
+            .run = RunRedo,
+        },
+        {
+            .name = "history",
+            .usage = "history",
+            .summary = "list the changes that undo and redo reach",
+            .details =
+            "Prints one line per change the folder's journal keeps, oldest first:\n"
+            "the time (UTC), the command, the caption (\"(undone)\" after one that\n"
+            "redo would bring back) and the files it wrote.\n",
+            .options = {},
+            .run = RunHistory,
+        },
+        {
+            .name = "export",
+            .usage = "export (--po|--xliff|--csv) [--out FILE | --split DIR] [NAME.scr ...]",
+            .summary = "write the text runs for translation tools (PO, XLIFF, CSV)",
+            .details =
+            "Writes every text run of the named scripts (all *.scr by default) whose\n"
+            "original has something to translate, against the original game kept in\n"
+            ".orvane/original, as File > Export translations... does: one entry per\n"
+            "run, named \"a01.scr:17\" (script and phrase number), with the original\n"
+            "text after the speaker's name as the source, the current text as the\n"
+            "translation when it differs, and the speaker, address and length as\n"
+            "comments; every speaker is an entry \"speaker\" of its own. Without a\n"
+            "kept original nothing is written (exit status 3).\n"
+            "\n"
+            "  --po, --xliff, --csv  the format: gettext PO, XLIFF 1.2 or CSV\n"
+            "  --out FILE            write one file (default: stdout)\n"
+            "  --split DIR           one file per script (DIR/a01.po ...) and the\n"
+            "                        speakers in DIR/speakers.po\n",
+            .options = {{"--po"}, {"--xliff"}, {"--csv"}, {"--out", "FILE"}, {"--split", "DIR"}},
+            .run = RunExport,
+        },
+        {
+            .name = "import",
+            .usage = "import FILE... [--dry-run] [--fuzzy] [--fit]",
+            .summary = "write the translations of PO, XLIFF or CSV files into the scripts",
+            .details =
+            "Reads the exchange files (the format by the extension: .po, .xliff or\n"
+            ".xlf, .csv) and writes each translation into its run as the phrase\n"
+            "editor does with \"Only this phrase\": behind the speaker's name, every\n"
+            "jump address behind it corrected, the change appended to \"update.log\"\n"
+            "and the pages of the changed scripts written again; a speaker entry\n"
+            "renames the speaker everywhere. An entry whose source is not the run's\n"
+            "original, that names no run, whose text cannot be stored or that would\n"
+            "outgrow the script buffer is refused, with FILE:LINE and why on stdout;\n"
+            "one that reads as the run does now changes nothing. Everything is one\n"
+            "change of the folder's history. Prints the counts: changed, unchanged,\n"
+            "skipped (empty or fuzzy), refused. The exit status is 1 when an entry\n"
+            "was refused.\n"
+            "\n"
+            "  --dry-run   judge every entry, write nothing\n"
+            "  --fuzzy     take fuzzy translations too\n"
+            "  --fit       lay the translations out with Fit (see fit)\n",
+            .options = {{"--dry-run"}, {"--fuzzy"}, {"--fit"}},
+            .run = RunImport,
+        },
+        {
+            .name = "original",
+            .usage = "original [set PATH]",
+            .summary = "say what original game is kept, or set it",
+            .details =
+            "The untranslated game kept beside the work (in .orvane/original of the\n"
+            "folder), against which every phrase is shown and judged. Without words,\n"
+            "prints where it was taken from, when, and how many scripts and runs it\n"
+            "holds, or that none is kept. Extract and unpack of all .mes files keep\n"
+            "one on their own when none is kept yet and the game is not already\n"
+            "translated.\n"
+            "\n"
+            "  set PATH   keep the scripts of PATH, an archive (\"message.arc\") or a\n"
+            "             folder of compiled scripts, replacing any kept before\n",
+            .options = {},
+            .run = RunOriginal,
+        },
+        {
+            .name = "stats",
+            .usage = "stats [--json]",
+            .summary = "count the translated, mixed, untranslated and neutral runs",
+            .details =
+            "Prints, for every compiled script of the folder (in the file list's\n"
+            "order) and for all of them, how many text runs there are and how many are\n"
+            "translated, mixed (Japanese letters left), untranslated and neutral\n"
+            "(nothing to translate), with the translated share of the runs to\n"
+            "translate. A run is judged on its text after the speaker's tag, against\n"
+            "its original when one is kept in .orvane/original, else by its letters.\n"
+            "\n"
+            "  --json   one JSON object: {\"scripts\":[{\"name\":...,\"runs\":...,\n"
+            "           \"translated\":...,\"mixed\":...,\"untranslated\":...,\n"
+            "           \"neutral\":...}, ...],\"total\":{...}}\n",
+            .options = {{"--json"}},
+            .run = RunStats,
+        },
+        {
+            .name = "find",
+            .usage = "find PATTERN [--status untranslated|mixed|translated|neutral] [--json]",
+            .summary = "find runs by their text, their original's or their address",
+            .details =
+            "Prints every run of every script whose readable text, or whose\n"
+            "original's, contains PATTERN (Latin and Cyrillic letters without regard\n"
+            "to case, \u0451 taken for \u0435), or that lies at the address PATTERN\n"
+            "names in hex (0x1a2b or 1a2b), as NAME.scr:LINE [ADDRESS] TEXT, in the\n"
+            "file list's and the phrase list's order. The exit status is 1 when\n"
+            "nothing matches.\n"
+            "\n"
+            "  --status STATUS  only runs of that status\n"
+            "  --json           a JSON array of {\"script\", \"line\", \"address\",\n"
+            "                   \"text\", \"original\" (null without an original),\n"
+            "                   \"status\"}\n",
+            .options = {{"--status", "STATUS"}, {"--json"}},
+            .run = RunFind,
+        },
+        {
+            .name = "qa",
+            .usage = "qa [--json] [--only NAME,...] [--skip NAME,...] [--max-length N] [--quotes STYLE]",
+            .summary = "check the translation of every script",
+            .details =
+            "Runs the translation checks over every script and prints each finding as\n"
+            "NAME.scr:LINE [ADDRESS] CHECK: MESSAGE, by script, line and check. All\n"
+            "checks but unshowable read the text as it was typed; unshowable reads\n"
+            "what the page shows. The checks:\n"
+            "\n"
+            "  untranslated    a run still as the original has it\n"
+            "  mixed           Japanese letters left in a translated run\n"
+            "  inconsistent    one original translated otherwise elsewhere, at every place\n"
+            "  speaker         a tag renamed in two ways; a tag the page cannot show\n"
+            "  brackets        brackets and quotes that do not pair up\n"
+            "  quotes-style    quotes not of the project's style, Japanese corner brackets\n"
+            "  punctuation     an end, ? or ! in only one of original and translation\n"
+            "  spaces          blanks at an end, doubled, before , . ! ? : ; …, after («\n"
+            "  repeated-word   the same word twice in a row\n"
+            "  numbers         numbers in digits other than the original's\n"
+            "  latin-letters   Latin look-alike letters inside a Russian word\n"
+            "  length          longer than --max-length, or than twice the original\n"
+            "  spelling        words neither the dictionary nor spelling.dic knows\n"
+            "  unshowable      text the page will not show as typed\n"
+            "\n"
+            "Spelling uses Hunspell's ru_RU dictionary and the team's own words, one a\n"
+            "line in spelling.dic in the game folder (UTF-8). The exit status is 1\n"
+            "when there is any finding.\n"
+            "\n"
+            "  --only NAME,...   run only the checks named\n"
+            "  --skip NAME,...   leave out the checks named\n"
+            "  --max-length N    a translation longer than N readable characters\n"
+            "  --quotes STYLE    the double quotes: «» (default), „“ or “”\n"
+            "  --json            a JSON array of {\"check\", \"script\", \"line\",\n"
+            "                    \"address\", \"message\"}\n",
+            .options = {{"--json"}, {"--only", "NAME,..."}, {"--skip", "NAME,..."}, {"--max-length", "N"},
+                        {"--quotes", "STYLE"}},
+            .run = RunQa,
+        },
+    };
+}
+
+}  // namespace
+
+const std::vector<CommandRow>& CommandCatalogue()
+{
+    static const std::vector<CommandRow> catalogue = MakeCatalogue();
+    return catalogue;
+}
+
+const CommandRow* FindCommand(std::string_view name)
+{
+    for (const CommandRow& row : CommandCatalogue()) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace orvane::cli
