@@ -31,4 +31,26 @@ GameFindings CheckGameTranslation(const std::filesystem::path& workDir, CheckOpt
     return {game.scripts.size(), CheckTranslation(game.runs, options)};
 }
 
+GameCheck CheckGameWithoutSpelling(const std::filesystem::path& workDir, CheckOptions options)
+{
+    GameCheck check{LoadGameRuns(workDir, RunTexts::Readable), {}, {}};
+    options.withOriginal = check.game.withOriginal;
+    check.options = options;
+    options.skip.insert(std::string(check::kSpelling));
+    check.findings = CheckTranslation(check.game.runs, options);
+    return check;
+}
+
+void AddGameSpelling(GameCheck& check, const std::filesystem::path& workDir, SpellingVerdicts& verdicts,
+                     const SpellingProgress& progress)
+{
+    if (!check.options.Wants(check::kSpelling)) return;
+    CheckOptions options = check.options;
+    options.only = {std::string(check::kSpelling)};
+    if (options.speller == nullptr && !options.makeSpeller) options.makeSpeller = GameSpellerMaker(workDir);
+    options.spellingVerdicts = &verdicts;
+    options.spellingProgress = progress;
+    check.findings = MergeFindings(check.game.runs, std::move(check.findings), CheckTranslation(check.game.runs, options));
+}
+
 }  // namespace orvane

@@ -42,4 +42,20 @@ struct GameFindings {
 };
 GameFindings CheckGameTranslation(const std::filesystem::path& workDir, CheckOptions options);
 
+// The same check in two steps, as the desktop tool shows it: every check but
+// spelling at once, then the spelling in the background, which joins them.
+// Together they give what CheckGameTranslation gives for the same options.
+struct GameCheck {
+    GameRuns game;
+    CheckOptions options;            // as asked, withOriginal set from the folder
+    std::vector<Finding> findings;   // all but spelling, then all
+};
+GameCheck CheckGameWithoutSpelling(const std::filesystem::path& workDir, CheckOptions options);
+// Adds the spelling findings to the check's, judging the words not yet in
+// `verdicts` with the game's spellers (kept in `verdicts` for the next
+// check); `progress` as the words are judged. Nothing when the options leave
+// spelling out.
+void AddGameSpelling(GameCheck& check, const std::filesystem::path& workDir, SpellingVerdicts& verdicts,
+                     const SpellingProgress& progress = {});
+
 }  // namespace orvane
