@@ -19,7 +19,6 @@ public:
     void SetStatusLine(const std::string&) override {}
     void SetStepLine(const std::string&) override {}
     void ShowProgressOk() override {}
-    void SetMainWindowEnabled(bool) override {}
     void ShowPage(const std::string&) override {}
 };
 

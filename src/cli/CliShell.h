@@ -26,7 +26,6 @@ public:
     void SetStatusLine(const std::string& text) override;
     void SetStepLine(const std::string& text) override;
     void ShowProgressOk() override {}
-    void SetMainWindowEnabled(bool) override {}
     // Without --wait a command is refused at once; with it, it says once
     // that it waits, and waits.
     bool WaitForFolder(int holder) override;

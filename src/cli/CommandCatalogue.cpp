@@ -230,7 +230,8 @@ std::vector<CommandRow> MakeCatalogue()
         },
         {
             .name = "export",
-            .usage = "export (--po|--xliff|--csv) [--out FILE | --split DIR] [NAME.scr ...]",
+            .usage = "export (--po|--xliff|--csv) [--out FILE | --split DIR] [--language CODE] [--translator NAME] "
+                     "[--team NAME] [--source-as-target] [NAME.scr ...]",
             .summary = "write the text runs for translation tools (PO, XLIFF, CSV)",
             .details =
             "Writes every text run of the named scripts (all *.scr by default) whose\n"
@@ -240,18 +241,29 @@ std::vector<CommandRow> MakeCatalogue()
             "text after the speaker's name as the source, the current text as the\n"
             "translation when it differs, and the speaker, address and length as\n"
             "comments; every speaker is an entry \"speaker\" of its own. Without a\n"
-            "kept original nothing is written (exit status 3).\n"
+            "kept original nothing is written (exit status 3). The PO header names\n"
+            "the game folder, the translator and the team, and its dates come from\n"
+            "the folder's history, so that an unchanged folder exports the same bytes.\n"
             "\n"
             "  --po, --xliff, --csv  the format: gettext PO, XLIFF 1.2 or CSV\n"
             "  --out FILE            write one file (default: stdout)\n"
-            "  --split DIR           one file per script (DIR/a01.po ...) and the\n"
-            "                        speakers in DIR/speakers.po\n",
-            .options = {{"--po"}, {"--xliff"}, {"--csv"}, {"--out", "FILE"}, {"--split", "DIR"}},
+            "  --split DIR           a folder per script, DIR/a01.scr/ru.po with its\n"
+            "                        template DIR/a01.scr/a01.pot (PO only), and the\n"
+            "                        speakers in DIR/speakers/; not the game folder\n"
+            "  --language CODE       the translation's language (default ru): the\n"
+            "                        file names, Language and Plural-Forms\n"
+            "  --translator NAME     Last-Translator (default: the account's name)\n"
+            "  --team NAME           Language-Team (default: the game folder's name)\n"
+            "  --source-as-target    XLIFF: untranslated units get their source as a\n"
+            "                        target in state needs-translation (for OmegaT)\n",
+            .options = {{"--po"}, {"--xliff"}, {"--csv"}, {"--out", "FILE"}, {"--split", "DIR"},
+                        {"--language", "CODE"}, {"--translator", "NAME"}, {"--team", "NAME"},
+                        {"--source-as-target"}},
             .run = RunExport,
         },
         {
             .name = "import",
-            .usage = "import FILE... [--dry-run] [--fuzzy] [--fit]",
+            .usage = "import (FILE|FOLDER)... [--language CODE] [--dry-run] [--fuzzy] [--fit]",
             .summary = "write the translations of PO, XLIFF or CSV files into the scripts",
             .details =
             "Reads the exchange files (the format by the extension: .po, .xliff or\n"
@@ -259,18 +271,25 @@ std::vector<CommandRow> MakeCatalogue()
             "editor does with \"Only this phrase\": behind the speaker's name, every\n"
             "jump address behind it corrected, the change appended to \"update.log\"\n"
             "and the pages of the changed scripts written again; a speaker entry\n"
-            "renames the speaker everywhere. An entry whose source is not the run's\n"
-            "original, that names no run, whose text cannot be stored or that would\n"
-            "outgrow the script buffer is refused, with FILE:LINE and why on stdout;\n"
-            "one that reads as the run does now changes nothing. Everything is one\n"
-            "change of the folder's history. Prints the counts: changed, unchanged,\n"
-            "skipped (empty or fuzzy), refused. The exit status is 1 when an entry\n"
-            "was refused.\n"
+            "renames the speaker everywhere. A FOLDER (a split export) stands for its\n"
+            "files of the language (a01.scr/ru.po ...); templates and other languages\n"
+            "are passed over and named. An entry is named by its msgctxt, else by a\n"
+            "\"#:\" reference, an XLIFF id or context group, or a CSV location, so the\n"
+            "files translate-toolkit converts import too. An entry whose source is not\n"
+            "the run's original, that names no run, whose text cannot be stored or\n"
+            "that would outgrow the script buffer is refused, with FILE:LINE and why\n"
+            "on stdout, and the others are imported; only a file that cannot be read\n"
+            "is refused whole. One that reads as the run does now changes nothing.\n"
+            "Everything is one change of the folder's history. Prints the counts:\n"
+            "changed, unchanged, skipped (empty or fuzzy), refused, and how many\n"
+            "changed runs still hold Japanese (mixed). The exit status is 1 when an\n"
+            "entry was refused.\n"
             "\n"
-            "  --dry-run   judge every entry, write nothing\n"
-            "  --fuzzy     take fuzzy translations too\n"
-            "  --fit       lay the translations out with Fit (see fit)\n",
-            .options = {{"--dry-run"}, {"--fuzzy"}, {"--fit"}},
+            "  --language CODE  the language of the files a FOLDER stands for (ru)\n"
+            "  --dry-run        judge every entry, write nothing\n"
+            "  --fuzzy          take fuzzy translations too\n"
+            "  --fit            lay the translations out with Fit (see fit)\n",
+            .options = {{"--language", "CODE"}, {"--dry-run"}, {"--fuzzy"}, {"--fit"}},
             .run = RunImport,
         },
         {

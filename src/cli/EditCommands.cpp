@@ -9,6 +9,7 @@
 #include "cli/EditProgress.h"
 #include "shell/EditorChanges.h"
 #include "shell/NameEditor.h"
+#include "text/Fit.h"
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
@@ -39,9 +40,7 @@ int RunReplace(CommandContext& context)
     AppState& state = context.state;
     const Bytes oldPhrase = PhraseOfListLine(state.phrases, *index);
     const Bytes prefix = FindNamePrefix(oldPhrase);
-    // Fit lays text out from a unit boundary; behind an odd speaker tag its
-    // units would be shifted by one byte.
-    if (fit && prefix.size() % 2 != 0) {
+    if (fit && !FitCanFollowTag(prefix)) {
         throw InputError(state.selectedScriptName, "the speaker tag of line " + std::to_string(line) +
                                                        " has an odd length, so --fit cannot lay out the text");
     }

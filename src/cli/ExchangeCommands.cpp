@@ -11,6 +11,8 @@
 #include "exchange/Formats.h"
 
 #include <cstdio>
+#include <string_view>
+#include <system_error>
 
 namespace orvane::cli {
 
@@ -34,6 +36,54 @@ void WriteToStdout(const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+// The language of --language (default ru), else a usage error.
+std::string ChosenLanguage(const Arguments& arguments)
+{
+    const std::string language = arguments.Value("--language").value_or("ru");
+    if (!IsLanguageCode(language)) {
+        throw UsageError("--language takes a language code (as ru, uk or pt_BR), not \"" + language + "\"");
+    }
+    return language;
+}
+
+ExportOptions ChosenExportOptions(const Arguments& arguments, const ExchangeFormat& format)
+{
+    ExportOptions options;
+    options.split = arguments.Has("--split");
+    options.language = ChosenLanguage(arguments);
+    options.translator = arguments.Value("--translator").value_or("");
+    options.team = arguments.Value("--team").value_or("");
+    options.sourceAsTarget = arguments.Has("--source-as-target");
+    if (options.sourceAsTarget && std::string_view(format.name) != "XLIFF") {
+        throw UsageError("--source-as-target is for --xliff only");
+    }
+    return options;
+}
+
+// The files named, a folder standing for the files of the language in it
+// (a split export); what a folder holds besides is named on stdout.
+std::vector<std::filesystem::path> FilesToImport(CommandContext& context, const Arguments& arguments)
+{
+    const std::string language = ChosenLanguage(arguments);
+    std::vector<std::filesystem::path> files;
+    for (const std::string& word : arguments.positional) {
+        const std::filesystem::path path = InWorkDirOrAbsolute(context, word);
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) {
+            files.push_back(path);
+            continue;
+        }
+        const ExchangeFolderFiles found = ExchangeFilesInFolder(path, language);
+        for (const std::string& skipped : found.skipped) WriteToStdout(word + "/" + skipped + ": passed over\n");
+        if (found.files.empty()) {
+            throw InputError(path, "holds no " + language + ".po, " + language + ".xliff or " + language +
+                                       ".csv in it or its folders");
+        }
+        files.insert(files.end(), found.files.begin(), found.files.end());
+    }
+    return files;
+}
+
 }  // namespace
 
 int RunExport(CommandContext& context)
@@ -43,13 +93,14 @@ int RunExport(CommandContext& context)
     const std::optional<std::string> out = arguments.Value("--out");
     const std::optional<std::string> split = arguments.Value("--split");
     if (out && split) throw UsageError("export takes --out or --split, not both");
+    const ExportOptions options = ChosenExportOptions(arguments, format);
     std::vector<std::string> scripts;
     for (const std::string& word : arguments.positional) scripts.push_back(ScriptName(word));
 
     const std::filesystem::path& workDir = context.state.workDir;
-    const std::vector<ExportedFile> files = ExportTranslations(workDir, format, scripts, split.has_value());
-    std::size_t entries = 0;
-    for (const ExportedFile& file : files) entries += file.entries;
+    if (split) CheckSplitFolder(workDir, InWorkDirOrAbsolute(context, *split));
+    const std::vector<ExportedFile> files = ExportTranslations(workDir, format, scripts, options);
+    const std::size_t entries = ExportedEntries(files);
     if (split) {
         WriteSplitFiles(InWorkDirOrAbsolute(context, *split), files);
     } else if (out) {
@@ -66,9 +117,8 @@ int RunExport(CommandContext& context)
 int RunImport(CommandContext& context)
 {
     const Arguments arguments = SplitArguments(context);
-    if (arguments.positional.empty()) throw UsageError("import needs at least one FILE");
-    std::vector<std::filesystem::path> files;
-    for (const std::string& word : arguments.positional) files.push_back(InWorkDirOrAbsolute(context, word));
+    if (arguments.positional.empty()) throw UsageError("import needs at least one FILE or FOLDER");
+    const std::vector<std::filesystem::path> files = FilesToImport(context, arguments);
     const ImportOptions options{arguments.Has("--fuzzy"), arguments.Has("--fit"), arguments.Has("--dry-run")};
 
     LoadPageOptions(context);

@@ -2,28 +2,13 @@
 // touching any script.
 #include "cli/Command.h"
 
+#include "base/Hex.h"
 #include "text/Fit.h"
 #include "render/ReadableText.h"
 
 #include <cstdio>
 
 namespace orvane::cli {
-
-namespace {
-
-std::string LowercaseHex(ByteView bytes)
-{
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        if (!text.empty()) text += ' ';
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xF];
-    }
-    return text;
-}
-
-}  // namespace
 
 // Two lines on stdout: the stored bytes in hex, then the page's reading. The
 // look-alikes Fit chose are told on stderr.
@@ -38,7 +23,7 @@ int RunFit(CommandContext& context)
     for (const FitSubstitution& substitution : result.substitutions) {
         std::fprintf(stderr, "orvane-cli: %s\n", DescribeSubstitution(substitution).c_str());
     }
-    const std::string out = LowercaseHex(result.stored) + "\n" + ReadableText(result.stored) + "\n";
+    const std::string out = HexBytes(result.stored) + "\n" + ReadableText(result.stored) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return kExitDone;
 }

@@ -1,6 +1,7 @@
 // stats, find and qa: the translator's workbench over the whole game folder,
 // read-only.
 #include "cli/Arguments.h"
+#include "base/Hex.h"
 #include "cli/Command.h"
 
 #include "exchange/TranslationJson.h"
@@ -58,13 +59,6 @@ std::string StatsTable(const TranslationStats& stats)
     table += Padded("%", 8, true) + "\n";
     for (const ScriptStatusCounts& script : stats.scripts) table += StatsRow(script.name, script.counts, nameWidth);
     return table + StatsRow("total", stats.total, nameWidth);
-}
-
-std::string EightHexDigits(std::uint32_t address)
-{
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", address);
-    return text;
 }
 
 std::optional<RunStatus> StatusOption(const Arguments& arguments)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
@@ -24,5 +25,20 @@ std::optional<PhraseContext> ParsePhraseContext(std::string_view context);
 std::string FormatPhraseContext(std::string_view script, std::uint32_t phraseNumber);
 
 bool IsSpeakerContext(std::string_view context);
+
+// Why `context` is neither a phrase's nor "speaker", in words a translator
+// can act on, or nothing when it is one of them.
+std::optional<std::string> ContextProblem(std::string_view context);
+
+// The context a tool's name for an entry stands for: "speaker" for
+// "speaker" and for "speaker:N" (the ids of speakers in XLIFF, which
+// translate-toolkit turns into references), a phrase's context as it is;
+// nothing for any other text.
+std::optional<std::string> KeyOf(std::string_view name);
+
+// The one entry named among `references` (the "#:" lines of a PO entry,
+// "a01.scr:17" or "speaker" each, by KeyOf; references to a whole script,
+// "a01.scr", name none), or nothing when none or more than one entry is.
+std::optional<std::string> ReferencedKey(const std::vector<std::string>& references);
 
 }  // namespace orvane

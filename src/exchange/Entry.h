@@ -34,6 +34,12 @@ struct ExchangeEntry {
     // msgid; XLIFF: its trans-unit; CSV: the row's first line), from 1.
     std::string file;
     std::size_t line = 0;
+
+    // Set by the readers: why this entry cannot be taken (its context names
+    // nothing, a text breaks the rules of EntryText.h...), or empty. A fault
+    // of one entry is the entry's; only a file that cannot be read at all is
+    // refused whole, with an ExchangeInputError.
+    std::string problem;
 };
 
 // Input refused at one line of an exchange file; its text reads

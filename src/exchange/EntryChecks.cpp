@@ -75,6 +75,15 @@ std::string Repetition(const ExchangeEntry& entry, const std::string& firstPlace
 
 }  // namespace
 
+std::optional<std::string> ReadProblem(const ExchangeEntry& entry)
+{
+    if (std::optional<std::string> problem = TextProblem("context", entry.context)) return problem;
+    if (std::optional<std::string> problem = ContextProblem(entry.context)) return problem;
+    if (std::optional<std::string> problem = TextProblem("source", entry.source)) return problem;
+    if (std::optional<std::string> problem = TextProblem("target", entry.target)) return problem;
+    return TextProblem("speaker", entry.speaker);
+}
+
 std::optional<std::string> EntryProblem(const ExchangeEntry& entry)
 {
     if (std::optional<std::string> problem = TextProblem("context", entry.context)) return problem;
@@ -109,16 +118,10 @@ bool WrittenFuzzy(const ExchangeEntry& entry)
 void CheckEntriesRead(std::vector<ExchangeEntry>& entries)
 {
     for (ExchangeEntry& entry : entries) {
-        if (entry.location.empty() && !IsSpeakerContext(entry.context)) entry.location = entry.context;
+        entry.location = IsSpeakerContext(entry.context) ? std::string() : entry.context;
         entry.fuzzy = WrittenFuzzy(entry);
-        if (std::optional<std::string> problem = EntryProblem(entry)) {
-            throw ExchangeInputError(entry.file, entry.line, *problem);
-        }
-    }
-    if (const auto repetition = FirstRepetition(entries)) {
-        const auto [first, again] = *repetition;
-        throw ExchangeInputError(entries[again].file, entries[again].line,
-                                 Repetition(entries[again], "first on line " + std::to_string(entries[first].line)));
+        if (!entry.problem.empty()) continue;
+        if (std::optional<std::string> problem = ReadProblem(entry)) entry.problem = std::move(*problem);
     }
 }
 

@@ -29,10 +29,17 @@ std::optional<std::string> EntryProblem(const ExchangeEntry& entry);
 // name), raises an InputError named by the entry's context.
 void CheckEntriesToWrite(std::span<const ExchangeEntry> entries);
 
-// Every reader checks what it has read the same way. A phrase entry whose
-// location is missing (a tool may drop it) gets its context as location, and
-// an entry without a target loses its fuzzy mark.
-// Refusals raise an ExchangeInputError at the entry's file and line.
+// What a reader refuses in an entry it has read: a context that is neither a
+// phrase's nor "speaker", and texts that break ExchangeTextProblem. The
+// location is not checked: what a tool keeps of it ("#: a01.scr" without the
+// line, a reference moved by a merge) is a hint, never the entry's name.
+std::optional<std::string> ReadProblem(const ExchangeEntry& entry);
+
+// Every reader ends with this. A phrase entry gets its context as location
+// (what the file said is only a hint), a speaker's none, an entry without a target
+// loses its fuzzy mark, and an entry without a problem yet gets the one
+// ReadProblem finds. Nothing is refused whole here: an entry repeated, or
+// one that names nothing, is for the import to refuse, entry by entry.
 void CheckEntriesRead(std::vector<ExchangeEntry>& entries);
 
 // Whether the writers mark the entry fuzzy.

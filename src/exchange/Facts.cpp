@@ -1,7 +1,8 @@
 #include "exchange/Facts.h"
 
+#include "base/Hex.h"
+
 #include <charconv>
-#include <cstdio>
 
 namespace orvane {
 
@@ -14,9 +15,7 @@ constexpr std::string_view kUnits = " units";
 
 std::string FormatAddress(std::uint32_t address)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(address));
-    return text;
+    return "0x" + EightHexDigits(address);
 }
 
 // The whole of `text` as a number of the given base, or nothing.

@@ -16,9 +16,11 @@ constexpr const char* kXliffExtensions[] = {".xliff", ".xlf"};
 constexpr const char* kCsvExtensions[] = {".csv"};
 
 constexpr ExchangeFormat kFormats[] = {
-    {"PO", kPoExtensions, WritePo, ReadPo},
-    {"XLIFF", kXliffExtensions, WriteXliff, ReadXliff},
-    {"CSV", kCsvExtensions, WriteCsv, ReadCsv},
+    {"PO", kPoExtensions, [](std::span<const ExchangeEntry> entries) { return WritePo(entries); }, WritePo, ReadPo},
+    {"XLIFF", kXliffExtensions, [](std::span<const ExchangeEntry> entries) { return WriteXliff(entries); },
+     WriteXliff, ReadXliff},
+    {"CSV", kCsvExtensions, [](std::span<const ExchangeEntry> entries) { return WriteCsv(entries); }, WriteCsv,
+     ReadCsv},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view end)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/Entry.h"
+#include "exchange/FileHeader.h"
 
 #include <span>
 #include <string>
@@ -14,7 +15,8 @@ namespace orvane {
 struct ExchangeFormat {
     const char* name;                    // "PO", "XLIFF", "CSV"
     std::span<const char* const> extensions;  // with the dot, the first one for new files
-    std::string (*write)(std::span<const ExchangeEntry> entries);
+    std::string (*write)(std::span<const ExchangeEntry> entries);  // with the default header
+    std::string (*writeWith)(std::span<const ExchangeEntry> entries, const ExchangeFileHeader& header);
     std::vector<ExchangeEntry> (*read)(const std::string& fileName, std::string_view text);
 };
 

@@ -21,25 +21,18 @@ void TForm1::Action2Execute(const PackOptions& options, const std::string& patte
 
 void TForm1::Action4Execute(const std::filesystem::path& mesFile)
 {
-    // The unpack step decodes the compressed script in the buffer; the
-    // caller writes the decoded script.
-    try {
-        const std::string scriptName = DecodeScriptBuffer(state_, mesFile);
-        FolderChange change(state_, shell_, {"unpack", "unpack " + mesFile.filename().string()});
-        state_.Files().Write(state_.InWorkDir(scriptName), state_.output);
-        change.Commit();
-    } catch (const Error& error) {
-        shell_.ReportError(error);
-    }
+    orvane::UnpackMesFile(state_, shell_, mesFile);
 }
 
-void TForm1::Unpackedlarge1Click() { PackAllFastDirect(state_, shell_); }
-void TForm1::AllUnpackedfastdirect1Click() { PackAllFast(state_, shell_); }
-void TForm1::Packed1Click() { PackAllSmallDirect(state_, shell_); }
-void TForm1::AllPackedsmalldirect1Click() { PackAllSmall(state_, shell_); }
+// The "ARC" menu's pack runs go through Action2 with their options; "Pack
+// This" first needs a selected script, which the core's command checks.
+void TForm1::Unpackedlarge1Click() { Action2Execute(kPackAllFastDirect, "*.scr"); }
+void TForm1::AllUnpackedfastdirect1Click() { Action2Execute(kPackAllFast, "*.scr"); }
+void TForm1::Packed1Click() { Action2Execute(kPackAllSmallDirect, "*.scr"); }
+void TForm1::AllPackedsmalldirect1Click() { Action2Execute(kPackAllSmall, "*.scr"); }
 void TForm1::Pack1Click() { PackThisFast(state_, shell_); }
 void TForm1::Packsmall1Click() { PackThisSmall(state_, shell_); }
-void TForm1::Generate1Click() { GenerateArchive(state_, shell_); }
+void TForm1::Generate1Click() { Action2Execute(kGenerateArchive, "*.mes"); }
 void TForm1::Undo1Click() { UndoAndShow(state_, shell_); }
 void TForm1::Redo1Click() { RedoAndShow(state_, shell_); }
 
@@ -61,7 +54,7 @@ void TForm1::Unpackmes2Click()
     const QString chosen = prompts_.ChooseFile(this, QStringLiteral("Scripts packed|*.mes"),
                                                QString::fromStdString(state_.workDir.string()));
     if (chosen.isEmpty()) return;
-    orvane::UnpackMesFile(state_, shell_, chosen.toStdString());
+    Action4Execute(chosen.toStdString());
 }
 
 void TForm1::Unpackmes1Click()

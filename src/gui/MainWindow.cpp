@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "base/Errors.h"
+#include "base/Hex.h"
 #include "shell/ChangeHistory.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
@@ -276,7 +277,6 @@ QAction* TForm1::Action(const char* objectName) const
 
 void TForm1::ApplySettings(const Settings& settings)
 {
-    state_.windowSizes = settings.windowSizes;
     state_.pageOptions = settings.pageOptions;
     const QSize minimum(kMinimumWindowWidth, kMinimumWindowHeight);
     const QSize available = screen() ? screen()->availableGeometry().size() : minimum;
@@ -396,7 +396,7 @@ void TForm1::ShowPhraseInPreview(int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= state_.phrases.entries.size()) return;
     const std::uint32_t address = state_.phrases.entries[static_cast<std::size_t>(index)].address;
-    browser_->findText(QStringLiteral("%1: ").arg(address, 8, 16, QLatin1Char('0')));
+    browser_->findText(QString::fromLatin1(EightHexDigits(address) + ": "));
 }
 
 void TForm1::ListBoxDblClick()

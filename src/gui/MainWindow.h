@@ -68,8 +68,9 @@ public:
     void ListBoxKeyPress(int key);
     void ListBoxMouseUp(Qt::MouseButton button, const QPoint& position);
     // The four actions run only from code. Action1 lists the loaded script,
-    // Action3 writes all pages; Action2 (the pack run) and Action4 (the unpack
-    // step) take their inputs from their caller.
+    // Action3 writes all pages; Action2 (the pack run of the "ARC" menu's
+    // items) and Action4 (unpacking the compressed script "Unpack mes"
+    // chose) take their inputs from their caller.
     void Action1Execute();
     void Action2Execute(const PackOptions& options, const std::string& pattern);
     void Action3Execute();

@@ -1,6 +1,8 @@
 #include "gui/NameEditor.h"
 
 #include "gui/DialogKeys.h"
+#include "gui/DialogWidgets.h"
+#include "gui/EditedText.h"
 
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
@@ -18,16 +20,6 @@
 #include <QVBoxLayout>
 
 namespace orvane::gui {
-namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 TForm4::TForm4(TForm1& mainWindow)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -111,17 +103,8 @@ void TForm4::Open(int index)
 
 void TForm4::Edit1Change(const QString& text)
 {
-    if (storedBytes_) {
-        try {
-            model_.SetName(TypedTextAsBytes(text, "Edit Name"));
-        } catch (const Error& error) {
-            main_.CommandShell().ReportError(error);
-        }
-    } else {
-        model_.SetTypedName(text.toStdString());
-        const std::string& refusal = model_.fields().typingRefusal;
-        if (!refusal.empty()) main_.CommandShell().ReportError(InputError("Edit Name", refusal));
-    }
+    PassEditedText(main_.CommandShell(), storedBytes_, text, "Edit Name", model_, &NameEditor::SetName,
+                   &NameEditor::SetTypedName);
     Refresh();
 }
 

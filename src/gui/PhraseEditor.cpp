@@ -1,6 +1,8 @@
 #include "gui/PhraseEditor.h"
 
 #include "gui/DialogKeys.h"
+#include "gui/DialogWidgets.h"
+#include "gui/EditedText.h"
 
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
@@ -33,13 +35,6 @@ QString ColourName(LengthColour colour)
     case LengthColour::Black: break;
     }
     return QStringLiteral("black");
-}
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 }  // namespace
@@ -177,18 +172,8 @@ void TForm2::ApplyClick()
 
 void TForm2::EditChange(const QString& text)
 {
-    if (storedBytes_) {
-        try {
-            model_.SetText(TypedTextAsBytes(text, "Edit Phrase"));
-        } catch (const Error& error) {
-            // The character cannot be stored: the box goes back to what it held.
-            main_.CommandShell().ReportError(error);
-        }
-    } else {
-        model_.SetTypedText(text.toStdString());
-        const std::string& refusal = model_.fields().typingRefusal;
-        if (!refusal.empty()) main_.CommandShell().ReportError(InputError("Edit Phrase", refusal));
-    }
+    PassEditedText(main_.CommandShell(), storedBytes_, text, "Edit Phrase", model_, &PhraseEditor::SetText,
+                   &PhraseEditor::SetTypedText);
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/UpdateDialog.h"
 
 #include "gui/DialogKeys.h"
+#include "gui/DialogWidgets.h"
 
 #include "gui/MainWindow.h"
 #include "gui/StoredText.h"
@@ -17,13 +18,6 @@
 
 namespace orvane::gui {
 namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QPlainTextEdit* DisplayMemo(const char* name, bool shaded)
 {

@@ -49,9 +49,9 @@ void WindowShell::ShowProgressOk()
     if (progress_ != nullptr) progress_->ShowOk();
 }
 
-void WindowShell::SetMainWindowEnabled(bool enabled)
+void WindowShell::SetBusy(bool busy)
 {
-    main_.setEnabled(enabled);
+    main_.setEnabled(!busy);
 }
 
 void WindowShell::ShowPage(const std::string& pageFile)

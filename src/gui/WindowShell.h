@@ -25,7 +25,7 @@ public:
     void ShowProgressOk() override;
     void BeginBatch(std::size_t steps) override;
     void ShowFilesWritten(std::size_t files) override;
-    void SetMainWindowEnabled(bool enabled) override;
+    void SetBusy(bool busy) override;
     void ShowPage(const std::string& pageFile) override;
     void ReloadPage() override;
     void PhraseListChanged() override;

@@ -3,6 +3,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "base/Hex.h"
 #include "gui/FileListBox.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/FindingsPanel.h"
@@ -38,7 +39,7 @@ QString Utf8(const std::string& text)
 
 QString Address(std::uint32_t address)
 {
-    return QStringLiteral("%1").arg(address, 8, 16, QLatin1Char('0'));
+    return QString::fromLatin1(EightHexDigits(address));
 }
 
 QString Count(std::size_t number)

@@ -2,6 +2,7 @@
 
 #include "base/ContentHash.h"
 #include "base/Errors.h"
+#include "base/Hex.h"
 
 #include <charconv>
 #include <optional>
@@ -11,7 +12,6 @@ namespace orvane {
 namespace {
 
 constexpr std::string_view kHeader = "orvane-journal 1";
-constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 bool MustEscape(unsigned char c) { return c <= 0x20 || c == '%' || c == 0x7F; }
 
@@ -25,8 +25,7 @@ std::string Escaped(std::string_view text)
             continue;
         }
         out.push_back('%');
-        out.push_back("0123456789ABCDEF"[byte >> 4]);
-        out.push_back("0123456789ABCDEF"[byte & 15]);
+        AppendUpperHexByte(out, byte);
     }
     return out;
 }
@@ -68,9 +67,7 @@ std::string Quoted(std::string_view text)
 
 std::string HashText(std::uint64_t hash)
 {
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = kHexDigits[hash & 15];
-    return text;
+    return HexDigits(hash, 16);
 }
 
 std::string VersionText(const FileVersion& version)

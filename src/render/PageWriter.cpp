@@ -1,6 +1,7 @@
 #include "render/PageWriter.h"
 
 #include "base/FileNames.h"
+#include "base/Hex.h"
 #include "render/PageUnit.h"
 #include "script/Walk.h"
 
@@ -10,7 +11,6 @@ namespace orvane {
 
 namespace {
 
-constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr char kExtensionLetters[] = "jpgpnggifbmp";
 
 // Assembles the page in a buffer that grows in large steps; bytes are written
@@ -42,7 +42,7 @@ public:
     static std::uint8_t* AddressPrefix(std::uint8_t* to, std::uint32_t address)
     {
         std::memcpy(to, "<br>", 4);
-        for (int digit = 0; digit < 8; ++digit) to[4 + digit] = kHexDigits[(address >> (28 - 4 * digit)) & 0xF];
+        WriteHexDigits(to + 4, address, 8);
         to[12] = ':';
         to[13] = ' ';
         return to + 14;

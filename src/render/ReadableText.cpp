@@ -1,5 +1,6 @@
 #include "render/ReadableText.h"
 
+#include "base/Hex.h"
 #include "base/Utf8.h"
 #include "render/CodePage932.h"
 #include "render/PageUnit.h"
@@ -57,10 +58,8 @@ void ReadCodePage932(ByteView bytes, Visit&& visit)
 
 void AppendEscaped(std::string& text, std::uint8_t byte)
 {
-    constexpr char kHex[] = "0123456789ABCDEF";
     text += "\\x";
-    text += kHex[byte >> 4];
-    text += kHex[byte & 0xF];
+    AppendUpperHexByte(text, byte);
 }
 
 std::string Readable(ByteView bytes)
@@ -84,6 +83,19 @@ std::string ReadableText(ByteView run)
 std::string ReadableOriginalText(ByteView run)
 {
     return Readable(run);
+}
+
+std::optional<std::u32string> PageCharacters(ByteView run)
+{
+    std::u32string characters;
+    characters.reserve(run.size());
+    bool rejected = false;
+    ReadCodePage932(PageBytes(run), [&](std::size_t, Step step, char32_t value) {
+        if (step == Step::Character) characters.push_back(value);
+        rejected = rejected || step == Step::Rejected;
+    });
+    if (rejected) return std::nullopt;
+    return characters;
 }
 
 std::vector<PagePiece> ReadPagePieces(ByteView run)

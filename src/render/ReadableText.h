@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::string ReadableText(ByteView run);
 // whose lead byte is 0xE0..0xEF would read as letters), with the same "\xNN"
 // for rejected bytes and zero bytes dropped.
 std::string ReadableOriginalText(ByteView run);
+
+// The page's reading of a run as characters, zero bytes dropped; nothing
+// when the page shows some byte as "\xNN".
+std::optional<std::u32string> PageCharacters(ByteView run);
 
 // The page's reading of a run piece by piece, with the unit each piece comes
 // from, for checks that point at units. A character whose bytes straddle two

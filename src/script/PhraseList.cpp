@@ -1,5 +1,6 @@
 #include "script/PhraseList.h"
 
+#include "base/Hex.h"
 #include "script/Walk.h"
 
 namespace orvane {
@@ -28,9 +29,8 @@ private:
 
 std::string ListLinePrefix(std::uint32_t address)
 {
-    static constexpr char kHexDigits[] = "0123456789abcdef";
     std::string prefix = "[00000000]  ";
-    for (int digit = 0; digit < 8; ++digit) prefix[1 + digit] = kHexDigits[(address >> (28 - 4 * digit)) & 0xF];
+    WriteHexDigits(prefix.data() + 1, address, 8);
     return prefix;
 }
 

@@ -22,13 +22,6 @@ struct FileList {
     int index = -1;
 };
 
-// The main window's size and the preview panel's height, as "rv.ini" keeps them.
-struct WindowSizes {
-    int width = 635;
-    int height = 460;
-    int browserHeight = 210;
-};
-
 // The state every window and command shares for the whole run. Commands reset
 // what they use before they use it.
 struct AppState {
@@ -39,7 +32,6 @@ struct AppState {
 
     PhraseList phrases;
     PageOptions pageOptions;
-    WindowSizes windowSizes;
 
     FileList fileList;
     // The full name of the file chosen in the file list (empty: none); the

@@ -2,8 +2,13 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "journal/JournalHistory.h"
 #include "shell/GameEntries.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <system_error>
 
 namespace orvane {
@@ -23,12 +28,83 @@ void AppendPhraseEntries(const ScriptBeside& script, std::vector<ExchangeEntry>&
     }
 }
 
-std::string SplitFileName(const std::string& stem, const ExchangeFormat& format)
+// "2026-12-22 07:43+0000", as gettext writes its dates.
+std::string PoDate(std::time_t time)
 {
-    return stem + format.extensions[0];
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
+    return text;
+}
+
+// "2026-12-22T07:43:00Z" -> "2026-12-22 07:43+0000"; empty when it is not
+// such a time.
+std::string PoDateOfIso(const std::string& iso)
+{
+    if (iso.size() < 16 || iso[4] != '-' || iso[7] != '-' || iso[10] != 'T' || iso[13] != ':') return {};
+    return iso.substr(0, 10) + " " + iso.substr(11, 5) + "+0000";
+}
+
+// The time of the folder's last change still done, or nothing.
+std::optional<std::time_t> LastChangeTime(const std::filesystem::path& workDir)
+{
+    std::optional<std::time_t> last;
+    for (const HistoryEntry& entry : ReadHistory(workDir)) {
+        if (entry.state == ChangeState::Done) last = static_cast<std::time_t>(entry.change.time);
+    }
+    return last;
+}
+
+std::string GameFolderName(const std::filesystem::path& workDir)
+{
+    const std::filesystem::path absolute = std::filesystem::absolute(workDir).lexically_normal();
+    std::string name = absolute.filename().string();
+    if (name.empty()) name = absolute.parent_path().filename().string();
+    return name.empty() ? std::string("Orvane") : name;
+}
+
+ExchangeFileHeader HeaderFor(const std::filesystem::path& workDir, const OriginalGame& original,
+                             const ExportOptions& options)
+{
+    ExchangeFileHeader header;
+    header.project = GameFolderName(workDir);
+    header.language = options.language;
+    header.team = options.team.empty() ? header.project : options.team;
+    header.translator = options.translator.empty() ? AccountName() : options.translator;
+    header.created = PoDateOfIso(original.source().capturedAt);
+    const std::optional<std::time_t> changed = LastChangeTime(workDir);
+    header.revised = changed ? PoDate(*changed) : header.created;
+    header.sourceAsTarget = options.sourceAsTarget;
+    return header;
+}
+
+// The files of one folder of the split layout: the translation, named by
+// the language, and for PO its template, named by the script.
+void AppendFolder(std::vector<ExportedFile>& exported, const std::string& folder, const std::string& templateStem,
+                  const std::vector<ExchangeEntry>& entries, const ExchangeFormat& format,
+                  const ExchangeFileHeader& header)
+{
+    const std::string extension = format.extensions[0];
+    exported.push_back({folder + "/" + header.language + extension, format.writeWith(entries, header),
+                        entries.size()});
+    if (extension != ".po") return;
+    ExchangeFileHeader templateHeader = header;
+    templateHeader.isTemplate = true;
+    exported.push_back({folder + "/" + templateStem + ".pot", format.writeWith(entries, templateHeader), 0});
 }
 
 }  // namespace
+
+std::string AccountName()
+{
+    const passwd* account = getpwuid(getuid());
+    if (account == nullptr) return "Orvane";
+    const std::string gecos = account->pw_gecos != nullptr ? account->pw_gecos : "";
+    const std::string fullName = gecos.substr(0, gecos.find(','));
+    if (!fullName.empty()) return fullName;
+    return account->pw_name != nullptr && *account->pw_name != '\0' ? account->pw_name : "Orvane";
+}
 
 std::vector<ExchangeEntry> CollectExchangeEntries(const std::filesystem::path& workDir,
                                                   const std::vector<std::string>& scripts)
@@ -48,13 +124,17 @@ std::vector<ExchangeEntry> CollectExchangeEntries(const std::filesystem::path& w
 }
 
 std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDir, const ExchangeFormat& format,
-                                             const std::vector<std::string>& scripts, bool split)
+                                             const std::vector<std::string>& scripts, const ExportOptions& options)
 {
-    if (!split) {
-        const std::vector<ExchangeEntry> entries = CollectExchangeEntries(workDir, scripts);
-        return {{"", format.write(entries), entries.size()}};
+    if (!IsLanguageCode(options.language)) {
+        throw InputError(options.language, "is not a language code (as ru, uk or pt_BR)");
     }
     const OriginalGame original = KeptOriginal(workDir, "so no run can be told translated or not");
+    const ExchangeFileHeader header = HeaderFor(workDir, original, options);
+    if (!options.split) {
+        const std::vector<ExchangeEntry> entries = CollectExchangeEntries(workDir, scripts);
+        return {{"", format.writeWith(entries, header), entries.size()}};
+    }
     const DirectFiles files;
     SpeakerTable speakers;
     std::vector<ExportedFile> exported;
@@ -64,22 +144,50 @@ std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDi
         std::vector<ExchangeEntry> entries;
         AppendPhraseEntries(script, entries);
         if (entries.empty()) continue;
-        exported.push_back({SplitFileName(std::filesystem::path(name).stem().string(), format), format.write(entries), entries.size()});
+        AppendFolder(exported, name, std::filesystem::path(name).stem().string(), entries, format, header);
     }
     const std::vector<ExchangeEntry> names = speakers.Entries();
     if (!names.empty()) {
-        exported.insert(exported.begin(), {SplitFileName(kSpeakersFileStem, format), format.write(names), names.size()});
+        std::vector<ExportedFile> speakerFiles;
+        AppendFolder(speakerFiles, kSpeakersFolder, kSpeakersFolder, names, format, header);
+        exported.insert(exported.begin(), speakerFiles.begin(), speakerFiles.end());
     }
     return exported;
 }
 
-void WriteSplitFiles(const std::filesystem::path& dir, const std::vector<ExportedFile>& files)
+std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDir, const ExchangeFormat& format,
+                                             const std::vector<std::string>& scripts, bool split)
+{
+    ExportOptions options;
+    options.split = split;
+    return ExportTranslations(workDir, format, scripts, options);
+}
+
+void CheckSplitFolder(const std::filesystem::path& workDir, const std::filesystem::path& dir)
 {
     std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) throw IoError(dir, error.value());
+    const bool same = std::filesystem::equivalent(workDir, dir, error);
+    if (same && !error) {
+        throw InputError(dir, "is the game folder itself; --split writes a folder per script into a folder of its "
+                              "own (as po)");
+    }
+}
+
+std::size_t ExportedEntries(const std::vector<ExportedFile>& files)
+{
+    std::size_t entries = 0;
+    for (const ExportedFile& file : files) entries += file.entries;
+    return entries;
+}
+
+void WriteSplitFiles(const std::filesystem::path& dir, const std::vector<ExportedFile>& files)
+{
     for (const ExportedFile& file : files) {
-        WriteWholeFile(dir / file.name, AsBytes(file.text));
+        const std::filesystem::path path = dir / file.name;
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error) throw IoError(path.parent_path(), error.value());
+        WriteWholeFile(path, AsBytes(file.text));
     }
 }
 

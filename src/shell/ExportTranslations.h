@@ -23,14 +23,31 @@ namespace orvane {
 // (source the original name, target the current name once renamed), ahead
 // of the phrases. Nothing is merged: equal texts keep their own contexts.
 //
-// Split, there is one file per script named after it ("a01.po" for
-// "a01.scr", the layout a translation platform's file mask expects), and
-// the speakers go into "speakers.po"; a script with nothing to translate
-// gets no file.
+// Split, there is one folder per script, named as the script, holding the
+// translation named by its language and, for PO, the template named after
+// the script ("a01.scr/ru.po" and "a01.scr/a01.pot"); the speakers go into
+// "speakers/ru.po" and "speakers/speakers.pot". This is the layout a
+// translation platform's file finder discovers, one component per folder
+// with the language in the file name ("a01.scr/*.po"); script folders end in
+// ".scr", so none is the speakers' folder. A script with nothing to
+// translate gets no folder.
+//
+// The PO header names the game folder (Project-Id-Version), the capture of
+// the original (POT-Creation-Date) and the folder's last change in its
+// history (PO-Revision-Date), so that a folder that has not changed exports
+// the same bytes again.
 struct ExportedFile {
-    std::string name;  // the bare file name when split; empty for the one file
+    std::string name;  // the path in the split folder ("a01.scr/ru.po"); empty for the one file
     std::string text;
-    std::size_t entries = 0;
+    std::size_t entries = 0;  // 0 for a template
+};
+
+struct ExportOptions {
+    bool split = false;
+    std::string language = "ru";  // a language code (FileHeader.h: IsLanguageCode)
+    std::string translator;       // Last-Translator; empty for AccountName()
+    std::string team;             // Language-Team; empty for the game folder's name
+    bool sourceAsTarget = false;  // XLIFF: untranslated units carry their source as target
 };
 
 // The entries of `scripts` (bare names of the folder; all compiled scripts
@@ -39,12 +56,25 @@ struct ExportedFile {
 std::vector<ExchangeEntry> CollectExchangeEntries(const std::filesystem::path& workDir,
                                                   const std::vector<std::string>& scripts);
 
+// A language that is not a language code is refused with an InputError.
+std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDir, const ExchangeFormat& format,
+                                             const std::vector<std::string>& scripts, const ExportOptions& options);
 std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDir, const ExchangeFormat& format,
                                              const std::vector<std::string>& scripts, bool split);
 
-// Writes every split file into `dir` (created when missing).
+// The entries of the files, templates not counted.
+std::size_t ExportedEntries(const std::vector<ExportedFile>& files);
+
+// Refuses (InputError) a split folder that is the game folder itself.
+void CheckSplitFolder(const std::filesystem::path& workDir, const std::filesystem::path& dir);
+
+// Writes every split file into `dir`, its folders created when missing.
 void WriteSplitFiles(const std::filesystem::path& dir, const std::vector<ExportedFile>& files);
 
-inline constexpr const char* kSpeakersFileStem = "speakers";
+// The name of the account the tool runs under (its full name, else its
+// login), the translator a PO header names when none is given.
+std::string AccountName();
+
+inline constexpr const char* kSpeakersFolder = "speakers";
 
 }  // namespace orvane

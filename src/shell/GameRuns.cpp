@@ -4,8 +4,10 @@
 #include "render/ReadableText.h"
 #include "script/PhraseList.h"
 #include "shell/OriginalGame.h"
+#include "shell/SharedSpeller.h"
 #include "text/NamePrefix.h"
 #include "text/RunStatus.h"
+#include "text/TypedReading.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,18 +23,6 @@ namespace {
 
 constexpr std::size_t kMaxThreads = 8;
 
-// A run still as the game had it reads as Japanese: without the letter rule.
-bool ReadsAsJapanese(const TranslationRun& run, bool withOriginal)
-{
-    if (run.status == RunStatus::Untranslated) return true;
-    return withOriginal && run.text == run.originalText;
-}
-
-std::string ReadableOf(ByteView bytes, bool japanese)
-{
-    return japanese ? ReadableOriginalText(bytes) : ReadableText(bytes);
-}
-
 void SplitAtTag(ByteView run, Bytes& tag, Bytes& text)
 {
     const std::size_t tagLength = NamePrefixLength(run);
@@ -40,23 +30,33 @@ void SplitAtTag(ByteView run, Bytes& tag, Bytes& text)
     text.assign(run.begin() + static_cast<std::ptrdiff_t>(tagLength), run.end());
 }
 
+// The run beside its original, with its status and, when asked, the typed
+// readings of its text and of its original's (text/TypedReading.h): an
+// original that holds Russian reads as typed, any other as Japanese.
 TranslationRun MakeGameRun(const std::string& script, std::size_t number, const TextRun& run, const TextRun* original,
-                           RunTexts texts)
+                           RunTexts texts, TypedReader& reader)
 {
     TranslationRun made;
     made.script = script;
     made.line = static_cast<std::uint32_t>(number);
     made.address = run.address;
     SplitAtTag(run.text, made.tag, made.text);
+    bool russianOriginal = false;
     if (original != nullptr) {
         SplitAtTag(original->text, made.originalTag, made.originalText);
-        made.status = StatusOfText(made.tag, made.text, made.originalTag, made.originalText);
+        russianOriginal = ReadsAsRussian(made.originalTag, made.originalText);
+        made.status = StatusOfText(made.tag, made.text, made.originalTag, made.originalText, russianOriginal);
     } else {
         made.status = StatusOfText(made.tag, made.text);
     }
     if (texts == RunTexts::Readable) {
-        made.readable = ReadableOf(made.text, ReadsAsJapanese(made, original != nullptr));
-        if (original != nullptr) made.originalReadable = ReadableOriginalText(made.originalText);
+        const ByteView originalText = made.originalText;
+        made.readable =
+            ReadRunText(reader, {made.tag, made.text, original ? &originalText : nullptr, russianOriginal});
+        if (original != nullptr) {
+            made.originalReadable = russianOriginal ? reader.Text(made.originalTag, made.originalText)
+                                                    : ReadableOriginalText(made.originalText);
+        }
     }
     return made;
 }
@@ -95,15 +95,17 @@ std::vector<TextRun> RunsOfFile(const std::filesystem::path& file)
 // The runs of one script beside those of its original (when `original`
 // names a file).
 std::vector<TranslationRun> ScriptRuns(const std::filesystem::path& workDir, const std::string& name,
-                                       const std::optional<std::filesystem::path>& original, RunTexts texts)
+                                       const std::optional<std::filesystem::path>& original, RunTexts texts,
+                                       Speller& speller)
 {
+    TypedReader reader(&speller);
     const std::vector<TextRun> runs = RunsOfFile(workDir / name);
     const std::vector<TextRun> kept = original ? RunsOfFile(*original) : std::vector<TextRun>{};
     std::vector<TranslationRun> made;
     made.reserve(runs.size());
     for (std::size_t at = 0; at < runs.size(); ++at) {
         const TextRun* keptRun = original && at < kept.size() ? &kept[at] : nullptr;
-        made.push_back(MakeGameRun(name, at + 1, runs[at], keptRun, texts));
+        made.push_back(MakeGameRun(name, at + 1, runs[at], keptRun, texts, reader));
     }
     return made;
 }
@@ -135,11 +137,16 @@ std::vector<std::optional<std::filesystem::path>> OriginalFiles(const std::files
     return files;
 }
 
-// A tag still the original's reads as Japanese; a renamed one (or any tag
-// when no original is kept) as the page reads it.
-std::string TagReadable(bool withOriginal, const TranslationRun& run)
+// A tag reads by itself: the full-width one as Japanese, the name editor's
+// as typed.
+std::string TagReadable(const TranslationRun& run)
 {
-    return ReadableOf(run.tag, withOriginal && run.tag == run.originalTag);
+    return run.tag.empty() ? std::string() : TypedReader().Tag(run.tag);
+}
+
+std::string OriginalTagReadable(const TranslationRun& run)
+{
+    return run.originalTag.empty() ? std::string() : TypedReader().Tag(run.originalTag);
 }
 
 bool Matches(const GameRuns& game, const TranslationRun& run, const RunMatcher& matcher)
@@ -151,8 +158,8 @@ bool Matches(const GameRuns& game, const TranslationRun& run, const RunMatcher& 
 
 SearchableRun SearchableGameRun(bool withOriginal, const TranslationRun& run)
 {
-    const std::string original = withOriginal ? ReadableOriginalText(run.originalTag) + run.originalReadable : "";
-    return MakeSearchableRun(run.address, run.status, TagReadable(withOriginal, run) + run.readable, original);
+    const std::string original = withOriginal ? OriginalTagReadable(run) + run.originalReadable : "";
+    return MakeSearchableRun(run.address, run.status, TagReadable(run) + run.readable, original);
 }
 
 std::string ListedScriptName(const AppState& state)
@@ -168,12 +175,14 @@ GameRuns ListedScriptRuns(const AppState& state)
     const std::string name = ListedScriptName(state);
     game.scripts.push_back(name);
     const PhraseList& list = state.phrases;
+    SharedSpeller speller(state.workDir);
+    TypedReader reader(&speller);
     for (std::size_t at = 0; at < list.lines.size() && at < list.entries.size(); ++at) {
         const std::string& line = list.lines[at];
         const ByteView bytes = AsBytes(line);
         const TextRun run{list.entries[at].address, Bytes(bytes.begin() + std::min(bytes.size(), kListLinePrefixLength), bytes.end())};
         const TextRun* kept = original ? original->Run(name, at + 1) : nullptr;
-        game.runs.push_back(MakeGameRun(name, at + 1, run, kept, RunTexts::Readable));
+        game.runs.push_back(MakeGameRun(name, at + 1, run, kept, RunTexts::Readable, reader));
     }
     return game;
 }
@@ -218,8 +227,9 @@ GameRuns LoadGameRuns(const std::filesystem::path& workDir, RunTexts texts)
     std::vector<std::optional<std::filesystem::path>> originals(game.scripts.size());
     if (original) originals = OriginalFiles(workDir, *original, game.scripts);
     std::vector<std::vector<TranslationRun>> perScript(game.scripts.size());
+    SharedSpeller speller(workDir);
     InParallel(game.scripts.size(), [&](std::size_t at) {
-        perScript[at] = ScriptRuns(workDir, game.scripts[at], originals[at], texts);
+        perScript[at] = ScriptRuns(workDir, game.scripts[at], originals[at], texts, speller);
     });
     std::size_t total = 0;
     for (const auto& runs : perScript) total += runs.size();
@@ -241,15 +251,15 @@ TranslationStats GameStats(const GameRuns& game)
     return SummarizeScripts(std::move(scripts));
 }
 
-std::string WholeRunReadable(const GameRuns& game, const TranslationRun& run)
+std::string WholeRunReadable(const GameRuns& /*game*/, const TranslationRun& run)
 {
-    return TagReadable(game.withOriginal, run) + run.readable;
+    return TagReadable(run) + run.readable;
 }
 
 std::optional<std::string> WholeOriginalReadable(const GameRuns& game, const TranslationRun& run)
 {
     if (!game.withOriginal) return std::nullopt;
-    return ReadableOriginalText(run.originalTag) + run.originalReadable;
+    return OriginalTagReadable(run) + run.originalReadable;
 }
 
 std::vector<std::size_t> FindGameRuns(const GameRuns& game, const RunMatcher& matcher)

@@ -30,18 +30,20 @@ struct GameRuns {
 };
 
 // Reads every "*.scr" of `workDir` (and the kept original). A script that
-// cannot be read raises the file layer's error. The readable text of a run
-// still as the original has it (untranslated, or with no original, a run with
-// no Cyrillic) is read without the letter rule (ReadableOriginalText), as it
-// is Japanese; the rest as the page reads it.
+// cannot be read raises the file layer's error. Readable texts are typed
+// readings (text/TypedReading.h, with the game's speller for the blank
+// before "я"): a run still as a Japanese original has it reads as code page
+// 932, every other run, and an original that holds Russian, as typed. The
+// page's reading, where something needs what the page shows, is
+// ReadableText (render/ReadableText.h) of the bytes.
 GameRuns LoadGameRuns(const std::filesystem::path& workDir, RunTexts texts = RunTexts::Readable);
 
 // The counts of every script, in order, and their total.
 TranslationStats GameStats(const GameRuns& game);
 
-// The readable text of the whole run, its tag's then its text's (a renamed
-// tag reads as the page reads it, one still the original's as Japanese), and
-// of its original's whole run; nothing for the original when none is kept.
+// The readable text of the whole run, its tag's then its text's (a
+// full-width tag reads as Japanese, the name editor's as typed), and of its
+// original's whole run; nothing for the original when none is kept.
 std::string WholeRunReadable(const GameRuns& game, const TranslationRun& run);
 std::optional<std::string> WholeOriginalReadable(const GameRuns& game, const TranslationRun& run);
 

@@ -13,6 +13,7 @@
 #include "exchange/Formats.h"
 #include "text/Fit.h"
 #include "text/NamePrefix.h"
+#include "text/RunStatus.h"
 #include "text/RunText.h"
 #include "text/TypedText.h"
 
@@ -36,8 +37,9 @@ bool SameBytes(ByteView a, ByteView b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-// Why an entry is refused; the four kinds a translator is told apart.
+// Why an entry is refused; the kinds a translator is told apart.
 constexpr const char* kNamesNoRun = "names no run: ";
+constexpr const char* kNamesNoScript = "names no script of the folder: ";
 constexpr const char* kNotEncodable = "not encodable: ";
 constexpr const char* kSourceDiffers =
     "source differs from the original of the run (the file belongs to another version of the game)";
@@ -81,7 +83,12 @@ private:
     std::filesystem::path workDir_;
     const OriginalGame& original_;
     ImportOptions options_;
+    // Where each run or speaker was first named by a translated entry, so that
+    // a second entry for it is refused, saying where the first one stands.
+    bool RepeatsEarlier(const ExchangeEntry& entry, ImportedEntry& judged);
+
     std::map<std::string, std::string> folderNames_;  // lowercase -> as in the folder
+    std::map<std::string, std::pair<std::string, std::size_t>> firstNamed_;  // key -> file, line
     std::map<std::string, std::unique_ptr<ScriptWork>> scripts_;  // lowercase name
     std::vector<std::pair<std::string, std::size_t>> records_;    // script, phrase index, in entry order
     std::unique_ptr<SpeakerTable> speakers_;
@@ -99,7 +106,7 @@ ScriptWork* ImportPlanner::Script(const std::string& name)
     const std::string key = Lowercase(name);
     if (const auto found = scripts_.find(key); found != scripts_.end()) return found->second.get();
     const auto inFolder = folderNames_.find(key);
-    if (inFolder == folderNames_.end()) return nullptr;
+    if (inFolder == folderNames_.end() || inFolder->second != name) return nullptr;
     auto work = std::make_unique<ScriptWork>();
     work->beside = ReadScriptBeside(files_, workDir_, original_, inFolder->second);
     return scripts_.emplace(key, std::move(work)).first->second.get();
@@ -110,10 +117,14 @@ void ImportPlanner::Judge(std::span<const ExchangeEntry> entries, ImportReport& 
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const ExchangeEntry& entry = entries[at];
         ImportedEntry judged{entry.file, entry.line, entry.context, ImportOutcome::Skipped, {}, {}, entry.target};
-        if (entry.target.empty()) {
+        if (!entry.problem.empty()) {
+            Refuse(judged, entry.problem);
+        } else if (entry.target.empty()) {
             judged.reason = "no translation";
         } else if (entry.fuzzy && !options_.fuzzy) {
             judged.reason = "fuzzy";
+        } else if (RepeatsEarlier(entry, judged)) {
+            // refused, saying where the first entry stands
         } else if (!IsSpeakerContext(entry.context)) {
             try {
                 JudgePhrase(entry, at, judged);
@@ -125,13 +136,33 @@ void ImportPlanner::Judge(std::span<const ExchangeEntry> entries, ImportReport& 
     }
 }
 
+bool ImportPlanner::RepeatsEarlier(const ExchangeEntry& entry, ImportedEntry& judged)
+{
+    const std::string key = IsSpeakerContext(entry.context) ? entry.context + "\n" + entry.source : entry.context;
+    const auto [first, isFirst] = firstNamed_.try_emplace(key, entry.file, entry.line);
+    if (isFirst) return false;
+    const auto& [file, line] = first->second;
+    const std::string what = IsSpeakerContext(entry.context) ? "the same speaker" : "the same run";
+    if (file == entry.file) {
+        Refuse(judged, "repeats an earlier entry for " + what + " (line " + std::to_string(line) + " of this file)");
+    } else {
+        Refuse(judged, "repeats an earlier entry for " + what + " (" + file + ":" + std::to_string(line) +
+                           ", in another file)");
+    }
+    return true;
+}
+
 void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, ImportedEntry& judged)
 {
     const std::optional<PhraseContext> context = ParsePhraseContext(entry.context);
     ScriptWork* script = context ? Script(context->script) : nullptr;
     if (!script) {
-        return Refuse(judged, std::string(kNamesNoRun) + "the folder holds no script " +
-                                  (context ? context->script : entry.context));
+        std::string reason = kNamesNoScript + (context ? context->script : entry.context);
+        if (context) {
+            const auto sameLetters = folderNames_.find(Lowercase(context->script));
+            if (sameLetters != folderNames_.end()) reason += "; did you mean " + sameLetters->second + "?";
+        }
+        return Refuse(judged, std::move(reason));
     }
     const std::size_t count = script->beside.runs.size();
     if (context->phraseNumber == 0 || context->phraseNumber > count) {
@@ -145,11 +176,9 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
     judged.before = ReadAsShown(text, originalText);
     judged.outcome = ImportOutcome::Unchanged;
     if (entry.target == judged.before) return;
-    if (script->pending.count(index) != 0) {
-        return Refuse(judged, "repeats an earlier entry for the same run (in another file)");
-    }
     const std::optional<Bytes> stored = Encoded(entry.target, TagOf(run.text), judged);
     if (!stored || SameBytes(*stored, run.text)) return;
+    judged.mixed = StatusOfRun(*stored, (*script->beside.original)[index].text) == RunStatus::Mixed;
     script->pending.emplace(index, std::make_pair(at, *stored));
     judged.outcome = ImportOutcome::Changed;
 }
@@ -159,7 +188,7 @@ std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView t
 {
     Bytes text;
     if (options_.fit) {
-        if (tag.size() % 2 != 0) {
+        if (!FitCanFollowTag(tag)) {
             Refuse(judged, std::string(kNotEncodable) + "the speaker tag has an odd length, so Fit cannot lay it out");
             return std::nullopt;
         }
@@ -373,12 +402,52 @@ std::string DescribeRefusals(const ImportReport& report)
     return text;
 }
 
+std::size_t ImportReport::Mixed() const
+{
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const ImportedEntry& entry) {
+        return entry.outcome == ImportOutcome::Changed && entry.mixed;
+    }));
+}
+
 std::string DescribeCounts(const ImportReport& report)
 {
-    return "changed " + std::to_string(report.Count(ImportOutcome::Changed)) + ", unchanged " +
-           std::to_string(report.Count(ImportOutcome::Unchanged)) + ", skipped " +
-           std::to_string(report.Count(ImportOutcome::Skipped)) + " (empty or fuzzy), refused " +
-           std::to_string(report.Count(ImportOutcome::Refused));
+    std::string counts = "changed " + std::to_string(report.Count(ImportOutcome::Changed)) + ", unchanged " +
+                         std::to_string(report.Count(ImportOutcome::Unchanged)) + ", skipped " +
+                         std::to_string(report.Count(ImportOutcome::Skipped)) + " (empty or fuzzy), refused " +
+                         std::to_string(report.Count(ImportOutcome::Refused));
+    if (const std::size_t mixed = report.Mixed(); mixed > 0) {
+        counts += "; " + std::to_string(mixed) + " of the changed runs still hold Japanese (mixed)";
+    }
+    return counts;
+}
+
+ExchangeFolderFiles ExchangeFilesInFolder(const std::filesystem::path& dir, const std::string& language)
+{
+    ExchangeFolderFiles found;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator walk(dir, error);
+    if (error) throw IoError(dir, error.value());
+    for (const std::filesystem::directory_entry& item : walk) {
+        if (walk.depth() >= 1) walk.disable_recursion_pending();
+        if (!item.is_regular_file(error)) continue;
+        const std::string name = item.path().filename().string();
+        const std::string shown = item.path().lexically_relative(dir).string();
+        if (name.ends_with(".pot")) {
+            found.skipped.push_back(shown + " (a template)");
+            continue;
+        }
+        const ExchangeFormat* format = FindExchangeFormat(name);
+        if (!format) continue;
+        const std::string stem = item.path().stem().string();
+        if (stem != language) {
+            found.skipped.push_back(shown + " (not the language " + language + ")");
+            continue;
+        }
+        found.files.push_back(item.path());
+    }
+    std::sort(found.files.begin(), found.files.end());
+    std::sort(found.skipped.begin(), found.skipped.end());
+    return found;
 }
 
 }  // namespace orvane

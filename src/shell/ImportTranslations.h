@@ -18,7 +18,9 @@ namespace orvane {
 // exchange files (PO, XLIFF, CSV, told by their extensions) written into the
 // scripts of the working folder.
 //
-// Each entry with a translation (a fuzzy one only when asked) is judged
+// An entry the reader found a problem in is refused with it. Each entry with
+// a translation (a fuzzy one only when asked) that names a run or speaker no
+// earlier entry named is judged
 // against the kept original game: its source must be the original text of
 // its run (else the file belongs to another version of the game); a
 // translation that reads as the run's current text, or that would store the
@@ -49,6 +51,7 @@ struct ImportedEntry {
     std::string reason;  // why it was skipped or refused
     std::string before;  // the run's text (or speaker's name) as it reads now
     std::string after;   // the translation
+    bool mixed = false;  // changed, and the run still holds Japanese letters (text/RunStatus.h)
 };
 
 struct ImportReport {
@@ -57,6 +60,7 @@ struct ImportReport {
     bool written = false;
 
     std::size_t Count(ImportOutcome outcome) const;
+    std::size_t Mixed() const;  // changed entries that are mixed
 };
 
 // The entries of every file, in order, each named in refusals by its path
@@ -83,8 +87,20 @@ ImportReport ImportTranslations(AppState& state, Shell& shell, std::span<const s
                                 const ImportOptions& options);
 
 // "FILE:LINE: refused: why", one line per refusal, then
-// "changed 3, unchanged 10, skipped 2 (empty or fuzzy), refused 1".
+// "changed 3, unchanged 10, skipped 2 (empty or fuzzy), refused 1", followed
+// by "; 2 of the changed runs still hold Japanese (mixed)" when some do.
 std::string DescribeRefusals(const ImportReport& report);
 std::string DescribeCounts(const ImportReport& report);
+
+// The files of a split export's folder (shell/ExportTranslations.h) that an
+// import takes: those of `language` ("a01.scr/ru.po", "speakers/ru.xliff"),
+// in name order, looked for in the folder and one level below. Templates
+// (.pot) and the files of other languages are passed over and named, as
+// "a01.scr/a01.pot (a template)".
+struct ExchangeFolderFiles {
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> skipped;
+};
+ExchangeFolderFiles ExchangeFilesInFolder(const std::filesystem::path& dir, const std::string& language);
 
 }  // namespace orvane

@@ -25,7 +25,7 @@ bool NameEditor::Open(std::size_t index)
     if (fields_.visible || index >= list.lines.size() || index >= list.entries.size()) return false;
     const std::optional<Bytes> prefix = RenamableSpeakerTag(state_, shell_, index);
     if (!prefix) return false;
-    shell_.SetMainWindowEnabled(false);
+    shell_.SetBusy(true);
     oldPrefix_ = *prefix;
     ShowOriginal(index);
     fields_.visible = true;
@@ -99,14 +99,14 @@ void NameEditor::Close()
     ShowFileLabel("");
     fields_.visible = false;
     view_.DialogClosed();
-    shell_.SetMainWindowEnabled(true);
+    shell_.SetBusy(false);
 }
 
 void NameEditor::Cancel()
 {
     if (!fields_.visible || !fields_.cancelEnabled) return;
     fields_.visible = false;
-    shell_.SetMainWindowEnabled(true);
+    shell_.SetBusy(false);
 }
 
 }  // namespace orvane

@@ -14,15 +14,16 @@
 
 namespace orvane {
 
-// What the "Edit Name" dialog shows, field by field.
+// What the "Edit Name" dialog shows, field by field (gui/DialogWidgets.h
+// names the widget of each).
 struct NameEditorFields {
     bool visible = false;
-    Bytes panelText;             // Panel1: the old prefix, then the byte pairs of the new one
-    Bytes name;                  // Edit1, between the "[" and "]:" captions
-    bool okEnabled = false;      // oButton "OK"
-    bool cancelEnabled = false;  // cButton "Cancel"
-    bool editEnabled = false;    // Edit1
-    std::string fileLabel;       // Label3: the script being processed
+    Bytes panelText;             // the old prefix, then the byte pairs of the new one
+    Bytes name;                  // the edit box, between the "[" and "]:" captions
+    bool okEnabled = false;      // "OK"
+    bool cancelEnabled = false;  // "Cancel"
+    bool editEnabled = false;    // the edit box
+    std::string fileLabel;       // the script being processed
 
     // The readable face of the dialog, its default view, in UTF-8.
     std::string originalSpeaker; // the original's speaker tag, or why there is none to show
@@ -31,7 +32,7 @@ struct NameEditorFields {
     std::string typingRefusal;   // why the last name typed could not be stored; empty when it was
 };
 
-// The logic of the name editor (TForm4): it takes the speaker tag of a
+// The logic of the name editor: it takes the speaker tag of a
 // phrase and, on "OK", puts a new tag in its place in every phrase of every
 // script of the working directory that begins with it. It writes no change
 // record.
@@ -43,7 +44,7 @@ public:
     const NameEditorFields& fields() const { return fields_; }
 
     // Opens on line `index` of the phrase list (the right mouse button
-    // released over it, ListBoxMouseUp). Without such a line nothing
+    // released over it). Without such a line nothing
     // happens; a phrase without a name prefix shows kNoNameMessage. Returns
     // whether the dialog opened.
     bool Open(std::size_t index);

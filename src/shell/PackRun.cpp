@@ -142,7 +142,7 @@ void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, c
             return;
         }
         shell.SetStatusLine("Please Wait!");
-        shell.SetMainWindowEnabled(false);
+        shell.SetBusy(true);
         shell.ShowProgressWindow();
         // With no matching file the progress window stays up, showing
         // "Please Wait!", until the user closes it.

@@ -5,15 +5,6 @@ namespace orvane {
 
 namespace {
 
-void PackAllScripts(AppState& state, Shell& shell, bool matchSearch, bool writeMesFiles)
-{
-    PackOptions options;
-    options.matchSearch = matchSearch;
-    options.writeMesFiles = writeMesFiles;
-    options.buildArchive = true;
-    RunPackCommand(state, shell, options, "*.scr");
-}
-
 // "Pack This": the selected script into its ".mes" file, no archive.
 void PackSelectedScript(AppState& state, Shell& shell, bool matchSearch)
 {
@@ -29,20 +20,17 @@ void PackSelectedScript(AppState& state, Shell& shell, bool matchSearch)
 
 }  // namespace
 
-void PackAllFastDirect(AppState& state, Shell& shell) { PackAllScripts(state, shell, false, false); }
-void PackAllFast(AppState& state, Shell& shell) { PackAllScripts(state, shell, false, true); }
-void PackAllSmallDirect(AppState& state, Shell& shell) { PackAllScripts(state, shell, true, false); }
-void PackAllSmall(AppState& state, Shell& shell) { PackAllScripts(state, shell, true, true); }
+void PackAllFastDirect(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllFastDirect, "*.scr"); }
+void PackAllFast(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllFast, "*.scr"); }
+void PackAllSmallDirect(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllSmallDirect, "*.scr"); }
+void PackAllSmall(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllSmall, "*.scr"); }
 void PackThisFast(AppState& state, Shell& shell) { PackSelectedScript(state, shell, false); }
 void PackThisSmall(AppState& state, Shell& shell) { PackSelectedScript(state, shell, true); }
 
 // "Generate": the archive from the ".mes" files as they are.
 void GenerateArchive(AppState& state, Shell& shell)
 {
-    PackOptions options;
-    options.buildArchive = true;
-    options.archiveFromMes = true;
-    RunPackCommand(state, shell, options, "*.mes");
+    RunPackCommand(state, shell, kGenerateArchive, "*.mes");
 }
 
 }  // namespace orvane

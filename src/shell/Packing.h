@@ -23,6 +23,14 @@ struct PackOptions {
 // the folder exactly as it was.
 void RunPackCommand(AppState& state, Shell& shell, const PackOptions& options, const std::string& pattern);
 
+// The pack options of the "ARC" commands that pack every script ("*.scr")
+// into the archive, and of "Generate" ("*.mes").
+inline constexpr PackOptions kPackAllFastDirect{.buildArchive = true};
+inline constexpr PackOptions kPackAllFast{.writeMesFiles = true, .buildArchive = true};
+inline constexpr PackOptions kPackAllSmallDirect{.matchSearch = true, .buildArchive = true};
+inline constexpr PackOptions kPackAllSmall{.matchSearch = true, .writeMesFiles = true, .buildArchive = true};
+inline constexpr PackOptions kGenerateArchive{.buildArchive = true, .archiveFromMes = true};
+
 // The "ARC" menu's pack runs. "Unpacked" is fast mode (literal tokens
 // only), "Packed" small mode; "direct" packs into the archive only, without
 // writing ".mes" files; "Pack This" packs the selected script into its

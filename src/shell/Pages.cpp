@@ -62,7 +62,7 @@ bool WriteAllPages(AppState& state, Shell& shell)
         return false;
     }
     shell.SetStatusLine("Please Wait!");
-    shell.SetMainWindowEnabled(false);
+    shell.SetBusy(true);
     shell.ShowProgressWindow();
     shell.BeginBatch(scripts.size());
     SelectedScriptRestore restore(state, shell);

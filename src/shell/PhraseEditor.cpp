@@ -30,7 +30,7 @@ bool PhraseEditor::Open(std::size_t index)
     if (fields_.visible || index >= list.lines.size() || index >= list.entries.size()) return false;
     lineIndex_ = index;
     selected_ = list.entries[index];
-    shell_.SetMainWindowEnabled(false);
+    shell_.SetBusy(true);
 
     oldPhrase_ = PhraseOfListLine(list, index);
     const Bytes prefix = FindNamePrefix(oldPhrase_);
@@ -181,14 +181,14 @@ void PhraseEditor::Close()
     fields_.progressVisible = false;
     fields_.visible = false;
     view_.DialogClosed();
-    shell_.SetMainWindowEnabled(true);
+    shell_.SetBusy(false);
 }
 
 void PhraseEditor::Cancel()
 {
     if (!fields_.visible || !fields_.cancelEnabled) return;
     fields_.visible = false;
-    shell_.SetMainWindowEnabled(true);
+    shell_.SetBusy(false);
 }
 
 }  // namespace orvane

@@ -21,21 +21,22 @@ enum class LengthColour { Green, Red, Blue, Black };
 
 inline constexpr const char* kUpdatingCaption = "Please Wait! Updaiting:";
 
-// What the "Edit Phrase" dialog shows, field by field.
+// What the "Edit Phrase" dialog shows, field by field (gui/DialogWidgets.h
+// names the widget of each).
 struct PhraseEditorFields {
     bool visible = false;
-    std::string addressLabel;   // addrlabel: "[" + 8 hex digits + "]"
-    Bytes nameLabel;            // Label4: the name prefix, not edited
-    Bytes previewText;          // Panel1: the old phrase, then the byte-pair preview
-    Bytes editText;             // Edit
-    std::size_t length = 0;     // Label2: byte count of the new phrase
+    std::string addressLabel;   // the phrase's address: "[" + 8 hex digits + "]"
+    Bytes nameLabel;            // the name prefix, not edited
+    Bytes previewText;          // the old phrase, then the byte-pair preview
+    Bytes editText;             // the edit box
+    std::size_t length = 0;     // byte count of the new phrase
     LengthColour lengthColour = LengthColour::Green;
-    bool applyEnabled = false;    // Button1 "Apply"
-    bool cancelEnabled = false;   // cancelButton "Cancel"
-    bool editEnabled = false;     // Edit
-    bool onlyThisPhrase = false;  // CheckBox1 "Only this phrase"; kept from one opening to the next
-    bool progressVisible = false; // Label3, caption kUpdatingCaption
-    std::string fileLabel;        // filelable: the script being processed
+    bool applyEnabled = false;    // "Apply"
+    bool cancelEnabled = false;   // "Cancel"
+    bool editEnabled = false;     // the edit box
+    bool onlyThisPhrase = false;  // "Only this phrase"; kept from one opening to the next
+    bool progressVisible = false; // the caption kUpdatingCaption
+    std::string fileLabel;        // the script being processed
 
     // The readable face of the dialog, its default view: the texts a
     // translator works with, in UTF-8.
@@ -51,7 +52,7 @@ struct PhraseEditorFields {
     bool fitTypedText = false;    // the "Fit typed text" setting: typing is stored by Fit
 };
 
-// The logic of the phrase editor (TForm2): it opens on a line of the phrase
+// The logic of the phrase editor: it opens on a line of the phrase
 // list, rebuilds the new phrase as the translator types, and on "Apply"
 // records the change in the change log and replaces the phrase in the loaded
 // script alone or in every script of the working directory.
@@ -62,8 +63,8 @@ public:
 
     const PhraseEditorFields& fields() const { return fields_; }
 
-    // Opens on line `index` of the phrase list (ListBoxDblClick, or Enter in
-    // the list). Without such a line nothing happens and false is returned.
+    // Opens on line `index` of the phrase list (a double click on it, or
+    // Enter in the list). Without such a line nothing happens and false is returned.
     bool Open(std::size_t index);
 
     // The edit text now reads `text`.

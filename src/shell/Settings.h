@@ -19,6 +19,15 @@ inline constexpr const char* kSettingsFileName = "rv.ini";
 inline constexpr int kMinimumWindowWidth = 400;
 inline constexpr int kMinimumWindowHeight = 360;
 
+// The desktop tool's main window size and preview height, the first three
+// values of the file. Only the desktop tool's settings code uses them; the
+// commands read the page options alone.
+struct WindowSizes {
+    int width = 635;
+    int height = 460;
+    int browserHeight = 210;
+};
+
 struct Settings {
     WindowSizes windowSizes;
     PageOptions pageOptions;

@@ -31,8 +31,8 @@ public:
         if (!message.empty()) ShowMessage(message);
     }
 
-    // The progress window (Form3): shown, its status line (Label2), its step
-    // line (Label1, repainted at once), its OK button (Button1) made visible.
+    // The progress window: shown, its status line, its step line (repainted
+    // at once), its OK button made visible.
     virtual void ShowProgressWindow() = 0;
     virtual void SetStatusLine(const std::string& text) = 0;
     virtual void SetStepLine(const std::string& text) = 0;
@@ -46,7 +46,11 @@ public:
     // written and not counted).
     virtual void ShowFilesWritten(std::size_t /*files*/) {}
 
-    virtual void SetMainWindowEnabled(bool enabled) = 0;
+    // A command works on its own until further notice (true), or is done
+    // with that (false): the user cannot start another meanwhile. The desktop
+    // tool disables its main window; a front end without windows has nothing
+    // to do.
+    virtual void SetBusy(bool /*busy*/) {}
 
     // A command that writes found the folder locked by process `holder` (0:
     // unknown). True: it waits for the lock (the shell has said so); false:
@@ -84,7 +88,7 @@ public:
     void ShowProgressOk() override { inner_.ShowProgressOk(); }
     void BeginBatch(std::size_t steps) override { inner_.BeginBatch(steps); }
     void ShowFilesWritten(std::size_t files) override { inner_.ShowFilesWritten(files); }
-    void SetMainWindowEnabled(bool enabled) override { inner_.SetMainWindowEnabled(enabled); }
+    void SetBusy(bool busy) override { inner_.SetBusy(busy); }
     bool WaitForFolder(int holder) override { return inner_.WaitForFolder(holder); }
     void ShowPage(const std::string& pageFile) override { inner_.ShowPage(pageFile); }
     void ReloadPage() override { inner_.ReloadPage(); }

@@ -130,7 +130,7 @@ void UnpackAllMesFiles(AppState& state, Shell& shell)
         shell.NothingToWorkOn("*.mes", "");  // nothing to do, and nothing said
         return;
     }
-    shell.SetMainWindowEnabled(false);
+    shell.SetBusy(true);
     shell.ShowProgressWindow();
     shell.SetStatusLine("Please Wait!");
     SelectedScriptRestore restore(state, shell);

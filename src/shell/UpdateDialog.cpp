@@ -37,7 +37,7 @@ bool UpdateDialog::Open(const fs::path& chosenLog)
     log_.emplace(chosenLog, std::move(text));
     scriptsChanged_ = false;
     stoppedOnMissingScript_ = false;
-    shell_.SetMainWindowEnabled(false);
+    shell_.SetBusy(true);
     fields_ = {};
     fields_.visible = true;
     fields_.okEnabled = true;
@@ -248,7 +248,7 @@ void UpdateDialog::Exit()
         ReadBackSelectedScript(state_, shell_);
     }
     fields_ = {};
-    shell_.SetMainWindowEnabled(true);
+    shell_.SetBusy(false);
 }
 
 bool UpdateDialog::BeginOneChange()

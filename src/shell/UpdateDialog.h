@@ -16,21 +16,22 @@ namespace orvane {
 
 inline constexpr const char* kUpdatesAcceptedMessage = "Updates accepted!";
 
-// What the "Update" dialog shows, control by control.
+// What the "Update" dialog shows, control by control (gui/DialogWidgets.h
+// names the widget of each).
 struct UpdateDialogFields {
     bool visible = false;
-    Bytes oldText;                // Memo1 "OLD": the phrase as it stands in the record's script
-    Bytes newText;                // Memo2 "NEW": the record's new text
-    bool thisPhraseOnly = false;  // CheckBox1 "This phrase only", preset from the record
-    bool okEnabled = false;       // Button1 "OK"
-    bool skipEnabled = false;     // Button3 "Skip"
-    std::string fileLabel;        // filelable: the script being processed during "OK"
+    Bytes oldText;                // "OLD": the phrase as it stands in the record's script
+    Bytes newText;                // "NEW": the record's new text
+    bool thisPhraseOnly = false;  // "This phrase only", preset from the record
+    bool okEnabled = false;       // "OK"
+    bool skipEnabled = false;     // "Skip"
+    std::string fileLabel;        // the script being processed during "OK"
     std::string recordFile;       // the record's script, as the log names it
     // Where the record stands, beside OLD and NEW: "a01.scr, phrase 17 · record 2 of 5".
     std::string context;
 };
 
-// The replay of a change log onto the scripts that lie beside it (TForm5):
+// The replay of a change log onto the scripts that lie beside it:
 // one record at a time, accepted ("OK"), passed over ("Skip"), or the replay
 // left ("Exit"). A change log comes from other translators, so everything in
 // it is checked before it is used: a record must name a plain file of the

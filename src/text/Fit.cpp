@@ -1,6 +1,7 @@
 #include "text/Fit.h"
 
 #include "base/Errors.h"
+#include "base/Hex.h"
 #include "base/Utf8.h"
 #include "text/RunText.h"
 #include "text/StandIns.h"
@@ -9,7 +10,6 @@
 #include "render/ReadableText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace orvane {
 
@@ -50,8 +50,8 @@ std::optional<std::uint16_t> UsableCode(char32_t character)
 // "0xNN", or "\xNN" as the page writes a byte it cannot read.
 std::string HexByte(unsigned value, const char* prefix = "0x")
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%s%02X", prefix, value);
+    std::string text = prefix;
+    AppendUpperHexByte(text, static_cast<std::uint8_t>(value));
     return text;
 }
 
@@ -72,8 +72,16 @@ CharacterLayout AloneAsCode(char32_t character, std::uint16_t code, char32_t sho
 
 // The layout of a character that is not a control character; nothing when no
 // unit shows it.
-std::optional<CharacterLayout> LayOutCharacter(char32_t character)
+std::optional<CharacterLayout> LayOutCharacter(char32_t character, bool opensWord)
 {
+    if (character == U'"') {
+        // A straight double quote stands alone as the opening or closing
+        // quote, never paired with its ASCII neighbours: the reading gives
+        // back the Russian quotes, and laying those out again stores it alike.
+        const char32_t shown = opensWord ? OpeningLookAlike(character) : LookAlike(character);
+        return AloneAsCode(character, *UsableCode(shown), shown);
+    }
+    if (character == U'‘') return AloneAsCode(character, *UsableCode(LookAlike(character)), LookAlike(character));
     if (const std::uint8_t letter = LetterByte(character); letter != 0) {
         // A lone letter is followed by a blank, which the page drops; "я"
         // cannot stand first, so it takes its code page 932 code.
@@ -133,14 +141,15 @@ bool IsAsciiAndRussianLetters(const std::vector<Utf8Character>& characters)
 // units (half-width katakana, say, or a Shift-JIS character across two
 // units). The encoder opens converters, which costs more than the layout, so
 // it is asked only when every character is one the page can show at all.
-std::optional<Bytes> PlainEncodingReadAsTyped(std::string_view typed, const std::vector<Utf8Character>& characters)
+std::optional<Bytes> PlainEncodingReadAsTyped(std::string_view typed, const std::vector<Utf8Character>& characters,
+                                              TypedTextEncoder* encoder)
 {
     for (const Utf8Character& character : characters) {
         if (LetterByte(character.point) == 0 && !GetCodePage932().CodeOf(character.point)) return std::nullopt;
     }
     Bytes plain;
     try {
-        plain = EncodeTypedText(typed, "");
+        plain = encoder ? encoder->Encode(typed, "") : EncodeTypedText(typed, "");
     } catch (const InputError&) {
         return std::nullopt;
     }
@@ -187,7 +196,17 @@ FitResult LayOut(const std::vector<CharacterLayout>& layouts)
 
 }  // namespace
 
+bool FitCanFollowTag(ByteView tag)
+{
+    return tag.size() % 2 == 0;
+}
+
 FitResult FitTypedText(std::string_view typed)
+{
+    return FitTypedText(typed, nullptr);
+}
+
+FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder)
 {
     const std::vector<Utf8Character> characters = SplitUtf8(typed);
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -196,7 +215,7 @@ FitResult FitTypedText(std::string_view typed)
         if (IsControl(point)) return Refused(i, Utf8Of(point), "a control character has no place in a text run");
     }
     if (!IsAsciiAndRussianLetters(characters)) {
-        if (std::optional<Bytes> plain = PlainEncodingReadAsTyped(typed, characters)) {
+        if (std::optional<Bytes> plain = PlainEncodingReadAsTyped(typed, characters, encoder)) {
             FitResult kept;
             kept.stored = std::move(*plain);
             return kept;
@@ -205,7 +224,8 @@ FitResult FitTypedText(std::string_view typed)
     std::vector<CharacterLayout> layouts;
     layouts.reserve(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        const std::optional<CharacterLayout> layout = LayOutCharacter(characters[i].point);
+        const char32_t before = i == 0 ? char32_t{0} : characters[i - 1].point;
+        const std::optional<CharacterLayout> layout = LayOutCharacter(characters[i].point, OpensWord(before));
         if (!layout) return Refused(i, Utf8Of(characters[i].point), WhyNoUnitShows(characters[i].point));
         layouts.push_back(*layout);
     }

@@ -51,6 +51,17 @@ struct FitResult {
 
 FitResult FitTypedText(std::string_view typed);
 
+// The same with the typed-text encoder of a caller that lays out many texts
+// (opening one costs more than laying out a line); nullptr opens one.
+class TypedTextEncoder;
+FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder);
+
+// Whether a fitted text can follow the speaker tag `tag` in its run. Fit lays
+// text out from a unit boundary; behind a tag of odd length (only a
+// hand-typed ASCII tag has one) each of its units would be shifted by one
+// byte, and the page would read none of them as typed.
+bool FitCanFollowTag(ByteView tag);
+
 // "'한' (character 3) cannot be shown: <reason>"
 std::string DescribeRefusal(const FitRefusal& refusal);
 

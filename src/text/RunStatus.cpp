@@ -2,6 +2,7 @@
 
 #include "text/NamePrefix.h"
 #include "text/TextUnits.h"
+#include "text/TypedReading.h"
 #include "render/CyrillicMap.h"
 
 #include <algorithm>
@@ -79,6 +80,18 @@ std::optional<RunStatus> RunStatusFromName(std::string_view name)
 
 RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteView originalText)
 {
+    return StatusOfText(tag, text, originalTag, originalText, ReadsAsRussian(originalTag, originalText));
+}
+
+RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteView originalText,
+                       bool originalIsRussian)
+{
+    if (originalIsRussian) {
+        // An original that already holds a translation (an archive a team
+        // translated before): its Russian counts as translated as it stands.
+        if (std::ranges::equal(text, originalText)) return RunStatus::Translated;
+        return ChangedTextKeepsJapaneseLetter(tag, text) ? RunStatus::Mixed : RunStatus::Translated;
+    }
     if (!OriginalHasJapaneseLetter(originalTag, originalText)) return RunStatus::Neutral;
     if (std::ranges::equal(text, originalText)) return RunStatus::Untranslated;
     return ChangedTextKeepsJapaneseLetter(tag, text) ? RunStatus::Mixed : RunStatus::Translated;

@@ -25,6 +25,10 @@ std::string_view RunStatusName(RunStatus status);
 std::optional<RunStatus> RunStatusFromName(std::string_view name);
 
 // The run against the same run of the original (the untranslated game):
+//  - translated when the original's text reads as Russian
+//    (text/TypedReading.h, ReadsAsRussian: a previous team's translation
+//    kept in the original) and the text is still the original's, or
+//    changed without a Japanese letter (mixed with one);
 //  - neutral when the original's text has no Japanese letter (kana: the units
 //    0x829F-0x82F1 and 0x8340-0x8396; kanji: units led by 0x88-0x9F,
 //    0xE0-0xEA, 0xED-0xEE or 0xFA-0xFC);
@@ -45,6 +49,9 @@ RunStatus StatusOfRun(ByteView run);
 
 // The same rules on a run already split at its tag (see TextUnits.h).
 RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteView originalText);
+// With the original's ReadsAsRussian already known.
+RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteView originalText,
+                       bool originalIsRussian);
 RunStatus StatusOfText(ByteView tag, ByteView text);
 
 }  // namespace orvane

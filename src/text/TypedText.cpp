@@ -8,6 +8,23 @@
 
 namespace orvane {
 
+namespace {
+
+// The Windows-1251 byte of a Russian letter in UTF-8 (А..я, Ё, ё), 0 for any
+// other character: the converter would give the same, at far greater cost.
+std::uint8_t RussianLetterByte(std::string_view character)
+{
+    if (character.size() != 2) return 0;
+    const unsigned point = (static_cast<unsigned char>(character[0]) & 0x1Fu) << 6 |
+                           (static_cast<unsigned char>(character[1]) & 0x3Fu);
+    if (point >= 0x410 && point <= 0x44F) return static_cast<std::uint8_t>(0xC0 + (point - 0x410));
+    if (point == 0x401) return 0xA8;
+    if (point == 0x451) return 0xB8;
+    return 0;
+}
+
+}  // namespace
+
 Bytes EncodeTypedText(std::string_view utf8, const std::string& source)
 {
     return TypedTextEncoder().Encode(utf8, source);
@@ -25,10 +42,21 @@ Bytes TypedTextEncoder::Encode(std::string_view utf8, const std::string& source)
 {
     Bytes stored;
     for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t length = Utf8SequenceLength(static_cast<unsigned char>(utf8[at]));
+        const unsigned char lead = static_cast<unsigned char>(utf8[at]);
+        if (lead < 0x80) {
+            stored.push_back(lead);
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(lead);
         const std::string_view character = utf8.substr(at, length);
         if (length == 0 || character.size() != length || !checkUtf8_.Convert(character)) {
             throw InputError(source, "the text is not valid UTF-8 at byte " + std::to_string(at + 1));
+        }
+        if (const std::uint8_t letter = RussianLetterByte(character); letter != 0) {
+            stored.push_back(letter);
+            at += length;
+            continue;
         }
         std::optional<std::string> code = toWindows1251_.Convert(character);
         if (!code) code = toShiftJis_.Convert(character);

@@ -1,9 +1,12 @@
 #include "text/UnshowableCheck.h"
 
+#include "base/Hex.h"
 #include "base/Utf8.h"
 #include "render/CodePage932.h"
 #include "render/CyrillicMap.h"
 #include "text/Unshowable.h"
+
+#include <algorithm>
 
 namespace orvane {
 
@@ -77,14 +80,8 @@ private:
 
 std::string UnitBytes(ByteView run, std::size_t unit)
 {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t at = 2 * unit; at < run.size() && at < 2 * unit + 2; ++at) {
-        if (!text.empty()) text += ' ';
-        text += kDigits[run[at] >> 4];
-        text += kDigits[run[at] & 0xF];
-    }
-    return text;
+    const std::size_t from = std::min(2 * unit, run.size());
+    return HexBytes(run.subspan(from, std::min<std::size_t>(2, run.size() - from)));
 }
 
 }  // namespace

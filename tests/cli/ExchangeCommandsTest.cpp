@@ -59,8 +59,45 @@ TEST(ExportCommand, WritesThePoToStdoutOrIntoOneFilePerScript)
     const test::CliResult split = game.Run("export --csv --split tr");
     EXPECT_EQ(split.status, 0) << split.err;
     EXPECT_EQ(split.out, "3 entries exported in 2 files\n");
-    EXPECT_TRUE(game.dir.Exists("tr/t01.csv"));
-    EXPECT_TRUE(game.dir.Exists("tr/speakers.csv"));
+    EXPECT_TRUE(game.dir.Exists("tr/t01.scr/ru.csv"));
+    EXPECT_TRUE(game.dir.Exists("tr/speakers/ru.csv"));
+
+    const test::CliResult po = game.Run("export --po --split po --language uk --translator Anna --team 'Fan team'");
+    EXPECT_EQ(po.status, 0) << po.err;
+    EXPECT_EQ(po.out, "3 entries exported in 4 files\n");
+    EXPECT_TRUE(game.dir.Exists("po/t01.scr/t01.pot"));
+    const std::string uk = game.dir.ReadText("po/t01.scr/uk.po");
+    EXPECT_NE(uk.find("\"Last-Translator: Anna\\n\"\n\"Language-Team: Fan team\\n\"\n\"Language: uk\\n\""),
+              std::string::npos)
+        << uk;
+}
+
+TEST(ExportCommand, RefusesToSplitIntoTheGameFolderAndWritesNothing)
+{
+    const Game game;
+    const test::CliResult result = game.Run("export --po --split .");
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("is the game folder itself"), std::string::npos) << result.err;
+    EXPECT_FALSE(game.dir.Exists("t01.scr/ru.po"));
+}
+
+TEST(ImportCommand, TakesTheFilesOfItsLanguageFromASplitFolderAndNamesTheOthers)
+{
+    const Game game;
+    ASSERT_EQ(game.Run("export --po --split po").status, 0);
+    ASSERT_EQ(game.Run("export --po --split po --language uk").status, 0);
+    std::string ru = game.dir.ReadText("po/t01.scr/ru.po");
+    ru.replace(ru.find("msgid \"はい\"\nmsgstr \"\""), 22, "msgid \"はい\"\nmsgstr \"Да\"");
+    game.dir.Write("po/t01.scr/ru.po", ru);
+    const test::CliResult result = game.Run("import po");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "po/speakers/speakers.pot (a template): passed over\n"
+              "po/speakers/uk.po (not the language ru): passed over\n"
+              "po/t01.scr/t01.pot (a template): passed over\n"
+              "po/t01.scr/uk.po (not the language ru): passed over\n"
+              "changed 1, unchanged 0, skipped 2 (empty or fuzzy), refused 0\n");
+    EXPECT_EQ(game.dir.ReadText("update.log"), "t01.scr\r\n\xc4\xe0\r\n2\r\n1\r\n");
 }
 
 TEST(ExportCommand, WithoutAKeptOriginalExitsWith3AndWritesNothing)
@@ -85,7 +122,9 @@ TEST(ImportCommand, WithoutAKeptOriginalExitsWith3AndChangesNothing)
 TEST(ExportCommand, RefusesAmbiguousOrMissingChoicesAsUsageErrors)
 {
     const Game game;
-    for (const char* words : {"export", "export --po --csv", "export --po --out a.po --split d", "export --yaml"}) {
+    for (const char* words : {"export", "export --po --csv", "export --po --out a.po --split d", "export --yaml",
+                              "export --po --language Russian", "export --po --source-as-target", "import",
+                              "import x.po --language ../ru"}) {
         EXPECT_EQ(game.Run(words).status, 2) << words;
     }
 }

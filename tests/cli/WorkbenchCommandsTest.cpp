@@ -60,7 +60,7 @@ TEST(StatsCommand, PrintsTheCountsAsJsonWithAndWithoutAnOriginal)
               R"({"name":"b01.scr","runs":3,"translated":2,"mixed":0,"untranslated":1,"neutral":0}],)"
               R"("total":{"runs":8,"translated":4,"mixed":1,"untranslated":2,"neutral":1}})"
               "\n");
-    // Without the original "OK．" has nothing to translate.
+    // Without the original "OK." has nothing to translate.
     const WorkbenchGame plain(false);
     EXPECT_EQ(RunIn(plain, "stats --json").out,
               R"({"scripts":[{"name":"a01.scr","runs":5,"translated":1,"mixed":1,"untranslated":1,"neutral":2},)"
@@ -85,7 +85,7 @@ TEST(FindCommand, PrintsEveryMatchingRunWithItsPlaceInGameOrder)
     const WorkbenchGame game(true);
     const test::CliResult found = RunIn(game, "find " + Quoted("はい"));
     EXPECT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(found.out, "a01.scr:1 [00000000] [ Харуто] : Да．\n"
+    EXPECT_EQ(found.out, "a01.scr:1 [00000000] [ Харуто] : Да.\n"
                          "b01.scr:2 [0000000c] [ Харуто] : はい。\n");
 }
 
@@ -93,19 +93,19 @@ TEST(FindCommand, KeepsOnlyTheStatusAskedFor)
 {
     const WorkbenchGame game(false);
     EXPECT_EQ(RunIn(game, "find '' --status neutral").out, "a01.scr:3 [0000001c] ……\n"
-                                                             "a01.scr:5 [00000036] OK．\n");
-    EXPECT_EQ(RunIn(game, "find 0x22 --status mixed").out, "a01.scr:4 [00000022] ちょっとподожди．\n");
+                                                             "a01.scr:5 [00000036] OK.\n");
+    EXPECT_EQ(RunIn(game, "find 0x22 --status mixed").out, "a01.scr:4 [00000022] ちょっとподожди.\n");
 }
 
 TEST(FindCommand, PrintsJsonWithTheOriginalOrNull)
 {
     const WorkbenchGame kept(true);
     EXPECT_EQ(RunIn(kept, "find снег --json").out,
-              R"([{"script":"b01.scr","line":3,"address":32,"text":"Снег．","original":"雪だ。","status":"translated"}])"
+              R"([{"script":"b01.scr","line":3,"address":32,"text":"Снег.","original":"雪だ。","status":"translated"}])"
               "\n");
     const WorkbenchGame plain(false);
     EXPECT_EQ(RunIn(plain, "find СНЕГ --json").out,
-              R"([{"script":"b01.scr","line":3,"address":32,"text":"Снег．","original":null,"status":"translated"}])"
+              R"([{"script":"b01.scr","line":3,"address":32,"text":"Снег.","original":null,"status":"translated"}])"
               "\n");
 }
 
@@ -224,7 +224,7 @@ TEST_P(QaFindsPlantedFaults, ExactlyWhereTheyAre)
     EXPECT_EQ(result.out, InFindingOrder(kUntouchedFindings + GetParam().found)) << GetParam().check;
 }
 
-// b01.scr holds "Спасибо！", "[ Харуто] : はい。" and, at 0x20, "Снег．" (original "雪だ。").
+// b01.scr holds "Спасибо!", "[ Харуто] : はい。" and, at 0x20, "Снег." (original "雪だ。").
 INSTANTIATE_TEST_SUITE_P(
     QaCommand, QaFindsPlantedFaults,
     ::testing::Values(
@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                          original[2] = original[0];
                          current[2] = Fitted("Снег!");
                      },
-                     "b01.scr:1 [00000000] inconsistent: the same original: here 'Спасибо！', also b01.scr:3 'Снег！'\n"
-                     "b01.scr:3 [00000020] inconsistent: the same original: here 'Снег！', also b01.scr:1 'Спасибо！'\n"},
+                     "b01.scr:1 [00000000] inconsistent: the same original: here 'Спасибо!', also b01.scr:3 'Снег!'\n"
+                     "b01.scr:3 [00000020] inconsistent: the same original: here 'Снег!', also b01.scr:1 'Спасибо!'\n"},
         PlantedFault{"speaker",
                      [](auto& current, auto&) { current[1] = Joined({BuildNamePrefix(Typed("Харута")), Typed("はい。")}); },
                      "b01.scr:2 [0000000c] speaker: the speaker tag \"［ハルト］：\" becomes \"[ Харуто] : \" in 1 other run\n"},

@@ -10,6 +10,7 @@ namespace {
 using test::Brief;
 using test::Described;
 using test::RefusalOf;
+using test::RefusalOfRead;
 
 const std::string kSmallExportCsv =
     "location,source,target,id,fuzzy,context,translator_comments,developer_comments\r\n"
@@ -17,7 +18,7 @@ const std::string kSmallExportCsv =
     "\"speaker: Харуто\naddress: 0x0000a2f0\nlength: 12 units\"\r\n"
     "a01.scr:18,\"Line one\nline two\t\\\",,a01.scr:18,False,a01.scr:18,,\"address: 0x0000a31c\nlength: 3 units\"\r\n"
     "b02.scr:1,あ,\"А\r\nБ\",b02.scr:1,True,b02.scr:1,,\"speaker: Юки\naddress: 0x00000000\nlength: 0 units\"\r\n"
-    ",春人,Харуто,speaker,False,speaker,,\r\n";
+    "speaker,春人,Харуто,speaker,False,speaker,,\r\n";
 
 TEST(WriteCsv, WritesTheSmallExportUnderTheToolkitsHeaderRow)
 {
@@ -27,7 +28,7 @@ TEST(WriteCsv, WritesTheSmallExportUnderTheToolkitsHeaderRow)
 TEST(WriteCsv, QuotesAFieldWithACommaAQuoteOrALineBreakOnly)
 {
     std::vector<ExchangeEntry> entries(1);
-    entries[0] = {"a,b.scr:1", "a,b.scr:1", "", std::nullopt, std::nullopt, " lead and trail ", "a\rb", false, {}, 0};
+    entries[0] = {"a,b.scr:1", "a,b.scr:1", "", std::nullopt, std::nullopt, " lead and trail ", "a\rb", false, {}, 0, {}};
     EXPECT_EQ(WriteCsv(entries).substr(WriteCsv({}).size()),
               "\"a,b.scr:1\", lead and trail ,\"a\rb\",\"a,b.scr:1\",False,\"a,b.scr:1\",,\r\n");
 }
@@ -95,7 +96,7 @@ class ReadMalformedCsv : public ::testing::TestWithParam<MalformedCsvCase> {};
 
 TEST_P(ReadMalformedCsv, RefusesTheFileNamingItsLine)
 {
-    EXPECT_EQ(RefusalOf([&] { ReadCsv("bad.csv", GetParam().csv); }), GetParam().refusal) << GetParam().what;
+    EXPECT_EQ(RefusalOfRead([&] { return ReadCsv("bad.csv", GetParam().csv); }), GetParam().refusal) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,38 +104,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCsvCase{"an empty file", "", "bad.csv: the file has no header row"},
         MalformedCsvCase{"a header without a target column", "source,id\ns,a.scr:1\n",
-                         "bad.csv:1: the header row lacks a source, target or id (or context) column"},
+                         "bad.csv:1: the header row lacks a source, target or id (or context, or location) column"},
         MalformedCsvCase{"a quoted field left open", "source,target,id\ns,t,a.scr:1\n\"s\nmore,t,a.scr:2\n",
                          "bad.csv:3: a quoted field is not closed"},
         MalformedCsvCase{"text after a closing quote", "source,target,id\n\"a\nb\"c,t,a.scr:1\n",
                          "bad.csv:3: text follows the closing quote of a field (a quote inside a quoted field is doubled)"},
         MalformedCsvCase{"a row with a field too few", "source,target,id\r\ns,t,a.scr:1\r\ns,a.scr:2\r\n",
-                         "bad.csv:3: the row has 2 fields, the header 3"},
+                         "entry bad.csv:3: the row has 2 fields, the header 3"},
         MalformedCsvCase{"a row with a field too many", "source,target,id\ns,t,a.scr:1,x\n",
-                         "bad.csv:2: the row has 4 fields, the header 3"},
+                         "entry bad.csv:2: the row has 4 fields, the header 3"},
         MalformedCsvCase{"a CR alone outside quotes", "source,target,id\rs,t,a.scr:1\r",
                          "bad.csv:1: a CR without an LF outside quotes"},
         MalformedCsvCase{"an id and a context that differ", "source,target,id,context\ns,t,a.scr:1,a.scr:2\n",
-                         "bad.csv:2: the id \"a.scr:1\" and the context \"a.scr:2\" differ"},
+                         "entry bad.csv:2: the id \"a.scr:1\" and the context \"a.scr:2\" differ"},
         MalformedCsvCase{"a row without id", "source,target,id\ns,t,\n",
-                         "bad.csv:2: the row has no id (SCRIPT:PHRASE or \"speaker\")"},
+                         "entry bad.csv:2: the row has no id, context or location (SCRIPT:PHRASE or \"speaker\")"},
         MalformedCsvCase{"a fuzzy value of another kind", "source,target,id,fuzzy\ns,t,a.scr:1,maybe\n",
-                         "bad.csv:2: the fuzzy field \"maybe\" is neither True nor False"},
-        MalformedCsvCase{"a location of another phrase", "location,source,target,id\na.scr:3,s,t,a.scr:1\n",
-                         "bad.csv:2: the location \"a.scr:3\" is not the context \"a.scr:1\""},
-        MalformedCsvCase{"a speaker with a location", "location,source,target,id\na.scr:3,s,t,speaker\n",
-                         "bad.csv:2: a speaker entry has no location, but this one has \"a.scr:3\""},
+                         "entry bad.csv:2: the fuzzy field \"maybe\" is neither True nor False"},
+        MalformedCsvCase{"a location of another phrase: only a hint", "location,source,target,id\na.scr:3,s,t,a.scr:1\n",
+                         "no refusal"},
+        MalformedCsvCase{"a location that names nothing, without id", "location,source,target\na.scr,s,t\n",
+                         "entry bad.csv:2: the location \"a.scr\" is not SCRIPT:PHRASE (as a01.scr:17) or \"speaker\", "
+                         "and the row has no id or context"},
         MalformedCsvCase{"bytes that are not UTF-8", "source,target,id\ns,\xc3\x28,a.scr:1\n",
-                         "bad.csv:2: the target is not valid UTF-8 (byte 1)"},
+                         "entry bad.csv:2: the target is not valid UTF-8 (byte 1)"},
         MalformedCsvCase{"an overlong form", "source,target,id\n\xc0\xaf,t,a.scr:1\n",
-                         "bad.csv:2: the source is not valid UTF-8 (byte 1)"},
+                         "entry bad.csv:2: the source is not valid UTF-8 (byte 1)"},
         MalformedCsvCase{"a control character", "source,target,id\ns,\x1b[0m,a.scr:1\n",
-                         "bad.csv:2: the target holds the character U+001B, which XML cannot carry"},
-        MalformedCsvCase{"the same speaker twice", "source,target,id\nЮки,,speaker\nЮки,Yuki,speaker\n",
-                         "bad.csv:3: the speaker \"Юки\" appears twice (first on line 2)"},
+                         "entry bad.csv:2: the target holds the character U+001B, which XML cannot carry"},
         MalformedCsvCase{"an address comment past 32 bits",
                          "source,target,id,developer_comments\ns,t,a.scr:1,address: 0x123456789\n",
-                         "bad.csv:2: the address in \"address: 0x123456789\" is not 0x and 1 to 8 hex digits"}));
+                         "entry bad.csv:2: the address in \"address: 0x123456789\" is not 0x and 1 to 8 hex digits"}));
 
 }  // namespace
 }  // namespace orvane

@@ -16,6 +16,7 @@ namespace {
 using test::Brief;
 using test::Described;
 using test::RefusalOf;
+using test::RefusalOfRead;
 
 const std::string kSmallExportPo = R"PO(msgid ""
 msgstr ""
@@ -24,6 +25,7 @@ msgstr ""
 "MIME-Version: 1.0\n"
 "Content-Type: text/plain; charset=UTF-8\n"
 "Content-Transfer-Encoding: 8bit\n"
+"Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n"
 
 #. speaker: Харуто
 #. address: 0x0000a2f0
@@ -53,6 +55,7 @@ msgstr ""
 "А\r\n"
 "Б"
 
+#: speaker
 msgctxt "speaker"
 msgid "春人"
 msgstr "Харуто"
@@ -72,7 +75,7 @@ TEST(WritePo, WritesOnlyTheHeaderForNoEntries)
 
 TEST(WritePo, LeavesOutAReferenceWithABlankThatGettextWouldSplit)
 {
-    ExchangeEntry entry{"my file.scr:2", "my file.scr:2", "", std::nullopt, std::nullopt, "a", "", false, {}, 0};
+    ExchangeEntry entry{"my file.scr:2", "my file.scr:2", "", std::nullopt, std::nullopt, "a", "", false, {}, 0, {}};
     const std::string po = WritePo({&entry, 1});
     EXPECT_EQ(po.find("#:"), std::string::npos);
     EXPECT_EQ(Described(ReadPo("x.po", po)), Described({entry}));
@@ -87,7 +90,7 @@ TEST(ReadPo, ReadsTheSmallExportBackAtTheLineOfEachMsgid)
         EXPECT_EQ(entry.file, "small.po");
         lines.push_back(entry.line);
     }
-    EXPECT_EQ(lines, (std::vector<std::size_t>{14, 21, 32, 38}));
+    EXPECT_EQ(lines, (std::vector<std::size_t>{15, 22, 33, 40}));
 }
 
 // Entries written in ways our writer does not use, as other tools write them.
@@ -139,7 +142,7 @@ class ReadMalformedPo : public ::testing::TestWithParam<MalformedPoCase> {};
 
 TEST_P(ReadMalformedPo, RefusesTheFileNamingItsLine)
 {
-    EXPECT_EQ(RefusalOf([&] { ReadPo("bad.po", GetParam().po); }), GetParam().refusal) << GetParam().what;
+    EXPECT_EQ(RefusalOfRead([&] { return ReadPo("bad.po", GetParam().po); }), GetParam().refusal) << GetParam().what;
 }
 
 const std::string kUtf8Header = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
@@ -157,51 +160,59 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedPoCase{"the same context and msgid twice",
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"y\"\n",
                         "bad.po:6: duplicate message definition"},
-        MalformedPoCase{"the same context with another msgid",
-                        "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"a.scr:1\"\nmsgid \"z\"\nmsgstr \"y\"\n",
-                        "bad.po:6: a.scr:1 appears twice (first on line 2)"},
         MalformedPoCase{"the same speaker twice",
                         "msgctxt \"speaker\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"speaker\"\nmsgid \"y\"\nmsgstr \"\"\n"
                         "\nmsgctxt \"speaker\"\nmsgid \"y\"\nmsgstr \"z\"\n",
                         "bad.po:10: duplicate message definition"},
         MalformedPoCase{"an entry without msgctxt", kUtf8Header + "msgid \"x\"\nmsgstr \"y\"\n",
-                        "bad.po:4: the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\")"},
+                        "entry bad.po:4: the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" reference names "
+                        "one phrase"},
         MalformedPoCase{"plural forms",
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgid_plural \"xs\"\nmsgstr[0] \"y\"\n",
-                        "bad.po:2: the entry has plural forms, which Orvane's texts have not"},
+                        "entry bad.po:2: the entry has plural forms, which Orvane's texts have not"},
         MalformedPoCase{"a charset other than UTF-8",
                         "\n\nmsgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n\n"
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n",
                         "bad.po:3: the charset is KOI8-R, but Orvane reads UTF-8 PO files only"},
         MalformedPoCase{"bytes that are not UTF-8 under a UTF-8 header",
                         kUtf8Header + "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\xff\"\n",
-                        "bad.po:5: the target is not valid UTF-8 (byte 1)"},
+                        "entry bad.po:5: the target is not valid UTF-8 (byte 1)"},
         MalformedPoCase{"a second header entry",
                         kUtf8Header + "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"X: y\\n\"\n",
-                        "bad.po:8: a header entry (msgid \"\" without msgctxt) after the first entry"},
+                        "entry bad.po:8: a header entry (msgid \"\" without msgctxt) after the first entry"},
         MalformedPoCase{"a header entry after the first entry",
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\n" + kUtf8Header,
-                        "bad.po:5: a header entry (msgid \"\" without msgctxt) after the first entry"},
+                        "entry bad.po:5: a header entry (msgid \"\" without msgctxt) after the first entry"},
         MalformedPoCase{"bytes that are not UTF-8 without a header",
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"ok \xd0\"\n",
-                        "bad.po:2: the target is not valid UTF-8 (byte 4)"},
+                        "entry bad.po:2: the target is not valid UTF-8 (byte 4)"},
         MalformedPoCase{"an escape that gives a control character",
                         "msgctxt \"a.scr:1\"\nmsgid \"\\001\"\nmsgstr \"\"\n",
-                        "bad.po:2: the source holds the character U+0001, which XML cannot carry"},
+                        "entry bad.po:2: the source holds the character U+0001, which XML cannot carry"},
         MalformedPoCase{"an escape that gives a NUL", "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"a\\x00\"\n",
                         "bad.po:3: an escape gives a NUL character, which no text may hold"},
         MalformedPoCase{"a context without a phrase number", "msgctxt \"a.scr\"\nmsgid \"x\"\nmsgstr \"\"\n",
-                        "bad.po:2: the context \"a.scr\" is neither SCRIPT:PHRASE (as a01.scr:17) nor \"speaker\""},
+                        "entry bad.po:2: the context \"a.scr\" is neither SCRIPT:PHRASE (as a01.scr:17) nor \"speaker\""},
         MalformedPoCase{"a context that names a folder", "msgctxt \"../a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n",
-                        "bad.po:2: the context \"../a.scr:1\" is neither SCRIPT:PHRASE (as a01.scr:17) nor \"speaker\""},
-        MalformedPoCase{"a reference to another phrase", "#: a.scr:2\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n",
-                        "bad.po:3: the location \"a.scr:2\" is not the context \"a.scr:1\""},
+                        "entry bad.po:2: the context \"../a.scr:1\" names a path; a script is named by its bare file name (as "
+                        "a01.scr:17)"},
+        MalformedPoCase{"a reference to another phrase: only a hint",
+                        "#: a.scr:2\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n", "no refusal"},
+        MalformedPoCase{"no msgctxt and two phrases referred to",
+                        "#: a.scr:2 a.scr:3\nmsgid \"x\"\nmsgstr \"\"\n",
+                        "entry bad.po:2: the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" "
+                        "reference names one phrase"},
+        MalformedPoCase{"phrase 0", "msgctxt \"a02.scr:0\"\nmsgid \"x\"\nmsgstr \"\"\n",
+                        "entry bad.po:2: the context \"a02.scr:0\" names phrase 0; phrases are numbered from 1"},
+        MalformedPoCase{"a trailing blank", "msgctxt \"a02.scr:3 \"\nmsgid \"x\"\nmsgstr \"\"\n",
+                        "entry bad.po:2: the context \"a02.scr:3 \" holds a blank or a line break; a context is "
+                        "SCRIPT:PHRASE (as a01.scr:17) or \"speaker\""},
         MalformedPoCase{"an address comment that is not hex",
                         "#. address: 0x12g4\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n",
-                        "bad.po:3: the address in \"address: 0x12g4\" is not 0x and 1 to 8 hex digits"},
+                        "entry bad.po:3: the address in \"address: 0x12g4\" is not 0x and 1 to 8 hex digits"},
         MalformedPoCase{"a length comment that is too big for 32 bits",
                         "#. length: 4294967296 units\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n",
-                        "bad.po:3: the length in \"length: 4294967296 units\" is not a number of units"},
+                        "entry bad.po:3: the length in \"length: 4294967296 units\" is not a number of units"},
         MalformedPoCase{"a domain of its own",
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\ndomain \"other\"\nmsgctxt \"a.scr:2\"\n"
                         "msgid \"y\"\nmsgstr \"\"\n",
@@ -269,7 +280,10 @@ std::vector<std::string> AsPolibSeesThem(const std::vector<ExchangeEntry>& entri
             }
             comment += (comment.empty() ? "" : "\n") + fact;
         }
-        const std::string location = entry.location.find(' ') == std::string::npos ? entry.location : "";
+        // polib joins a reference without a line as "speaker:".
+        const std::string location = entry.context.find(' ') != std::string::npos ? ""
+                                     : entry.context == "speaker"                 ? "speaker:"
+                                                                                  : entry.context;
         lines.push_back("context=" + Escaped(entry.context) + " location=" + Escaped(location) + " comment=" +
                         Escaped(comment) + " source=" + Escaped(entry.source) + " target=" + Escaped(entry.target) +
                         (entry.fuzzy ? " fuzzy" : ""));

@@ -66,7 +66,7 @@ TEST_P(ExchangeRoundTrip, GivesBackTextsThatStartOrEndWithLineBreaks)
     for (const char* source : texts) {
         for (const char* target : texts) {
             entries.push_back({"a.scr:" + std::to_string(++phrase), "a.scr:" + std::to_string(phrase), "", std::nullopt,
-                               std::nullopt, source, target, phrase % 2 == 0, {}, 0});
+                               std::nullopt, source, target, phrase % 2 == 0, {}, 0, {}});
         }
     }
     EXPECT_TRUE(test::SameLines(Described(RoundTrip(entries)), Described(entries)));
@@ -75,8 +75,8 @@ TEST_P(ExchangeRoundTrip, GivesBackTextsThatStartOrEndWithLineBreaks)
 TEST_P(ExchangeRoundTrip, GivesBackEmptyTextsAndNoEntriesAtAll)
 {
     const std::vector<ExchangeEntry> entries = {
-        {"a.scr:1", "a.scr:1", "", std::nullopt, std::nullopt, "", "", false, {}, 0},
-        {"speaker", "", "", std::nullopt, std::nullopt, "", "", false, {}, 0}};
+        {"a.scr:1", "a.scr:1", "", std::nullopt, std::nullopt, "", "", false, {}, 0, {}},
+        {"speaker", "", "", std::nullopt, std::nullopt, "", "", false, {}, 0, {}}};
     EXPECT_EQ(Described(RoundTrip(entries)), Described(entries));
     EXPECT_TRUE(RoundTrip({}).empty());
 }
@@ -99,9 +99,9 @@ bool IsTheEntrysLine(const std::string& format, const std::string& line, const E
 {
     if (format == "PO") return line.starts_with("msgid ");
     if (format == "XLIFF") return line.find("<trans-unit id=") != std::string::npos;
-    const std::size_t special = entry.location.find_first_of(",\"");
-    if (special == std::string::npos) return line.starts_with(entry.location + ",");
-    return line.starts_with('"') && line.substr(1).starts_with(entry.location.substr(0, special));
+    const std::size_t special = entry.context.find_first_of(",\"");
+    if (special == std::string::npos) return line.starts_with(entry.context + ",");
+    return line.starts_with('"') && line.substr(1).starts_with(entry.context.substr(0, special));
 }
 
 TEST_P(ExchangeRoundTrip, PutsEveryEntryAtTheLineItsFormatNames)

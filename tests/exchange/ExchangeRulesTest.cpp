@@ -139,12 +139,12 @@ struct WriteRefusalCase {
 
 ExchangeEntry Phrase(const std::string& context, const std::string& source = "s", const std::string& target = "")
 {
-    return {context, context, "", std::nullopt, std::nullopt, source, target, false, {}, 0};
+    return {context, context, "", std::nullopt, std::nullopt, source, target, false, {}, 0, {}};
 }
 
 ExchangeEntry Speaker(const std::string& name)
 {
-    return {kSpeakerContext, "", "", std::nullopt, std::nullopt, name, "", false, {}, 0};
+    return {kSpeakerContext, "", "", std::nullopt, std::nullopt, name, "", false, {}, 0, {}};
 }
 
 ExchangeEntry WithSpeaker(ExchangeEntry entry, const std::string& speaker)

@@ -11,10 +11,10 @@ namespace orvane::test {
 std::vector<ExchangeEntry> SmallExport()
 {
     std::vector<ExchangeEntry> entries(4);
-    entries[0] = {"a01.scr:17", "a01.scr:17", "Харуто", 0xa2f0, 12, "「こんにちは」", "«Привет», \"друг\"", false, {}, 0};
-    entries[1] = {"a01.scr:18", "a01.scr:18", "", 0xa31c, 3, "Line one\nline two\t\\", "", false, {}, 0};
-    entries[2] = {"b02.scr:1", "b02.scr:1", "Юки", 0, 0, "あ", "А\r\nБ", true, {}, 0};
-    entries[3] = {"speaker", "", "", std::nullopt, std::nullopt, "春人", "Харуто", false, {}, 0};
+    entries[0] = {"a01.scr:17", "a01.scr:17", "Харуто", 0xa2f0, 12, "「こんにちは」", "«Привет», \"друг\"", false, {}, 0, {}};
+    entries[1] = {"a01.scr:18", "a01.scr:18", "", 0xa31c, 3, "Line one\nline two\t\\", "", false, {}, 0, {}};
+    entries[2] = {"b02.scr:1", "b02.scr:1", "Юки", 0, 0, "あ", "А\r\nБ", true, {}, 0, {}};
+    entries[3] = {"speaker", "", "", std::nullopt, std::nullopt, "春人", "Харуто", false, {}, 0, {}};
     return entries;
 }
 
@@ -123,7 +123,7 @@ std::string Describe(const ExchangeEntry& entry)
     return "context=" + Escaped(entry.context) + " location=" + Escaped(entry.location) +
            " speaker=" + Escaped(entry.speaker) + " address=" + Number(entry.address) + " length=" +
            Number(entry.length) + " source=" + Escaped(entry.source) + " target=" + Escaped(entry.target) +
-           (entry.fuzzy ? " fuzzy" : "");
+           (entry.fuzzy ? " fuzzy" : "") + (entry.problem.empty() ? "" : " problem=" + entry.problem);
 }
 
 std::vector<std::string> Described(const std::vector<ExchangeEntry>& entries)
@@ -151,6 +151,18 @@ std::string RefusalOf(const std::function<void()>& read)
 {
     try {
         read();
+    } catch (const InputError& error) {
+        return error.what();
+    }
+    return "no refusal";
+}
+
+std::string RefusalOfRead(const std::function<std::vector<ExchangeEntry>()>& read)
+{
+    try {
+        for (const ExchangeEntry& entry : read()) {
+            if (!entry.problem.empty()) return "entry " + entry.file + ":" + std::to_string(entry.line) + ": " + entry.problem;
+        }
     } catch (const InputError& error) {
         return error.what();
     }

@@ -48,4 +48,9 @@ std::vector<std::string> Brief(const std::vector<ExchangeEntry>& entries);
 // The text of the InputError `read` raises, or "no refusal".
 std::string RefusalOf(const std::function<void()>& read);
 
+// What reading refuses: the text of the InputError that refuses the file
+// whole, else "entry FILE:LINE: why" for the first entry with a problem,
+// else "no refusal".
+std::string RefusalOfRead(const std::function<std::vector<ExchangeEntry>()>& read);
+
 }  // namespace orvane::test

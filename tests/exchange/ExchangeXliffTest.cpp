@@ -10,12 +10,13 @@ namespace {
 using namespace std::string_literals;
 using test::Described;
 using test::RefusalOf;
+using test::RefusalOfRead;
 
 const std::string kSmallExportXliff = R"XML(<?xml version="1.0" encoding="UTF-8"?>
 <xliff version="1.2" xmlns="urn:oasis:names:tc:xliff:document:1.2">
   <file original="a01.scr" source-language="ja" target-language="ru" datatype="plaintext">
     <body>
-      <trans-unit id="a01.scr:17" xml:space="preserve">
+      <trans-unit id="a01.scr:17" approved="yes" xml:space="preserve">
         <source>「こんにちは」</source>
         <target state="translated">«Привет», "друг"</target>
         <note>speaker: Харуто</note>
@@ -44,9 +45,10 @@ line two	\</source>
   </file>
   <file original="speakers" source-language="ja" target-language="ru" datatype="plaintext">
     <body>
-      <trans-unit id="speaker" xml:space="preserve">
+      <trans-unit id="speaker:1" approved="yes" xml:space="preserve">
         <source>春人</source>
         <target state="translated">Харуто</target>
+        <note>the speaker's original name: 春人</note>
       </trans-unit>
     </body>
   </file>
@@ -68,8 +70,8 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
 TEST(WriteXliff, EscapesMarkupInTextsAndAttributes)
 {
     std::vector<ExchangeEntry> entries(2);
-    entries[0] = {"q\"&<.scr:2", "q\"&<.scr:2", "", std::nullopt, std::nullopt, "<b>&amp;</b> ]]>", "\"'", false, {}, 0};
-    entries[1] = {"speaker", "", "", std::nullopt, std::nullopt, "a\tb\r", "", false, {}, 0};
+    entries[0] = {"q\"&<.scr:2", "q\"&<.scr:2", "", std::nullopt, std::nullopt, "<b>&amp;</b> ]]>", "\"'", false, {}, 0, {}};
+    entries[1] = {"speaker", "", "", std::nullopt, std::nullopt, "a\tb\r", "", false, {}, 0, {}};
     const std::string xliff = WriteXliff(entries);
     EXPECT_EQ(Occurrences(xliff, "<file original=\"q&quot;&amp;&lt;.scr\""), 1u) << xliff;
     EXPECT_EQ(Occurrences(xliff, "<trans-unit id=\"q&quot;&amp;&lt;.scr:2\""), 1u) << xliff;
@@ -81,9 +83,9 @@ TEST(WriteXliff, EscapesMarkupInTextsAndAttributes)
 TEST(WriteXliff, GivesAScriptNamedSpeakersAFileApartFromTheSpeakers)
 {
     std::vector<ExchangeEntry> entries(3);
-    entries[0] = {"speakers:1", "speakers:1", "", std::nullopt, std::nullopt, "a", "", false, {}, 0};
-    entries[1] = {"speaker", "", "", std::nullopt, std::nullopt, "b", "", false, {}, 0};
-    entries[2] = {"speakers:2", "speakers:2", "", std::nullopt, std::nullopt, "c", "", false, {}, 0};
+    entries[0] = {"speakers:1", "speakers:1", "", std::nullopt, std::nullopt, "a", "", false, {}, 0, {}};
+    entries[1] = {"speaker", "", "", std::nullopt, std::nullopt, "b", "", false, {}, 0, {}};
+    entries[2] = {"speakers:2", "speakers:2", "", std::nullopt, std::nullopt, "c", "", false, {}, 0, {}};
     const std::string xliff = WriteXliff(entries);
     EXPECT_EQ(Occurrences(xliff, "<file original=\"speakers\""), 2u) << xliff;
     EXPECT_LT(xliff.find("id=\"speakers:2\""), xliff.find("id=\"speaker\"")) << "a script's entries stay together";
@@ -190,7 +192,7 @@ class ReadMalformedXliff : public ::testing::TestWithParam<MalformedXliffCase> {
 
 TEST_P(ReadMalformedXliff, RefusesTheDocumentNamingItsLine)
 {
-    EXPECT_EQ(RefusalOf([&] { ReadXliff("bad.xlf", GetParam().xliff); }), GetParam().refusal) << GetParam().what;
+    EXPECT_EQ(RefusalOfRead([&] { return ReadXliff("bad.xlf", GetParam().xliff); }), GetParam().refusal) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,36 +206,33 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedXliffCase{"XLIFF 2.0", "<xliff version=\"2.0\"/>",
                            "bad.xlf:1: XLIFF version \"2.0\" is not read; Orvane reads XLIFF 1.2"},
         MalformedXliffCase{"a trans-unit without id", Document("<trans-unit><source>s</source></trans-unit>"),
-                           "bad.xlf:3: a trans-unit without an id (SCRIPT:PHRASE or \"speaker\")"},
+                           "entry bad.xlf:3: a trans-unit without an id, and no context group or note names its phrase"},
         MalformedXliffCase{"a trans-unit without source", Document("<trans-unit id=\"a.scr:1\">\n</trans-unit>"),
-                           "bad.xlf:3: the trans-unit \"a.scr:1\" has no <source>"},
+                           "entry bad.xlf:3: the trans-unit has no <source>"},
         MalformedXliffCase{"inline markup in a target",
                            Document("<trans-unit id=\"a.scr:1\"><source>s</source>\n<target>a <g id=\"1\">b</g></target>"
                                     "</trans-unit>"),
-                           "bad.xlf:4: <target> holds <g> markup, but Orvane's texts are plain"},
+                           "entry bad.xlf:3: <target> holds <g> markup, but Orvane's texts are plain"},
         MalformedXliffCase{"a reference to NUL", Document("<trans-unit id=\"a.scr:1\">\n<source>a&#x0000;</source></trans-unit>"),
                            "bad.xlf:4: a NUL character, which XML forbids"},
         MalformedXliffCase{"a raw NUL byte", Document("<trans-unit id=\"a.scr:1\"><source>a\0</source></trans-unit>"s),
                            "bad.xlf:3: a NUL character, which XML forbids"},
         MalformedXliffCase{"a reference to a control character",
                            Document("<trans-unit id=\"a.scr:1\"><source>a&#1;</source></trans-unit>"),
-                           "bad.xlf:3: the source holds the character U+0001, which XML cannot carry"},
+                           "entry bad.xlf:3: the source holds the character U+0001, which XML cannot carry"},
         MalformedXliffCase{"a reference to a surrogate",
                            Document("<trans-unit id=\"a.scr:1\"><source>s</source><target>&#xD800;</target></trans-unit>"),
-                           "bad.xlf:3: the target is not valid UTF-8 (byte 1)"},
+                           "entry bad.xlf:3: the target is not valid UTF-8 (byte 1)"},
         MalformedXliffCase{"bytes that are not UTF-8",
                            Document("<trans-unit id=\"a.scr:1\"><source>s</source><note>speaker: \xff</note></trans-unit>"),
-                           "bad.xlf:3: the speaker is not valid UTF-8 (byte 1)"},
+                           "entry bad.xlf:3: the speaker is not valid UTF-8 (byte 1)"},
         MalformedXliffCase{"an id that is no context", Document("<trans-unit id=\"17\"><source>s</source></trans-unit>"),
-                           "bad.xlf:3: the context \"17\" is neither SCRIPT:PHRASE (as a01.scr:17) nor \"speaker\""},
-        MalformedXliffCase{"an id twice",
-                           Document("<trans-unit id=\"a.scr:1\"><source>s</source></trans-unit>\n"
-                                    "<trans-unit id=\"a.scr:1\"><source>t</source></trans-unit>"),
-                           "bad.xlf:4: a.scr:1 appears twice (first on line 3)"},
+                           "entry bad.xlf:3: the trans-unit's id \"17\" is not SCRIPT:PHRASE (as a01.scr:17) or a speaker's, and no "
+                          "context group or note names one"},
         MalformedXliffCase{"a length note that is not a number",
                            Document("<trans-unit id=\"a.scr:1\"><source>s</source>\n<note>length: many units</note>"
                                     "</trans-unit>"),
-                           "bad.xlf:4: the length in \"length: many units\" is not a number of units"}));
+                           "entry bad.xlf:3: the length in \"length: many units\" is not a number of units"}));
 
 }  // namespace
 }  // namespace orvane

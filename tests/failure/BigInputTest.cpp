@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Calls = std::vector<std::string>;
 
-const Calls kRunOpening = {"status: Please Wait!", "main: disabled", "progress: shown"};
+const Calls kRunOpening = {"status: Please Wait!", "busy: on", "progress: shown"};
 
 std::string Numbered(const char* prefix, std::size_t k, const char* extension)
 {
@@ -102,7 +102,7 @@ TEST(BigInput, OneByteOverTheLargestArchiveOrEntryIsRefused)
         game.dir.Write("b.mes", Bytes(kBufferCapacity + 1, 0xAB));
         GenerateArchive(game.state, game.shell);
         EXPECT_EQ(game.shell.calls,
-                  (Calls{"status: Please Wait!", "main: disabled", "progress: shown", "step: Packing a.mes",
+                  (Calls{"status: Please Wait!", "busy: on", "progress: shown", "step: Packing a.mes",
                          "step: Packing b.mes",
                          "error: " + game.Path("b.mes") + ": the file is 300005 bytes long; at most 300004 bytes fit the buffer"}));
         EXPECT_FALSE(game.dir.Exists("message.arc"));
@@ -122,7 +122,7 @@ TEST(BigInput, FullSizeScriptsAreRefusedInFastModeAndOneByteMoreIsNotRead)
     }
     PackAllFast(game.state, game.shell);
     EXPECT_EQ(game.shell.calls,
-              (Calls{"status: Please Wait!", "main: disabled", "progress: shown", "step: Packing s000.scr",
+              (Calls{"status: Please Wait!", "busy: on", "progress: shown", "step: Packing s000.scr",
                      "error: " + game.Path("s000.scr") +
                          ": packed, the script is 337506 bytes long; at most 300004 bytes fit the buffer"}));
     EXPECT_FALSE(game.dir.Exists("s000.mes"));

@@ -78,7 +78,7 @@ TEST_P(EditFailure, PhraseEditorApplyEndsAtTheScriptThatFails)
     Break("b.scr", "b.scr", "file: a.scr");
     Run([&] { editor.Apply(); });
 
-    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "main: enabled",
+    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "busy: off",
                                   "phrases: changed", "page: " + Path("a.htm")}));
     EXPECT_FALSE(Exists("update.log"));
     ExpectNothingChanged(true);
@@ -98,7 +98,7 @@ TEST_P(NameFailure, NameEditorOkEndsAtTheScriptThatFails)
     Break("b.scr", "b.scr", "file: a.scr");
     Run([&] { editor.Apply(); });
 
-    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "main: enabled",
+    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", ErrorLine("b.scr", "b.scr"), "file: ", "busy: off",
                                   "phrases: changed", "page: " + Path("a.htm"), "page: reload"}));
     ExpectNothingChanged(true);
 }
@@ -143,7 +143,7 @@ TEST_P(ThisPhraseFailure, TheLoadedScriptKeepsItsOldBytes)
     Break("b.scr", "", "");
     Run([&] { editor.Apply(); });
 
-    EXPECT_EQ(shell.calls, (Calls{ErrorLine("b.scr", ""), "file: ", "main: enabled", "phrases: changed",
+    EXPECT_EQ(shell.calls, (Calls{ErrorLine("b.scr", ""), "file: ", "busy: off", "phrases: changed",
                                   "page: " + Path("b.htm")}));
     EXPECT_EQ(Read("b.scr"), BigScript());
     EXPECT_EQ(Read("b.htm"), pageBefore);

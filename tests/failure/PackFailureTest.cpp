@@ -17,7 +17,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const Calls kRunOpening = {"status: Please Wait!", "main: disabled", "progress: shown"};
+const Calls kRunOpening = {"status: Please Wait!", "busy: on", "progress: shown"};
 
 Calls Concat(Calls calls, const Calls& more)
 {
@@ -188,7 +188,7 @@ TEST_P(UnpackAllFailure, EndsAtTheScriptThatFailsAndWritesNoPage)
     Break("b.scr", "b.mes", "status: Please Wait!");
     Run([&] { UnpackAllMesFiles(state, shell); });
 
-    EXPECT_EQ(shell.calls, (Calls{"main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes",
+    EXPECT_EQ(shell.calls, (Calls{"busy: on", "progress: shown", "status: Please Wait!", "step: Making a.mes",
                                   "step: Making b.mes", ErrorLine("b.scr", "b.mes")}));
     EXPECT_EQ(Read("a.scr"), Old("a.scr"));
     EXPECT_EQ(Read("b.scr"), Old("b.scr"));

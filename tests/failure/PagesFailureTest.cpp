@@ -31,7 +31,7 @@ Bytes ManyRuns()
 
 Bytes Old(const std::string& name) { return ToBytes("old " + name); }
 
-const Calls kBatchOpening = {"status: Please Wait!", "main: disabled", "progress: shown"};
+const Calls kBatchOpening = {"status: Please Wait!", "busy: on", "progress: shown"};
 
 class PagesFailure : public FaultFixture {
 protected:
@@ -102,7 +102,7 @@ TEST_P(PagesFailure, UnpackAllMesEndsWhereItsPagesFail)
         ExpectNoTemporaryFiles();
         return;
     }
-    Calls expected = {"main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes",
+    Calls expected = {"busy: on", "progress: shown", "status: Please Wait!", "step: Making a.mes",
                       "step: Making b.mes", "step: Making c.mes", "step: ", "status: Done!"};
     for (const std::string& call : BatchUntilB()) expected.push_back(call);
     EXPECT_EQ(shell.calls, expected);

@@ -3,6 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include "base/FileIo.h"
+#include "gui/DialogWidgets.h"
 #include "gui/StoredText.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <span>
 
 using namespace orvane;
 using namespace orvane::gui;
@@ -57,6 +60,7 @@ private slots:
     void UpdateDialogReplaysTheLogWithOkSkipAndExit();
     void PackAndUnpackCommandsRunFromTheirMenus();
     void EveryDialogButtonHasALetterOfItsOwnAndAltChoosesIt();
+    void EveryWidgetTheTableNamesIsInItsWindow();
 };
 
 void DialogsTest::PhraseEditorOpensOnTheLineWithTheNameApart()
@@ -380,6 +384,28 @@ void DialogsTest::EveryDialogButtonHasALetterOfItsOwnAndAltChoosesIt()
     QTRY_VERIFY(only->isChecked());  // a mnemonic clicks as a button shows it pressed: a moment later
     QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+C")));
     QTRY_VERIFY(!editor.isVisible());
+}
+
+// The table of which widget shows which field is what the windows build.
+void DialogsTest::EveryWidgetTheTableNamesIsInItsWindow()
+{
+    GuiFixture fixture;
+    fixture.Open();
+    const struct {
+        QWidget* window;
+        std::span<const FieldWidget> widgets;
+    } windows[] = {
+        {&fixture.windows->form2, kPhraseEditorWidgets},
+        {&fixture.windows->form3, kProgressWindowWidgets},
+        {&fixture.windows->form4, kNameEditorWidgets},
+        {&fixture.windows->form5, kUpdateDialogWidgets},
+    };
+    for (const auto& window : windows) {
+        for (const FieldWidget& shown : window.widgets) {
+            QVERIFY2(window.window->findChild<QWidget*>(QString::fromLatin1(shown.widget)) != nullptr,
+                     qPrintable(window.window->objectName() + u' ' + QString::fromLatin1(shown.widget)));
+        }
+    }
 }
 
 int main(int argc, char* argv[])

@@ -45,14 +45,14 @@ std::vector<std::size_t> AllRuns(const GameRuns& game)
 }
 
 const std::vector<ListedRun> kRunsWithOriginal = {
-    {"a01.scr", 1, 0x00, "translated", "[ Харуто] : Да．", "［ハルト］：はい。"},
+    {"a01.scr", 1, 0x00, "translated", "[ Харуто] : Да.", "［ハルト］：はい。"},
     {"a01.scr", 2, 0x12, "untranslated", "いいえ。", "いいえ。"},
     {"a01.scr", 3, 0x1c, "neutral", "……", "……"},
-    {"a01.scr", 4, 0x22, "mixed", "ちょっとподожди．", "ちょっと待って。"},
-    {"a01.scr", 5, 0x36, "translated", "OK．", "わかった。"},
-    {"b01.scr", 1, 0x00, "translated", "Спасибо！", "ありがとう！"},
+    {"a01.scr", 4, 0x22, "mixed", "ちょっとподожди.", "ちょっと待って。"},
+    {"a01.scr", 5, 0x36, "translated", "OK.", "わかった。"},
+    {"b01.scr", 1, 0x00, "translated", "Спасибо!", "ありがとう！"},
     {"b01.scr", 2, 0x0c, "untranslated", "[ Харуто] : はい。", "［ハルト］：はい。"},
-    {"b01.scr", 3, 0x20, "translated", "Снег．", "雪だ。"},
+    {"b01.scr", 3, 0x20, "translated", "Снег.", "雪だ。"},
 };
 
 TEST(GameRuns, ListEveryRunOfEveryScriptWithItsOriginalAndStatus)
@@ -71,7 +71,7 @@ TEST(GameRuns, WithoutAnOriginalJudgeEachRunByItsOwnUnits)
     EXPECT_FALSE(game.withOriginal);
     std::vector<ListedRun> expected = kRunsWithOriginal;
     for (ListedRun& run : expected) run.original = "(none)";
-    expected[4].status = "neutral";  // "OK．" has no Cyrillic and no Japanese letter
+    expected[4].status = "neutral";  // "OK." has no Cyrillic and no Japanese letter
     EXPECT_EQ(Listed(game, AllRuns(game)), expected);
 }
 

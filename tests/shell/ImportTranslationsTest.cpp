@@ -210,7 +210,7 @@ TEST(ImportTranslations, RefusesEachBadEntryWithItsFileLineAndWhyAndChangesNothi
               "bad.po:6: refused: names no run: a01.scr has " +
                   std::to_string(ListTextRuns(game.dir.Read("a01.scr")).size()) +
                   " phrases\n"
-                  "bad.po:10: refused: names no run: the folder holds no script z99.scr\n"
+                  "bad.po:10: refused: names no script of the folder: z99.scr\n"
                   "bad.po:14: refused: source differs from the original of the run (the file belongs to another "
                   "version of the game)\n"
                   "bad.po:18: refused: not encodable: the character '한' has no code in Windows-1251 or Shift-JIS\n"
@@ -286,7 +286,8 @@ TEST(ImportTranslations, RefusesASecondFileThatChangesTheSameRunAgain)
     WriteEntries(game, "two.po", {phrase});
     const ImportReport report = Import(game, {"one.po", "two.po"});
     EXPECT_EQ(DescribeRefusals(report), "two.po:" + std::to_string(report.entries[1].line) +
-                                            ": refused: repeats an earlier entry for the same run (in another file)\n");
+                                            ": refused: repeats an earlier entry for the same run (one.po:" +
+                                            std::to_string(report.entries[0].line) + ", in another file)\n");
     EXPECT_EQ(report.Count(ImportOutcome::Changed), 1u);
 }
 

@@ -61,7 +61,7 @@ TEST_P(NameEditorOpening, ShowsTheNameBetweenTheBracketsAndTheOldTagInThePanel)
     EXPECT_EQ(ToHex(editor.fields().name), ToHex(Hex(GetParam().name)));
     EXPECT_EQ(editor.fields().panelText, prefix);
     EXPECT_FALSE(editor.fields().okEnabled);
-    EXPECT_EQ(shell.calls, Calls{"main: disabled"});
+    EXPECT_EQ(shell.calls, Calls{"busy: on"});
 }
 
 INSTANTIATE_TEST_SUITE_P(NameEditor, NameEditorOpening,
@@ -101,7 +101,7 @@ TEST_F(NameEditorTest, OkRenamesTheSpeakerInEveryScriptAndPagesOnlyTheChangedOne
               "<br>00000000: [ Abc ] : hi<br>00000013: [ Abc ] : <br>0000001f: xx<br>00000023: [ Abc ] : yo");
     EXPECT_FALSE(dir.Exists("b.htm"));
     EXPECT_FALSE(dir.Exists("update.log"));
-    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: ", "main: enabled", "phrases: changed",
+    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: ", "busy: off", "phrases: changed",
                                   "page: " + Path("a.htm"), "page: reload",
                                   "message: 3 names have changed in 1 file(s)."}));
     EXPECT_EQ(state.phrases.lines[3], "[00000023]  [ Abc ] : yo");
@@ -154,7 +154,7 @@ TEST_F(NameEditorTest, CancelClosesWithoutAChange)
     EXPECT_FALSE(editor.fields().visible);
     ASSERT_TRUE(editor.Open(0));
     editor.Cancel();
-    EXPECT_EQ(shell.Only({"main"}), (Calls{"main: disabled", "main: enabled", "main: disabled", "main: enabled"}));
+    EXPECT_EQ(shell.Only({"busy"}), (Calls{"busy: on", "busy: off", "busy: on", "busy: off"}));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
 }
 

@@ -28,7 +28,7 @@ TEST_F(BatchPages, WritesEveryPageInTheProgressWindowAndReadsTheSelectedScriptBa
 
     WriteAllPages(state, shell);
 
-    EXPECT_EQ(shell.calls, (Calls{"status: Please Wait!", "main: disabled", "progress: shown", "step: Making a.x.htm",
+    EXPECT_EQ(shell.calls, (Calls{"status: Please Wait!", "busy: on", "progress: shown", "step: Making a.x.htm",
                                   "step: Making b.htm", "step: ", "status: Done!", "progress: ok"}));
     EXPECT_EQ(dir.ReadText("a.x.htm"), "<br>00000000: AA<br>00000004: <img src=p1.png>");
     EXPECT_EQ(dir.ReadText("b.htm"), "<br>00000000: BB");

@@ -50,7 +50,7 @@ TEST_F(PhraseEditorTest, OpensWithTheNamePrefixSplitOffAndApplyDisabled)
     EXPECT_TRUE(fields.editEnabled);
     EXPECT_TRUE(fields.cancelEnabled);
     EXPECT_FALSE(fields.progressVisible);
-    EXPECT_EQ(shell.calls, Calls{"main: disabled"});
+    EXPECT_EQ(shell.calls, Calls{"busy: on"});
 }
 
 TEST_F(PhraseEditorTest, APhraseWithoutAPrefixOpensWhole)
@@ -124,7 +124,7 @@ TEST_F(PhraseEditorTest, ApplyToAllScriptsRewritesOnlyScriptsWithThePhraseAndThe
     EXPECT_EQ(dir.ReadText("a.htm"), "<br>00000000: [ Ab] : yo!!<br>00000013: AA<br>00000017: [ Ab] : yo!!");
     EXPECT_EQ(dir.ReadText("b.htm"), "<br>00000000: [ Ab] : yo!!");
     EXPECT_FALSE(dir.Exists("c.htm"));
-    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: c.scr", "file: ", "main: enabled",
+    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: c.scr", "file: ", "busy: off",
                                   "phrases: changed", "page: " + Path("a.htm"),
                                   "message: 3 phrase(s) have changed in 2 file(s)."}));
     EXPECT_FALSE(editor.fields().visible);
@@ -144,7 +144,7 @@ TEST_F(PhraseEditorTest, ApplyToThisPhraseOnlyChangesTheLoadedScriptAtTheSelecte
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
     EXPECT_EQ(dir.ReadText("a.htm"), "<br>00000000: [ Ab] : hi<br>00000011: AA<br>00000015: [ Ab] : yo!!");
     EXPECT_FALSE(dir.Exists("b.htm"));
-    EXPECT_EQ(shell.calls, (Calls{"file: ", "main: enabled", "phrases: changed", "page: " + Path("a.htm"),
+    EXPECT_EQ(shell.calls, (Calls{"file: ", "busy: off", "phrases: changed", "page: " + Path("a.htm"),
                                   "message: 1 phrase(s) have changed in 1 file(s)."}));
 
     // The box keeps its state for the next opening.
@@ -203,7 +203,7 @@ TEST_F(PhraseEditorTest, ApplyWritesAndCancelClosesWithoutWriting)
     shell.calls.clear();
     editor.Cancel();
     EXPECT_FALSE(editor.fields().visible);
-    EXPECT_EQ(shell.calls, Calls{"main: enabled"});
+    EXPECT_EQ(shell.calls, Calls{"busy: off"});
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : yo\r\n1\r\n0\r\n");
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : yo' ff")));
 }
@@ -221,7 +221,7 @@ TEST_F(PhraseEditorTest, ALogThatCannotBeWrittenChangesNoScriptAndKeepsTheDialog
     EXPECT_TRUE(editor.fields().visible);
     EXPECT_TRUE(editor.fields().applyEnabled);
     editor.Cancel();
-    EXPECT_EQ(shell.calls.back(), "main: enabled");
+    EXPECT_EQ(shell.calls.back(), "busy: off");
 }
 
 TEST_F(PhraseEditorTest, APhraseTheLogCouldNotReadBackIsRefused)
@@ -255,7 +255,7 @@ TEST_F(PhraseEditorTest, AScriptThatWouldOutgrowTheBufferIsLeftAloneAndTheOthers
               (Calls{"file: a.scr", "file: b.scr",
                      "error: " + Path("b.scr") +
                          ": the script would grow to 300005 bytes; at most 300004 bytes fit; this script was left unchanged",
-                     "file: c.scr", "file: ", "main: enabled", "phrases: changed", "page: " + Path("a.htm"),
+                     "file: c.scr", "file: ", "busy: off", "phrases: changed", "page: " + Path("a.htm"),
                      "message: 3 phrase(s) have changed in 2 file(s)."}));
 }
 
@@ -275,7 +275,7 @@ TEST_F(PhraseEditorTest, AnInputErrorEndsApplyWritesNothingAndClosesTheDialog)
     EXPECT_EQ(shell.calls,
               (Calls{"file: a.scr", "file: b.scr",
                      "error: " + Path("b.scr") + ": the file is 300005 bytes long; at most 300004 bytes fit the buffer",
-                     "file: ", "main: enabled", "phrases: changed", "page: " + Path("a.htm")}));
+                     "file: ", "busy: off", "phrases: changed", "page: " + Path("a.htm")}));
     EXPECT_FALSE(editor.fields().visible);
 }
 

@@ -45,10 +45,10 @@ TEST(UnpackAllMes, UnpacksEveryMesFileThenWritesAllPagesAndReloadsTheList)
     EXPECT_EQ(game.dir.Read("b.scr"), scripts[1]);
     for (const char* page : {"a.htm", "b.htm", "c.htm"}) EXPECT_TRUE(game.dir.Exists(page)) << page;
     const std::vector<std::string> expected = {
-        "main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes", "step: Making b.mes",
+        "busy: on", "progress: shown", "status: Please Wait!", "step: Making a.mes", "step: Making b.mes",
         "step: ", "status: Done!",
         // the batch pages
-        "status: Please Wait!", "main: disabled", "progress: shown", "step: Making a.htm", "step: Making b.htm",
+        "status: Please Wait!", "busy: on", "progress: shown", "step: Making a.htm", "step: Making b.htm",
         "step: Making c.htm", "step: ", "status: Done!", "progress: ok",
         "progress: ok",
         // the file list again, and the chosen entry chosen again
@@ -74,7 +74,7 @@ TEST(UnpackAllMes, StopsAtAStreamThatDecodesPastTheBufferAndWritesNoScriptAtAll)
     game.dir.Write("b.mes", TooLongStream());
     UnpackAllMesFiles(game.state, game.shell);
     const std::vector<std::string> expected = {
-        "main: disabled", "progress: shown", "status: Please Wait!", "step: Making a.mes", "step: Making b.mes",
+        "busy: on", "progress: shown", "status: Please Wait!", "step: Making a.mes", "step: Making b.mes",
         "error: " + (game.dir / "b.mes").string() +
             ": decoded, the script would be longer than 300004 bytes, more than the buffer holds"};
     EXPECT_EQ(game.shell.calls, expected);

@@ -41,9 +41,9 @@ protected:
     // window's script listed afresh.
     Calls PagesAndRelisting() const
     {
-        return {"status: Please Wait!", "main: disabled", "progress: shown", "step: Making a.htm", "step: Making b.htm",
+        return {"status: Please Wait!", "busy: on", "progress: shown", "step: Making a.htm", "step: Making b.htm",
                 "step: Making c.htm", "step: ", "status: Done!", "progress: ok", "phrases: changed",
-                "phrases: changed", "page: " + Path("a.htm"), "main: enabled"};
+                "phrases: changed", "page: " + Path("a.htm"), "busy: off"};
     }
 
     UpdateDialog dialog{state, shell, shell};
@@ -52,11 +52,11 @@ protected:
 TEST_F(UpdateDialogTest, AnEmptyLogIsAcceptedAtOnceAndExitWritesNoPage)
 {
     Start("");
-    EXPECT_EQ(shell.calls, (Calls{"main: disabled", "message: Updates accepted!"}));
+    EXPECT_EQ(shell.calls, (Calls{"busy: on", "message: Updates accepted!"}));
     EXPECT_FALSE(dialog.fields().okEnabled);
     EXPECT_FALSE(dialog.fields().skipEnabled);
     dialog.Exit();
-    EXPECT_EQ(shell.calls.back(), "main: enabled");
+    EXPECT_EQ(shell.calls.back(), "busy: off");
     EXPECT_FALSE(dialog.fields().visible);
     EXPECT_FALSE(dir.Exists("b.htm"));
     EXPECT_EQ(state.script, Hex(kScriptA));
@@ -274,7 +274,7 @@ TEST_F(UpdateDialogTest, AMissingScriptEndsTheReplayAsExitDoes)
     dialog.Accept();
     EXPECT_FALSE(dialog.fields().visible);
     EXPECT_TRUE(dialog.stoppedOnMissingScript());
-    Calls expected = {"main: disabled", "file: ", "message: 1 phrase(s) have changed in 1 file(s).",
+    Calls expected = {"busy: on", "file: ", "message: 1 phrase(s) have changed in 1 file(s).",
                       "message: File zz.scr does not exist! Can not proceed!"};
     for (const std::string& call : PagesAndRelisting()) expected.push_back(call);
     EXPECT_EQ(shell.calls, expected);

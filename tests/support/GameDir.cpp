@@ -10,7 +10,7 @@
 
 namespace orvane::test {
 
-const std::vector<std::string> kRunOpening = {"status: Please Wait!", "main: disabled", "progress: shown"};
+const std::vector<std::string> kRunOpening = {"status: Please Wait!", "busy: on", "progress: shown"};
 
 std::vector<std::string> RunClosing(bool warning)
 {

@@ -24,7 +24,7 @@ void RecordingShell::BeginBatch(std::size_t steps)
 {
     if (recordBatches) Record("batch: " + std::to_string(steps));
 }
-void RecordingShell::SetMainWindowEnabled(bool enabled) { Record(enabled ? "main: enabled" : "main: disabled"); }
+void RecordingShell::SetBusy(bool busy) { Record(busy ? "busy: on" : "busy: off"); }
 void RecordingShell::ShowPage(const std::string& pageFile) { Record("page: " + pageFile); }
 void RecordingShell::ReloadPage() { Record("page: reload"); }
 void RecordingShell::PhraseListChanged() { Record("phrases: changed"); }

@@ -11,7 +11,7 @@ namespace orvane::test {
 // A shell that records every call as one line of text, so a test can assert
 // the exact sequence a command shows:
 //   "message: <text>", "error: <what>", "progress: shown", "status: <text>",
-//   "step: <text>", "progress: ok", "main: enabled", "main: disabled",
+//   "step: <text>", "progress: ok", "busy: off", "busy: on",
 //   "page: <file>", "page: reload", "phrases: changed", "files: changed",
 // and, as the view of a dialog, "file: <name>" for its file label.
 class RecordingShell : public Shell, public DialogView {
@@ -25,7 +25,7 @@ public:
     // Recorded as "batch: <steps>" only when `recordBatches` is set, so that
     // the tests of what a command shows need not list it.
     void BeginBatch(std::size_t steps) override;
-    void SetMainWindowEnabled(bool enabled) override;
+    void SetBusy(bool busy) override;
     void ShowPage(const std::string& pageFile) override;
     void ReloadPage() override;
     void PhraseListChanged() override;

@@ -33,6 +33,7 @@ bool StandsFor(char32_t shown, char32_t typed)
     if (shown == typed) return true;
     if (typed == U' ') return shown == U'\u3000';
     if (typed > U' ' && typed < 0x7F && shown == typed + 0xFEE0) return true;
+    if (typed == U'"' && shown == U'“') return true;  // a quote that opens a word
     const struct {
         char32_t typed, shown;
     } lookAlikes[] = {{U'«', U'“'}, {U'»', U'”'}, {U'„', U'“'}, {U'—', U'―'},
@@ -111,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"a lone Latin letter goes full-width", "x", "82 98"},
         FitCase{"guillemets become curly quotes", "«Да»", "81 67 c4 e0 81 68"},
         FitCase{"a dash becomes the horizontal bar", "—Нет.", "81 5c cd e5 f2 20 81 44"},
-        FitCase{"straight quotes that cannot pair", "Он сказал: \"Да\"",
-                "ce ed 81 40 f1 ea e0 e7 e0 eb 3a 20 81 68 c4 e0 81 68"},
+        FitCase{"straight quotes open and close", "Он сказал: \"Да\"",
+                "ce ed 81 40 f1 ea e0 e7 e0 eb 3a 20 81 67 c4 e0 81 68"},
         FitCase{"Japanese punctuation is kept", "「Привет」", "81 75 cf f0 e8 e2 e5 f2 81 76"},
         FitCase{"a lone letter between signs", "!ж!", "81 49 e6 20 81 49"},
         FitCase{"an ellipsis sign and a number sign", "Ну…№1", "cd f3 81 63 87 82 82 50"}));

@@ -1,3 +1,4 @@
+#include "exchange/Context.h"
 #include "exchange/EntryChecks.h"
 #include "exchange/csv/Csv.h"
 #include "exchange/Facts.h"
@@ -13,7 +14,8 @@ namespace {
 struct CsvRow {
     std::size_t line = 0;  // where the row starts
     std::vector<std::string> fields;
-    bool quoted = false;  // some field of it was quoted
+    bool quoted = false;     // some field of it was quoted
+    bool allQuoted = true;   // every field of it was quoted
 };
 
 // RFC 4180 rows, one after the other.
@@ -31,6 +33,7 @@ public:
         CsvRow row;
         row.line = line_;
         for (;;) {
+            if (!AtQuote()) row.allQuoted = false;
             row.fields.push_back(AtQuote() ? QuotedField(row) : PlainField());
             if (at_ < text_.size() && text_[at_] == ',') {
                 ++at_;
@@ -63,6 +66,7 @@ private:
     {
         row.quoted = true;
         ++at_;
+        if (backslashEscapes_) return QuotedFieldWithEscapes(row);
         std::string field;
         for (;;) {
             const std::size_t quote = text_.find('"', at_);
@@ -74,6 +78,33 @@ private:
             if (!AtQuote()) break;
             field += '"';
             ++at_;
+        }
+        if (at_ < text_.size() && !EndsField(text_[at_])) {
+            Refuse(line_, "text follows the closing quote of a field (a quote inside a quoted field is doubled)");
+        }
+        return field;
+    }
+
+    // A quoted field of translate-toolkit's dialect, in which a backslash
+    // takes the character after it as it is (po2csv writes a backslash of a
+    // text as two) and a quote inside is doubled.
+    std::string QuotedFieldWithEscapes(CsvRow& row)
+    {
+        std::string field;
+        for (;;) {
+            if (at_ >= text_.size()) Refuse(row.line, "a quoted field is not closed");
+            const char c = text_[at_++];
+            if (c == '\\' && at_ < text_.size()) {
+                if (text_[at_] == '\n') ++line_;
+                field += text_[at_++];
+            } else if (c == '"') {
+                if (!AtQuote()) break;
+                field += '"';
+                ++at_;
+            } else {
+                if (c == '\n') ++line_;
+                field += c;
+            }
         }
         if (at_ < text_.size() && !EndsField(text_[at_])) {
             Refuse(line_, "text follows the closing quote of a field (a quote inside a quoted field is doubled)");
@@ -97,6 +128,16 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
+    bool backslashEscapes_ = false;
+
+public:
+    // From the row after the header on: translate-toolkit quotes every field
+    // of every row, its header's too, and escapes backslashes; a file
+    // written by others (Orvane, spreadsheets) has a header without quotes.
+    void TakeBackslashEscapesAfter(const CsvRow& header)
+    {
+        backslashEscapes_ = header.quoted && header.allQuoted;
+    }
 };
 
 bool IsBlank(const CsvRow& row)
@@ -131,9 +172,9 @@ Columns ColumnsOf(const CsvRow& header, const std::string& fileName)
             if (name == known && !*column) *column = i;
         }
     }
-    if (!columns.source || !columns.target || !(columns.id || columns.context)) {
+    if (!columns.source || !columns.target || !(columns.id || columns.context || columns.location)) {
         throw ExchangeInputError(fileName, header.line,
-                                 "the header row lacks a source, target or id (or context) column");
+                                 "the header row lacks a source, target or id (or context, or location) column");
     }
     return columns;
 }
@@ -146,6 +187,8 @@ std::optional<bool> ParseFuzzy(const std::string& text)
     return std::nullopt;
 }
 
+// The entry of one row. What is wrong with the row is the entry's problem;
+// the rows around it are read as they are.
 class EntryOfRow {
 public:
     EntryOfRow(const std::string& fileName, const Columns& columns, const CsvRow& row)
@@ -155,43 +198,62 @@ public:
 
     ExchangeEntry Make() const
     {
-        if (row_.fields.size() != columns_.count) {
-            Refuse("the row has " + std::to_string(row_.fields.size()) + " fields, the header " +
-                   std::to_string(columns_.count));
-        }
         ExchangeEntry entry;
         entry.file = fileName_;
         entry.line = row_.line;
-        entry.context = Context();
-        entry.location = Field(columns_.location);
+        if (row_.fields.size() != columns_.count) {
+            entry.problem = "the row has " + std::to_string(row_.fields.size()) + " fields, the header " +
+                            std::to_string(columns_.count);
+            return entry;
+        }
         entry.source = Field(columns_.source);
         entry.target = Field(columns_.target);
+        ReadKey(entry);
         const std::optional<bool> fuzzy = ParseFuzzy(Field(columns_.fuzzy));
-        if (!fuzzy) Refuse("the fuzzy field \"" + Field(columns_.fuzzy) + "\" is neither True nor False");
-        entry.fuzzy = *fuzzy;
+        if (!fuzzy) Note(entry, "the fuzzy field \"" + Field(columns_.fuzzy) + "\" is neither True nor False");
+        entry.fuzzy = fuzzy.value_or(false);
         if (std::optional<std::string> problem = ReadFactLines(Field(columns_.developerComments), entry)) {
-            Refuse(*problem);
+            Note(entry, *problem);
         }
         return entry;
     }
 
 private:
-    [[noreturn]] void Refuse(const std::string& why) const { throw ExchangeInputError(fileName_, row_.line, why); }
+    static void Note(ExchangeEntry& entry, std::string problem)
+    {
+        if (entry.problem.empty()) entry.problem = std::move(problem);
+    }
 
     std::string Field(const std::optional<std::size_t>& column) const
     {
         return column ? row_.fields[*column] : std::string();
     }
 
-    std::string Context() const
+    // The id or the context (both, when given, the same), else the location
+    // (po2csv writes only location, source and target).
+    void ReadKey(ExchangeEntry& entry) const
     {
         const std::string id = Field(columns_.id);
         const std::string context = Field(columns_.context);
         if (!id.empty() && !context.empty() && id != context) {
-            Refuse("the id \"" + id + "\" and the context \"" + context + "\" differ");
+            entry.context = id;
+            return Note(entry, "the id \"" + id + "\" and the context \"" + context + "\" differ");
         }
-        if (id.empty() && context.empty()) Refuse("the row has no id (SCRIPT:PHRASE or \"speaker\")");
-        return id.empty() ? context : id;
+        const std::string named = id.empty() ? context : id;
+        if (!named.empty()) {
+            entry.context = KeyOf(named).value_or(named);
+            return;
+        }
+        const std::string location = Field(columns_.location);
+        if (std::optional<std::string> key = KeyOf(location)) {
+            entry.context = std::move(*key);
+            return;
+        }
+        entry.context = location;
+        Note(entry, location.empty() ? "the row has no id, context or location (SCRIPT:PHRASE or \"speaker\")"
+                                     : "the location \"" + location +
+                                           "\" is not SCRIPT:PHRASE (as a01.scr:17) or \"speaker\", and the row "
+                                           "has no id or context");
     }
 
     const std::string& fileName_;
@@ -208,6 +270,7 @@ std::vector<ExchangeEntry> ReadCsv(const std::string& fileName, std::string_view
     while (header && IsBlank(*header)) header = rows.Next();
     if (!header) throw ExchangeInputError(fileName, 0, "the file has no header row");
     const Columns columns = ColumnsOf(*header, fileName);
+    rows.TakeBackslashEscapesAfter(*header);
     std::vector<ExchangeEntry> entries;
     while (const std::optional<CsvRow> row = rows.Next()) {
         if (!IsBlank(*row)) entries.push_back(EntryOfRow(fileName, columns, *row).Make());

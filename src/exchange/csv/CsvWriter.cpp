@@ -43,7 +43,7 @@ std::string JoinedFacts(const ExchangeEntry& entry)
 void AppendRow(std::string& out, const ExchangeEntry& entry)
 {
     const std::string facts = JoinedFacts(entry);
-    const std::string_view fields[] = {entry.location, entry.source, entry.target, entry.context,
+    const std::string_view fields[] = {entry.context, entry.source, entry.target, entry.context,
                                        WrittenFuzzy(entry) ? "True" : "False", entry.context, "", facts};
     bool first = true;
     for (const std::string_view field : fields) {
@@ -56,11 +56,19 @@ void AppendRow(std::string& out, const ExchangeEntry& entry)
 
 }  // namespace
 
-std::string WriteCsv(std::span<const ExchangeEntry> entries)
+std::string WriteCsv(std::span<const ExchangeEntry> entries, const ExchangeFileHeader& header)
 {
     CheckEntriesToWrite(entries);
     std::string out(kHeaderRow);
-    for (const ExchangeEntry& entry : entries) AppendRow(out, entry);
+    for (const ExchangeEntry& entry : entries) {
+        if (!header.isTemplate) {
+            AppendRow(out, entry);
+            continue;
+        }
+        ExchangeEntry blank = entry;
+        blank.target.clear();
+        AppendRow(out, blank);
+    }
     return out;
 }
 

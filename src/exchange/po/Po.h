@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/Entry.h"
+#include "exchange/FileHeader.h"
 
 #include <span>
 #include <string>
@@ -9,14 +10,16 @@
 
 namespace orvane {
 
-// The exchange entries as a gettext PO file, UTF-8 with LF line ends. A header
-// entry (charset UTF-8, Language ru, Project-Id-Version Orvane) comes first;
-// then each entry, in order, with nothing merged (each has a context of its
-// own):
+// The exchange entries as a gettext PO file, UTF-8 with LF line ends. The
+// header entry comes first (Project-Id-Version, POT-Creation-Date,
+// PO-Revision-Date, Last-Translator, Language-Team, Language, MIME-Version,
+// Content-Type with charset UTF-8, Content-Transfer-Encoding 8bit,
+// Plural-Forms; FileHeader.h); then each entry, in order, with nothing
+// merged (each has a context of its own):
 //   #. speaker: Haruto                       (the facts of ExchangeFacts.h)
 //   #. address: 0x0000a2f0
 //   #. length: 12 units
-//   #: a01.scr:17                            (the location, when there is one)
+//   #: a01.scr:17                            (the context again; "speaker" for a speaker)
 //   #, fuzzy                                 (when fuzzy and translated)
 //   msgctxt "a01.scr:17"
 //   msgid "..."                              (the source)
@@ -29,17 +32,21 @@ namespace orvane {
 // libgettextpo's own writer is not used: it writes only to a file named by a
 // path, and it always wraps long strings at 79 columns.
 // Entries that break the rules of ExchangeChecks.h raise an InputError.
-std::string WritePo(std::span<const ExchangeEntry> entries);
+// A template (header.isTemplate) has every msgstr empty and no fuzzy mark.
+std::string WritePo(std::span<const ExchangeEntry> entries, const ExchangeFileHeader& header = {});
 
 // The entries of a PO file, read with gettext's libgettextpo; `fileName`
-// names the file in refusals and in the entries. The header entry is not an
+// names the file in refusals and in the entries. A byte-order mark and CR LF
+// line ends are read as gettext's tools read them. The header entry is not an
 // entry; obsolete (#~) entries are passed over; each entry is at the line of
-// its msgid. Refusals raise an ExchangeInputError "FILE:LINE: why":
-// libgettextpo's first error; a string left open; a header whose charset is
-// not UTF-8, or a header entry after the first entry; an entry without
-// msgctxt, with plural forms or in a domain of its own; an escape that gives
-// a NUL; a fact comment that cannot be read; and whatever ExchangeChecks.h
-// refuses (text that is not UTF-8 among it).
+// its msgid. An entry is named by its msgctxt, or without one by the one
+// entry its "#:" references name (Context.h: KeyOf). A file that cannot be
+// read raises an ExchangeInputError "FILE:LINE: why": libgettextpo's first
+// error; a string left open; an escape that gives a NUL; a header whose
+// charset is not UTF-8; a domain of its own. What is wrong with one entry is
+// its problem (Entry.h): a header entry after the first entry; no name; plural
+// forms; a fact comment that cannot be read; and whatever ReadProblem finds
+// (text that is not UTF-8 among it).
 std::vector<ExchangeEntry> ReadPo(const std::string& fileName, std::string_view text);
 
 }  // namespace orvane

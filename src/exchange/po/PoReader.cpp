@@ -1,3 +1,4 @@
+#include "exchange/Context.h"
 #include "exchange/EntryChecks.h"
 #include "exchange/Facts.h"
 #include "exchange/po/Gettext.h"
@@ -63,31 +64,65 @@ void CheckDomains(const std::string& fileName, const GettextCatalog& catalog)
                                               "\" is not read: Orvane's texts are all in the default domain");
 }
 
+// The entry's name: its msgctxt, else the one entry its "#:" references
+// name (translate-toolkit's csv2po and xliff2po write no msgctxt, but keep
+// the references "a01.scr:17" and "speaker"). A msgctxt "speaker:3" is a
+// speaker's, as XLIFF ids are.
+std::optional<std::string> KeyOfMessage(GettextMessage& message)
+{
+    if (message.context) {
+        if (std::optional<std::string> key = KeyOf(*message.context)) return key;
+        return std::move(*message.context);
+    }
+    return ReferencedKey(message.references);
+}
+
 ExchangeEntry EntryOf(GettextMessage& message, const std::string& fileName, std::size_t line)
 {
-    if (LooksLikeHeader(message)) throw ExchangeInputError(fileName, line, "a header entry (msgid \"\" without msgctxt) after the first entry");
-    if (!message.context) {
-        throw ExchangeInputError(fileName, line, "the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\")");
-    }
-    if (message.hasPlural) throw ExchangeInputError(fileName, line, "the entry has plural forms, which Orvane's texts have not");
     ExchangeEntry entry;
-    entry.context = std::move(*message.context);
+    entry.file = fileName;
+    entry.line = line;
+    const bool header = LooksLikeHeader(message);
+    std::optional<std::string> key = KeyOfMessage(message);
+    entry.context = key ? std::move(*key) : std::string();
     entry.source = std::move(message.id);
     entry.target = std::move(message.translation);
     entry.fuzzy = message.fuzzy;
-    if (!message.references.empty()) entry.location = message.references.front();
-    if (std::optional<std::string> problem = ReadFactLines(message.extractedComments, entry)) {
-        throw ExchangeInputError(fileName, line, *problem);
+    if (header) {
+        entry.problem = "a header entry (msgid \"\" without msgctxt) after the first entry";
+    } else if (!key) {
+        entry.problem = "the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" reference names "
+                        "one phrase";
+    } else if (message.hasPlural) {
+        entry.problem = "the entry has plural forms, which Orvane's texts have not";
+    } else if (std::optional<std::string> problem = ReadFactLines(message.extractedComments, entry)) {
+        entry.problem = std::move(*problem);
     }
-    entry.file = fileName;
-    entry.line = line;
     return entry;
+}
+
+// What gettext's tools read as the same file: a byte-order mark before the
+// first line and CR LF line ends (a PO file from Windows) are taken away. A
+// string never crosses a line end, so every CR before an LF is a line end's;
+// the lines keep their numbers.
+std::string WithoutBomAndCarriageReturns(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') continue;
+        plain += text[at];
+    }
+    return plain;
 }
 
 }  // namespace
 
-std::vector<ExchangeEntry> ReadPo(const std::string& fileName, std::string_view text)
+std::vector<ExchangeEntry> ReadPo(const std::string& fileName, std::string_view original)
 {
+    const std::string plain = WithoutBomAndCarriageReturns(original);
+    const std::string_view text = plain;
     const PoLines lines = ScanPoLines(text);
     if (lines.openString) {
         throw ExchangeInputError(fileName, *lines.openString, "a string is not closed before the end of its line");

@@ -6,15 +6,6 @@ namespace orvane {
 
 namespace {
 
-constexpr std::string_view kHeader =
-    "msgid \"\"\n"
-    "msgstr \"\"\n"
-    "\"Project-Id-Version: Orvane\\n\"\n"
-    "\"Language: ru\\n\"\n"
-    "\"MIME-Version: 1.0\\n\"\n"
-    "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-    "\"Content-Transfer-Encoding: 8bit\\n\"\n";
-
 void AppendQuoted(std::string& out, std::string_view text)
 {
     out += '"';
@@ -53,6 +44,35 @@ void AppendString(std::string& out, std::string_view keyword, std::string_view t
     }
 }
 
+// The header entry: the fields gettext's msgfmt --check and PO editors
+// want, in the order msginit writes them. A template has no language (a
+// platform fills it in for each language it makes from the template).
+std::string HeaderEntry(const ExchangeFileHeader& header)
+{
+    std::string fields;
+    const auto add = [&](std::string_view name, std::string_view value) {
+        fields.append(name).append(": ").append(value).append("\n");
+    };
+    add("Project-Id-Version", header.project);
+    if (!header.created.empty()) add("POT-Creation-Date", header.created);
+    if (!header.revised.empty()) add("PO-Revision-Date", header.revised);
+    if (!header.translator.empty()) add("Last-Translator", header.translator);
+    if (!header.team.empty()) add("Language-Team", header.team);
+    add("Language", header.isTemplate ? "" : header.language);
+    add("MIME-Version", "1.0");
+    add("Content-Type", "text/plain; charset=UTF-8");
+    add("Content-Transfer-Encoding", "8bit");
+    if (!header.isTemplate) add("Plural-Forms", PluralFormsOf(header.language));
+    std::string out = "msgid \"\"\nmsgstr \"\"\n";
+    for (std::string_view rest = fields; !rest.empty();) {
+        const std::size_t end = rest.find('\n') + 1;
+        AppendQuoted(out, rest.substr(0, end));
+        out += '\n';
+        rest.remove_prefix(end);
+    }
+    return out;
+}
+
 // gettext reads a reference line as references parted by white space, so a
 // location with a blank in it is left out; the reader gives a phrase entry
 // without one its context as location.
@@ -61,25 +81,28 @@ bool HasWhiteSpace(std::string_view text)
     return text.find_first_of(" \t\r\n") != std::string_view::npos;
 }
 
-void AppendEntry(std::string& out, const ExchangeEntry& entry)
+// The reference names the entry as its context does ("a01.scr:17", and
+// "speaker" for a speaker), so that tools that keep references but drop the
+// msgctxt (translate-toolkit's po2csv, po2xliff and back) keep its name.
+void AppendEntry(std::string& out, const ExchangeEntry& entry, bool isTemplate)
 {
     for (const std::string& fact : FactLines(entry)) out += "#. " + fact + "\n";
-    if (!entry.location.empty() && !HasWhiteSpace(entry.location)) out += "#: " + entry.location + "\n";
-    if (WrittenFuzzy(entry)) out += "#, fuzzy\n";
+    if (!HasWhiteSpace(entry.context)) out += "#: " + entry.context + "\n";
+    if (WrittenFuzzy(entry) && !isTemplate) out += "#, fuzzy\n";
     AppendString(out, "msgctxt", entry.context);
     AppendString(out, "msgid", entry.source);
-    AppendString(out, "msgstr", entry.target);
+    AppendString(out, "msgstr", isTemplate ? std::string_view() : std::string_view(entry.target));
 }
 
 }  // namespace
 
-std::string WritePo(std::span<const ExchangeEntry> entries)
+std::string WritePo(std::span<const ExchangeEntry> entries, const ExchangeFileHeader& header)
 {
     CheckEntriesToWrite(entries);
-    std::string out(kHeader);
+    std::string out = HeaderEntry(header);
     for (const ExchangeEntry& entry : entries) {
         out += '\n';
-        AppendEntry(out, entry);
+        AppendEntry(out, entry, header.isTemplate);
     }
     return out;
 }

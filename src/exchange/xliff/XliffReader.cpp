@@ -35,11 +35,30 @@ pugi::xml_node ChildNamed(pugi::xml_node node, std::string_view name)
 
 enum class TargetMeaning { Translated, Fuzzy, Untranslated };
 
-TargetMeaning MeaningOfState(std::string_view state)
+// "new" and "needs-translation" say the target is not a translation yet; a
+// tool that translates the <target> in place (as OmegaT does) may leave the
+// state as it was, so such a target counts once it differs from the source.
+TargetMeaning MeaningOfState(std::string_view state, bool sameAsSource)
 {
-    if (state == "new" || state == "needs-translation") return TargetMeaning::Untranslated;
+    if (state == "new" || state == "needs-translation") {
+        return sameAsSource ? TargetMeaning::Untranslated : TargetMeaning::Translated;
+    }
     if (state.starts_with("needs-")) return TargetMeaning::Fuzzy;
     return TargetMeaning::Translated;
+}
+
+// The lines of `text` (at LF, a CR before it dropped).
+std::vector<std::string_view> LinesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (true) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + 1);
+    }
 }
 
 // Where `text` holds a NUL: a raw 0 byte, or a character reference to 0
@@ -56,6 +75,13 @@ std::optional<std::size_t> FindNul(std::string_view text)
     }
     if (raw != std::string_view::npos) return raw;
     return std::nullopt;
+}
+
+std::string MarkupProblem(std::string_view element, std::string_view markup)
+{
+    std::string problem = "<";
+    problem.append(element).append("> holds <").append(markup).append("> markup, but Orvane's texts are plain");
+    return problem;
 }
 
 class XliffReader {
@@ -108,6 +134,7 @@ private:
     {
         for (pugi::xml_node child : parent.children()) {
             if (Named(child, "trans-unit")) {
+                if (std::string_view(child.attribute("restype").value()) == "x-gettext-domain-header") continue;
                 entries_.push_back(ReadUnit(child));
             } else if (Named(child, "group")) {
                 ReadUnits(child);
@@ -116,26 +143,84 @@ private:
     }
 
     // The text of a <source>, <target> or <note>: its character data, and
-    // that of <mrk> elements in it; other markup is refused.
-    void AppendPlainText(pugi::xml_node node, std::string& text) const
+    // that of <mrk> elements in it. Other markup makes the entry's problem,
+    // as Orvane's texts are plain.
+    void AppendPlainText(pugi::xml_node node, std::string& text, ExchangeEntry& entry) const
     {
         for (pugi::xml_node child : node.children()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 text += child.value();
             } else if (Named(child, "mrk")) {
-                AppendPlainText(child, text);
-            } else if (child.type() == pugi::node_element) {
-                Refuse(child, "<" + std::string(node.name()) + "> holds <" + child.name() +
-                                  "> markup, but Orvane's texts are plain");
+                AppendPlainText(child, text, entry);
+            } else if (child.type() == pugi::node_element && entry.problem.empty()) {
+                entry.problem = MarkupProblem(node.name(), child.name());
             }
         }
     }
 
-    std::string PlainText(pugi::xml_node node) const
+    std::string PlainText(pugi::xml_node node, ExchangeEntry& entry) const
     {
         std::string text;
-        AppendPlainText(node, text);
+        AppendPlainText(node, text, entry);
         return text;
+    }
+
+    // What a unit's context groups and notes name: translate-toolkit's
+    // po2xliff numbers its units and keeps a PO entry's reference as a
+    // context group of a "sourcefile" and a "linenumber"; a context or a
+    // note line may also name the entry as it is.
+    std::vector<std::string> NamesInUnit(pugi::xml_node unit, ExchangeEntry& entry) const
+    {
+        std::vector<std::string> names;
+        for (pugi::xml_node group : unit.children()) {
+            if (!Named(group, "context-group")) continue;
+            std::string sourceFile;
+            std::string lineNumber;
+            for (pugi::xml_node context : group.children()) {
+                if (!Named(context, "context")) continue;
+                const std::string_view type = context.attribute("context-type").value();
+                std::string text = PlainText(context, entry);
+                if (type == "sourcefile") {
+                    sourceFile = text;
+                } else if (type == "linenumber") {
+                    lineNumber = text;
+                } else {
+                    names.push_back(std::move(text));
+                }
+            }
+            if (sourceFile.empty()) continue;
+            if (!lineNumber.empty()) sourceFile.append(1, ':').append(lineNumber);
+            names.push_back(std::move(sourceFile));
+        }
+        for (pugi::xml_node note : unit.children()) {
+            if (!Named(note, "note")) continue;
+            for (const std::string_view line : LinesOf(PlainText(note, entry))) names.emplace_back(line);
+        }
+        return names;
+    }
+
+    // The entry's name: its id, when that is a phrase's context, "speaker"
+    // or "speaker:N"; else what its context groups and notes name.
+    void ReadKey(pugi::xml_node unit, ExchangeEntry& entry) const
+    {
+        const pugi::xml_attribute id = unit.attribute("id");
+        if (id) {
+            if (std::optional<std::string> key = KeyOf(id.value())) {
+                entry.context = std::move(*key);
+                return;
+            }
+        }
+        if (std::optional<std::string> key = ReferencedKey(NamesInUnit(unit, entry))) {
+            entry.context = std::move(*key);
+            return;
+        }
+        entry.context = id.value();
+        if (entry.problem.empty()) {
+            entry.problem = id ? "the trans-unit's id \"" + entry.context +
+                                     "\" is not SCRIPT:PHRASE (as a01.scr:17) or a speaker's, and no context "
+                                     "group or note names one"
+                               : "a trans-unit without an id, and no context group or note names its phrase";
+        }
     }
 
     ExchangeEntry ReadUnit(pugi::xml_node unit)
@@ -143,27 +228,31 @@ private:
         ExchangeEntry entry;
         entry.file = fileName_;
         entry.line = LineOf(unit);
-        const pugi::xml_attribute id = unit.attribute("id");
-        if (!id) Refuse(unit, "a trans-unit without an id (SCRIPT:PHRASE or \"speaker\")");
-        entry.context = id.value();
-        if (ParsePhraseContext(entry.context)) entry.location = entry.context;
+        ReadKey(unit, entry);
         const pugi::xml_node source = ChildNamed(unit, "source");
-        if (!source) Refuse(unit, "the trans-unit \"" + entry.context + "\" has no <source>");
-        entry.source = PlainText(source);
-        ReadTarget(ChildNamed(unit, "target"), entry);
+        if (!source && entry.problem.empty()) entry.problem = "the trans-unit has no <source>";
+        entry.source = PlainText(source, entry);
+        ReadTarget(unit, ChildNamed(unit, "target"), entry);
         for (pugi::xml_node note : unit.children()) {
             if (!Named(note, "note")) continue;
-            if (std::optional<std::string> problem = ReadFactLines(PlainText(note), entry)) Refuse(note, *problem);
+            std::optional<std::string> problem = ReadFactLines(PlainText(note, entry), entry);
+            if (problem && entry.problem.empty()) entry.problem = std::move(*problem);
         }
         return entry;
     }
 
-    void ReadTarget(pugi::xml_node target, ExchangeEntry& entry) const
+    // approved="yes" on the unit makes its target a translation whatever
+    // the target's state says.
+    void ReadTarget(pugi::xml_node unit, pugi::xml_node target, ExchangeEntry& entry) const
     {
         if (!target) return;
-        const TargetMeaning meaning = MeaningOfState(target.attribute("state").value());
+        std::string text = PlainText(target, entry);
+        const bool approved = std::string_view(unit.attribute("approved").value()) == "yes";
+        const TargetMeaning meaning =
+            approved ? TargetMeaning::Translated
+                     : MeaningOfState(target.attribute("state").value(), text == entry.source);
         if (meaning == TargetMeaning::Untranslated) return;
-        entry.target = PlainText(target);
+        entry.target = std::move(text);
         entry.fuzzy = meaning == TargetMeaning::Fuzzy;
     }
 

@@ -38,26 +38,44 @@ private:
     std::string out_;
 };
 
-pugi::xml_node AppendFile(pugi::xml_node root, const std::string& original)
+constexpr std::string_view kOriginalNameNote = "the speaker's original name: ";
+
+pugi::xml_node AppendFile(pugi::xml_node root, const std::string& original, const ExchangeFileHeader& header)
 {
     pugi::xml_node file = root.append_child("file");
     file.append_attribute("original") = original.c_str();
     file.append_attribute("source-language") = "ja";
-    file.append_attribute("target-language") = "ru";
+    if (!header.isTemplate) file.append_attribute("target-language") = header.language.c_str();
     file.append_attribute("datatype") = "plaintext";
     return file.append_child("body");
 }
 
-void AppendUnit(pugi::xml_node body, const ExchangeEntry& entry)
+void AppendTarget(pugi::xml_node unit, const char* state, const std::string& text)
+{
+    pugi::xml_node target = unit.append_child("target");
+    target.append_attribute("state") = state;
+    target.text().set(text.c_str());
+}
+
+// A unit's id is unique in its <file>: a phrase's context, or "speaker:N"
+// for the N-th speaker, whose original name a note repeats for tools that
+// show notes but no ids.
+void AppendUnit(pugi::xml_node body, const ExchangeEntry& entry, const std::string& id,
+                const ExchangeFileHeader& header)
 {
     pugi::xml_node unit = body.append_child("trans-unit");
-    unit.append_attribute("id") = entry.context.c_str();
+    unit.append_attribute("id") = id.c_str();
+    const bool translated = !entry.target.empty() && !header.isTemplate;
+    if (translated && !WrittenFuzzy(entry)) unit.append_attribute("approved") = "yes";
     unit.append_attribute("xml:space") = "preserve";
     unit.append_child("source").text().set(entry.source.c_str());
-    if (!entry.target.empty()) {
-        pugi::xml_node target = unit.append_child("target");
-        target.append_attribute("state") = WrittenFuzzy(entry) ? "needs-review-translation" : "translated";
-        target.text().set(entry.target.c_str());
+    if (translated) {
+        AppendTarget(unit, WrittenFuzzy(entry) ? "needs-review-translation" : "translated", entry.target);
+    } else if (header.sourceAsTarget) {
+        AppendTarget(unit, "needs-translation", entry.source);
+    }
+    if (IsSpeakerContext(entry.context)) {
+        unit.append_child("note").text().set((std::string(kOriginalNameNote) + entry.source).c_str());
     }
     for (const std::string& fact : FactLines(entry)) unit.append_child("note").text().set(fact.c_str());
 }
@@ -67,7 +85,7 @@ void AppendUnit(pugi::xml_node body, const ExchangeEntry& entry)
 // stays in a file of its own.
 class FileBodies {
 public:
-    explicit FileBodies(pugi::xml_node root) : root_(root) {}
+    FileBodies(pugi::xml_node root, const ExchangeFileHeader& header) : root_(root), header_(header) {}
 
     pugi::xml_node BodyFor(const ExchangeEntry& entry)
     {
@@ -75,17 +93,18 @@ public:
         const std::optional<std::string> key = phrase ? std::optional<std::string>(phrase->script) : std::nullopt;
         const auto found = bodies_.find(key);
         if (found != bodies_.end()) return found->second;
-        return bodies_.emplace(key, AppendFile(root_, key ? *key : kSpeakersFile)).first->second;
+        return bodies_.emplace(key, AppendFile(root_, key ? *key : kSpeakersFile, header_)).first->second;
     }
 
 private:
     pugi::xml_node root_;
+    const ExchangeFileHeader& header_;
     std::map<std::optional<std::string>, pugi::xml_node> bodies_;
 };
 
 }  // namespace
 
-std::string WriteXliff(std::span<const ExchangeEntry> entries)
+std::string WriteXliff(std::span<const ExchangeEntry> entries, const ExchangeFileHeader& header)
 {
     CheckEntriesToWrite(entries);
     pugi::xml_document document;
@@ -95,8 +114,13 @@ std::string WriteXliff(std::span<const ExchangeEntry> entries)
     pugi::xml_node root = document.append_child("xliff");
     root.append_attribute("version") = "1.2";
     root.append_attribute("xmlns") = "urn:oasis:names:tc:xliff:document:1.2";
-    FileBodies bodies(root);
-    for (const ExchangeEntry& entry : entries) AppendUnit(bodies.BodyFor(entry), entry);
+    FileBodies bodies(root, header);
+    std::size_t speakers = 0;
+    for (const ExchangeEntry& entry : entries) {
+        const bool speaker = IsSpeakerContext(entry.context);
+        const std::string id = speaker ? entry.context + ":" + std::to_string(++speakers) : entry.context;
+        AppendUnit(bodies.BodyFor(entry), entry, id, header);
+    }
     StringWriter writer;
     document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
     return writer.Take();
