@@ -106,8 +106,8 @@ std::u32string CodePoints(const std::string& text)
     return points;
 }
 
-// A clean translation of `source`: a word for every three of its
-// characters (so that it never takes twice its units), the frequent words
+// A clean translation of `source`: a word for every four of its
+// characters (so that it seldom takes twice its units), the frequent words
 // far more often than the rare (a word's rank drawn from a power law) and
 // never one twice in a row, a misspelling in one sentence of forty, the
 // original's numbers, quotes and sentence end.
@@ -118,7 +118,7 @@ std::string TranslationOf(const std::string& source, std::mt19937& random)
     std::u32string original = CodePoints(source);
     const bool quoted = original.size() >= 2 && original.front() == U'「' && original.back() == U'」';
     if (quoted) original = original.substr(1, original.size() - 2);
-    const std::size_t count = std::clamp<std::size_t>(original.size() / 3, 1, 12);
+    const std::size_t count = std::clamp<std::size_t>(original.size() / 4, 1, 12);
     std::string text;
     std::size_t previous = SIZE_MAX;
     for (std::size_t at = 0; at < count; ++at) {
@@ -198,6 +198,19 @@ void BM_StatsOfTheTranslatedGame(benchmark::State& state)
     state.counters["translated"] = static_cast<double>(translated);
 }
 BENCHMARK(BM_StatsOfTheTranslatedGame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reading every run of the translated game as typed, which the checks start from.
+void BM_ReadTheTranslatedGame(benchmark::State& state)
+{
+    const fs::path& folder = TranslatedFolder();
+    std::size_t runs = 0;
+    for (auto _ : state) {
+        runs = LoadGameRuns(folder, RunTexts::Readable).runs.size();
+        benchmark::DoNotOptimize(runs);
+    }
+    state.counters["runs"] = static_cast<double>(runs);
+}
+BENCHMARK(BM_ReadTheTranslatedGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // `qa` of the whole translated game as the command runs it: the scripts
 // read, every check, spelling with a dictionary made for each thread, on

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace orvane {
@@ -28,7 +29,30 @@ std::unique_ptr<Speller> MakeGameSpeller(const std::filesystem::path& workDir);
 
 // The same for a check that judges words on several threads, each with a
 // speller of its own: the team's words are read once, now, and every speller
-// made gets them.
+// made gets them. A whole game has hundreds of words no dictionary knows
+// (names above all), so these spellers suggest by edits of a word only
+// (HunspellSpeller::Suggestions), a tenth of the time the n-grams take.
 SpellerMaker GameSpellerMaker(const std::filesystem::path& workDir);
+
+// Spellers made ahead, each on a thread of its own, while other work goes
+// on (the checks before the spelling): loading the dictionary takes a tenth
+// of a second, and a whole game's words want a speller for every core.
+// Maker() hands out the spellers made, waiting for one under way, then
+// makes more; a speller that could not be made raises its error there. The
+// spellers nobody took are freed side by side when this goes.
+class SpellersMadeAhead {
+public:
+    SpellersMadeAhead(SpellerMaker make, std::size_t count);
+    ~SpellersMadeAhead();
+    SpellersMadeAhead(const SpellersMadeAhead&) = delete;
+    SpellersMadeAhead& operator=(const SpellersMadeAhead&) = delete;
+
+    SpellerMaker Maker() const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+    std::vector<std::thread> threads_;
+};
 
 }  // namespace orvane

@@ -2,9 +2,27 @@
 
 #include "shell/GameSpeller.h"
 
+#include "base/ParallelMap.h"
+
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace orvane {
+
+namespace {
+
+// About one speller for every 3,500 translated runs, whose words are a
+// thousand or so the others do not have, up to one per thread.
+std::size_t SpellersForRuns(const std::vector<TranslationRun>& runs, std::size_t jobs)
+{
+    const std::size_t translated = static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), [](const TranslationRun& run) {
+        return run.status == RunStatus::Translated || run.status == RunStatus::Mixed;
+    }));
+    return std::clamp<std::size_t>(translated / 3500, 1, ParallelJobs(jobs));
+}
+
+}  // namespace
 
 TranslationStats CountGameTranslation(const std::filesystem::path& workDir)
 {
@@ -23,11 +41,18 @@ GameFindings CheckGameTranslation(const std::filesystem::path& workDir, CheckOpt
     // The words are judged on several threads, each with a dictionary of its
     // own. The team's word list is read before the scripts, so that a list
     // refused is told before any work is done.
+    SpellerMaker make;
     if (options.speller == nullptr && !options.makeSpeller && options.Wants(check::kSpelling)) {
-        options.makeSpeller = GameSpellerMaker(workDir);
+        make = GameSpellerMaker(workDir);
     }
     const GameRuns game = LoadGameRuns(workDir, RunTexts::Readable);
     options.withOriginal = game.withOriginal;
+    // The spellers load while the other checks run.
+    std::optional<SpellersMadeAhead> ahead;
+    if (make) {
+        ahead.emplace(make, SpellersForRuns(game.runs, options.jobs));
+        options.makeSpeller = ahead->Maker();
+    }
     return {game.scripts.size(), CheckTranslation(game.runs, options)};
 }
 

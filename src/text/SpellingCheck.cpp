@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_set>
+#include <thread>
 
 namespace orvane {
 
@@ -14,6 +16,7 @@ constexpr std::size_t kSuggestionsShown = 3;
 // Words judged per task: an unknown word's suggestions take a thousand times
 // as long as a known word, so tasks stay small for the threads to share them.
 constexpr std::size_t kWordsPerTask = 32;
+constexpr std::size_t kTextsPerSlice = 2048;
 
 std::string WithoutYo(std::string word)
 {
@@ -59,10 +62,28 @@ std::string UnknownWordMessage(const std::string& word, const std::vector<std::s
     return message + ")";
 }
 
+// Distinct words worth a dictionary of their own: loading one takes as long
+// as judging a few thousand known words.
+constexpr std::size_t kWordsPerSpeller = 1000;
+
 // The dictionaries made so far, lent to one task at a time.
 class SpellerPool {
 public:
     explicit SpellerPool(const SpellerMaker& make) : make_(make) {}
+    // A large dictionary takes tens of milliseconds to free: they are freed
+    // side by side.
+    ~SpellerPool()
+    {
+        std::vector<std::thread> freeing;
+        while (idle_.size() > 1) {
+            freeing.emplace_back([speller = std::move(idle_.back())]() mutable { speller.reset(); });
+            idle_.pop_back();
+        }
+        idle_.clear();
+        for (std::thread& thread : freeing) thread.join();
+    }
+    SpellerPool(const SpellerPool&) = delete;
+    SpellerPool& operator=(const SpellerPool&) = delete;
 
     std::unique_ptr<Speller> Borrow()
     {
@@ -96,6 +117,7 @@ std::vector<std::string> JudgeWords(const std::vector<std::string>& words, const
     std::vector<std::string> judged(words.size());
     SpellerPool pool(make);
     const std::size_t tasks = (words.size() + kWordsPerTask - 1) / kWordsPerTask;
+    jobs = std::clamp<std::size_t>(words.size() / kWordsPerSpeller, 1, std::max<std::size_t>(jobs, 1));
     std::size_t done = 0;
     ParallelMap(
         tasks, jobs,
@@ -141,28 +163,44 @@ std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::stri
                                                        std::size_t jobs, SpellingVerdicts& verdicts,
                                                        const SpellingProgress& progress)
 {
-    std::vector<std::vector<std::string_view>> wordsOfText;
-    wordsOfText.reserve(texts.size());
+    // The words of every text, read on several threads.
+    std::vector<std::vector<std::string_view>> wordsOfText(texts.size());
+    const std::size_t slices = (texts.size() + kTextsPerSlice - 1) / kTextsPerSlice;
+    ParallelMap(
+        slices, jobs,
+        [&](std::size_t slice) {
+            const std::size_t end = std::min(texts.size(), (slice + 1) * kTextsPerSlice);
+            for (std::size_t at = slice * kTextsPerSlice; at < end; ++at) wordsOfText[at] = RussianWords(texts[at]);
+            return slice;
+        },
+        [](std::size_t, std::size_t) {});
     std::vector<std::string> unjudged;
     {
-        std::unordered_map<std::string_view, bool> seen;
-        for (const std::string_view text : texts) {
-            wordsOfText.push_back(RussianWords(text));
-            for (const std::string_view word : wordsOfText.back()) {
-                if (seen.try_emplace(word, true).second && !verdicts.contains(std::string(word))) unjudged.emplace_back(word);
+        std::unordered_set<std::string_view> seen;
+        for (const std::vector<std::string_view>& words : wordsOfText) {
+            for (const std::string_view word : words) {
+                if (seen.insert(word).second && !verdicts.contains(std::string(word))) unjudged.emplace_back(word);
             }
         }
     }
     std::vector<std::string> judged = JudgeWords(unjudged, make, jobs, progress);
     for (std::size_t at = 0; at < unjudged.size(); ++at) verdicts.emplace(std::move(unjudged[at]), std::move(judged[at]));
+    // Every word has its verdict now; the texts take theirs side by side.
     std::vector<std::vector<std::string>> problems(texts.size());
-    std::string key;
-    for (std::size_t text = 0; text < texts.size(); ++text) {
-        for (const std::string_view word : wordsOfText[text]) {
-            key.assign(word);
-            AddOnce(problems[text], verdicts.at(key));
-        }
-    }
+    ParallelMap(
+        slices, jobs,
+        [&](std::size_t slice) {
+            std::string key;
+            const std::size_t end = std::min(texts.size(), (slice + 1) * kTextsPerSlice);
+            for (std::size_t text = slice * kTextsPerSlice; text < end; ++text) {
+                for (const std::string_view word : wordsOfText[text]) {
+                    key.assign(word);
+                    AddOnce(problems[text], verdicts.at(key));
+                }
+            }
+            return slice;
+        },
+        [](std::size_t, std::size_t) {});
     return problems;
 }
 
