@@ -3,10 +3,10 @@
 // run judged, without and with a kept original (the demo's own scripts, so
 // that every run is compared with one).
 #include "BenchSupport.h"
+#include "CleanTranslation.h"
 #include "DemoGame.h"
 
 #include "base/FileIo.h"
-#include "base/Utf8.h"
 #include "exchange/Context.h"
 #include "exchange/po/Po.h"
 #include "shell/AppState.h"
@@ -98,62 +98,14 @@ const Vocabulary& RussianVocabulary()
     return vocabulary;
 }
 
-// The code points of a UTF-8 text.
-std::u32string CodePoints(const std::string& text)
-{
-    std::u32string points;
-    for (std::size_t at = 0; at < text.size();) points += NextCodePoint(text, at);
-    return points;
-}
-
-// A clean translation of `source`: a word for every four of its
-// characters (so that it seldom takes twice its units), the frequent words
-// far more often than the rare (a word's rank drawn from a power law) and
-// never one twice in a row, a misspelling in one sentence of forty, the
-// original's numbers, quotes and sentence end.
+// A clean translation of `source` from the vocabulary, with a misspelling in
+// one sentence of forty.
 std::string TranslationOf(const std::string& source, std::mt19937& random)
 {
     const Vocabulary& vocabulary = RussianVocabulary();
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::u32string original = CodePoints(source);
-    const bool quoted = original.size() >= 2 && original.front() == U'「' && original.back() == U'」';
-    if (quoted) original = original.substr(1, original.size() - 2);
-    const std::size_t count = std::clamp<std::size_t>(original.size() / 4, 1, 12);
-    std::string text;
-    std::size_t previous = SIZE_MAX;
-    for (std::size_t at = 0; at < count; ++at) {
-        std::size_t rank = previous;
-        while (rank == previous) {
-            rank = std::min(static_cast<std::size_t>(std::pow(unit(random), 3.0) * static_cast<double>(vocabulary.words.size())),
-                            vocabulary.words.size() - 1);
-        }
-        previous = rank;
-        if (at != 0) text += ' ';
-        text += vocabulary.words[rank];
-    }
-    if (random() % 40 == 0) {
-        text += ' ';
-        text += vocabulary.misspelt[random() % vocabulary.misspelt.size()];
-    }
-    // Built up, not "literal + string": GCC 12 warns wrongly about the latter.
-    bool inNumber = false;
-    for (const char32_t c : original) {
-        const bool digit = (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９');
-        if (digit && !inNumber) text.append(1, ' ');
-        if (digit) text.append(1, static_cast<char>(c >= U'０' ? '0' + (c - U'０') : c));
-        inNumber = digit;
-    }
-    std::size_t ends = original.size();
-    while (ends > 0 && std::u32string_view(U"。．！？…‥").find(original[ends - 1]) != std::u32string_view::npos) --ends;
-    for (std::size_t at = ends; at < original.size(); ++at) {
-        const char32_t c = original[at];
-        text += c == U'！' ? "!" : c == U'？' ? "?" : c == U'…' ? "…" : c == U'‥' ? ".." : ".";
-    }
-    if (!quoted) return text;
-    std::string inQuotes = "«";
-    inQuotes += text;
-    inQuotes += "»";
-    return inQuotes;
+    std::string text = demo::CleanTranslationOf(source, vocabulary.words, random);
+    if (random() % 40 == 0) text.insert(0, vocabulary.misspelt[random() % vocabulary.misspelt.size()] + " ");
+    return text;
 }
 
 // The demo game with every phrase translated through Fit by an import, as a

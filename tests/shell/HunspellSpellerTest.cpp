@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace orvane {
 namespace {
@@ -105,6 +106,46 @@ TEST(GameSpeller, RefusesATeamWordListThatIsNotUtf8)
     } catch (const InputError& error) {
         EXPECT_EQ(error.file(), dir.path() / "spelling.dic");
     }
+}
+
+// Suggestions by edits alone still mend the common slips, and give none for
+// a word no edit of which is a word.
+TEST(HunspellSpeller, SuggestsByEditsAloneWhenAskedTo)
+{
+    HunspellSpeller quick(HunspellSpeller::kRussianAffixFile, HunspellSpeller::kRussianDictionaryFile,
+                          HunspellSpeller::Suggestions::EditsOnly);
+    for (const auto& [typo, word] : {std::pair{"превет", "привет"}, {"сниг", "снег"}, {"пожалуйсто", "пожалуйста"}}) {
+        const std::vector<std::string> suggestions = quick.Suggest(typo);
+        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), word), suggestions.end()) << typo;
+    }
+    EXPECT_EQ(quick.Suggest("коньешно"), std::vector<std::string>{});
+    EXPECT_FALSE(RussianDictionary().Suggest("коньешно").empty());
+}
+
+// A speller made ahead is handed out first; then new ones are made; one
+// that could not be made raises its error where a speller is asked for.
+TEST(SpellersMadeAhead, HandOutTheSpellersMadeThenMakeMore)
+{
+    class Numbered : public Speller {
+    public:
+        explicit Numbered(int number) : number_(number) {}
+        bool IsKnown(const std::string& word) override { return word == std::to_string(number_); }
+        std::vector<std::string> Suggest(const std::string&) override { return {}; }
+
+    private:
+        int number_;
+    };
+    std::atomic<int> made{0};
+    SpellersMadeAhead ahead([&] { return std::make_unique<Numbered>(++made); }, 3);
+    const SpellerMaker maker = ahead.Maker();
+    std::vector<std::unique_ptr<Speller>> taken;
+    for (int at = 0; at < 5; ++at) taken.push_back(maker());
+    EXPECT_EQ(made.load(), 5);
+    for (int number = 1; number <= 5; ++number) {
+        EXPECT_EQ(std::count_if(taken.begin(), taken.end(), [&](auto& s) { return s->IsKnown(std::to_string(number)); }), 1);
+    }
+    SpellersMadeAhead failing([]() -> std::unique_ptr<Speller> { throw InputError("ru_RU.dic", "cannot be read"); }, 2);
+    EXPECT_THROW(failing.Maker()(), InputError);
 }
 
 TEST(SpellingCheck, TriesAWordWithYoOnceMoreWithYe)
