@@ -165,10 +165,11 @@ void FindInconsistentTranslations(std::span<const TranslationRun> runs, std::vec
 
 void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
 {
+    // A tag still the original's reads as Japanese; a renamed one as the page reads it.
     std::unordered_map<std::string_view, std::string> readableTags;
-    auto readableTag = [&](ByteView tag) -> const std::string& {
+    auto readableTag = [&](ByteView tag, bool original) -> const std::string& {
         const auto [entry, added] = readableTags.try_emplace(AsKey(tag));
-        if (added) entry->second = ReadableText(tag);
+        if (added) entry->second = original ? ReadableOriginalText(tag) : ReadableText(tag);
         return entry->second;
     };
     FindDeviations(
@@ -176,7 +177,8 @@ void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFin
         [](const TranslationRun& run) { return AsKey(run.originalTag); },
         [](const TranslationRun& run) { return AsKey(run.tag); },
         [&](const TranslationRun& first, const TranslationRun& main, std::size_t count) {
-            return "the speaker tag \"" + readableTag(first.originalTag) + "\" becomes \"" + readableTag(main.tag) +
+            return "the speaker tag \"" + readableTag(first.originalTag, true) + "\" becomes \"" +
+                   readableTag(main.tag, main.tag == main.originalTag) +
                    "\" in " + OtherRuns(count);
         },
         findings);

@@ -363,6 +363,37 @@ TEST_F(TranslationChecks, OnlyTheChecksAskedForRun)
     EXPECT_EQ(Check(), Findings{});
 }
 
+// ［綺羅］： in Shift-JIS: 綺 is 0xE3 0x59, whose lead the page reads as a
+// Russian letter. Every line of that speaker shows the tag so; the tag is
+// named once, and only once someone translates a line of it.
+TEST_F(TranslationChecks, ASpeakerTagThePageCannotShowIsNamedOncePerSpeaker)
+{
+    const Bytes kira = EncodeTypedText("［綺羅］：", "test");
+    runs = {Translated("a01.scr", 1, "はい。", "Да."), Translated("a01.scr", 2, "いいえ。", "Нет."),
+            Translated("b01.scr", 1, "うん。", "Ага."), Translated("b01.scr", 2, "ええ。", "Угу.")};
+    for (TranslationRun& run : runs) run.tag = run.originalTag = kira;
+    runs[3].tag = runs[3].originalTag = EncodeTypedText("［ハルト］：", "test");
+    // Untouched, the game has nothing to mend.
+    std::vector<TranslationRun> untouched = runs;
+    for (TranslationRun& run : untouched) {
+        run.text = run.originalText;
+        run.readable = run.originalReadable;
+        Refresh(run);
+    }
+    options.only = {"speaker", "unshowable"};
+    EXPECT_EQ(CheckTranslation(untouched, options), Findings{});
+    EXPECT_EQ(Check(), Findings{FindingAt(runs[0], "speaker",
+                                          "the tag ［綺羅］： cannot be shown on the page (0xE3 0x59): rename the speaker")});
+    // Renamed, the tag shows; the rename is found as any other.
+    runs[0].tag = BuildNamePrefix(EncodeTypedText("Кира", "test"));
+    options.only = {"speaker"};
+    const Findings renamed = Check();
+    ASSERT_EQ(renamed.size(), 2u);
+    EXPECT_TRUE(renamed[0].message.starts_with("the speaker tag \"［綺羅］：\" becomes")) << renamed[0].message;
+    EXPECT_EQ(renamed[1].message, "the tag ［綺羅］： cannot be shown on the page (0xE3 0x59): rename the speaker");
+    EXPECT_EQ(renamed[1].line, 2u);
+}
+
 TEST_F(TranslationChecks, KnowTheirOwnNames)
 {
     for (const std::string_view name : check::kAll) EXPECT_TRUE(IsCheckName(name)) << name;
