@@ -262,7 +262,29 @@ INSTANTIATE_TEST_SUITE_P(
                          original[2] = Typed("雪が降っている。");
                          current[2] = Fitted("Снег, вот он.");
                      },
-                     "b01.scr:3 [00000020] length: the translation has 13 characters, more than 12\n", "--max-length 12"}));
+                     "b01.scr:3 [00000020] length: the translation has 13 characters, more than 12\n", "--max-length 12"},
+        PlantedFault{"repeated-word",
+                     [](auto& current, auto& original) {
+                         original[2] = Typed("雪が降っている。");
+                         current[2] = Fitted("Снег на на месте.");
+                     },
+                     "b01.scr:3 [00000020] repeated-word: the word \"на\" twice in a row\n"},
+        PlantedFault{"numbers",
+                     [](auto& current, auto& original) {
+                         original[2] = Typed("雪が３時に降る。");
+                         current[2] = Fitted("Снег в 4 часа.");
+                     },
+                     "b01.scr:3 [00000020] numbers: numbers differ: the original has 3; the translation 4\n"},
+        PlantedFault{"latin-letters", [](auto& current, auto&) { current[2] = Fitted("Снeг."); },  // a Latin e
+                     "b01.scr:3 [00000020] latin-letters: Latin \"e\" in the Russian word \"Снeг\"\n"},
+        PlantedFault{"punctuation", [](auto& current, auto&) { current[2] = Fitted("Снег?"); },
+                     "b01.scr:3 [00000020] punctuation: the translation asks (?), the original does not\n"},
+        PlantedFault{"spaces",
+                     [](auto& current, auto& original) {
+                         original[2] = Typed("雪が降っている。");
+                         current[2] = Fitted("Снег , да.");
+                     },
+                     "b01.scr:3 [00000020] spaces: blank before \",\"\n"}));
 
 TEST(QaCommand, ChecksSpellingWithTheDictionaryAndTheTeamsWords)
 {
