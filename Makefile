@@ -22,7 +22,7 @@ APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	fonts-ipafont-gothic fonts-dejavu-core x11-apps netpbm xdotool \
 	dpkg-dev file man-db groff-base desktop-file-utils \
 	libgettextpo-dev libpugixml-dev gettext python3-polib \
-	translate-toolkit python3-translation-finder libxml2-utils php-symfony-translation
+	translate-toolkit python3-translation-finder libxml2-utils php-symfony-translation git
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

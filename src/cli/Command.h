@@ -56,6 +56,9 @@ int RunOriginal(CommandContext& context);  // OriginalCommands.cpp
 int RunStats(CommandContext& context);     // WorkbenchCommands.cpp
 int RunFind(CommandContext& context);
 int RunQa(CommandContext& context);
+int RunSuggest(CommandContext& context);   // MemoryCommands.cpp
+int RunTm(CommandContext& context);
+int RunGlossary(CommandContext& context);
 
 // The exit status after a command: 4 when the folder was held by another
 // process, 3 when an error was reported, else `status`.

@@ -6,6 +6,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "cli/Arguments.h"
+#include "shell/ExportFiles.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
 #include "exchange/Formats.h"
@@ -97,15 +98,13 @@ int RunExport(CommandContext& context)
     std::vector<std::string> scripts;
     for (const std::string& word : arguments.positional) scripts.push_back(ScriptName(word));
 
-    const std::filesystem::path& workDir = context.state.workDir;
-    if (split) CheckSplitFolder(workDir, InWorkDirOrAbsolute(context, *split));
-    const std::vector<ExportedFile> files = ExportTranslations(workDir, format, scripts, options);
+    ExportDestination destination;
+    if (out) destination.file = InWorkDirOrAbsolute(context, *out);
+    if (split) destination.folder = InWorkDirOrAbsolute(context, *split);
+    const std::vector<ExportedFile> files =
+        ExportToFiles(context.state, context.shell, format, scripts, options, destination);
     const std::size_t entries = ExportedEntries(files);
-    if (split) {
-        WriteSplitFiles(InWorkDirOrAbsolute(context, *split), files);
-    } else if (out) {
-        WriteWholeFile(InWorkDirOrAbsolute(context, *out), AsBytes(files.front().text));
-    } else {
+    if (!out && !split) {
         WriteToStdout(files.front().text);
         return kExitDone;
     }

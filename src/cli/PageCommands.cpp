@@ -53,6 +53,8 @@ int RunList(CommandContext& context)
     const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 1) throw UsageError("give one script name");
     const std::string name = ScriptName(arguments.positional[0]);
+    // Exclusive: listing a script writes its page when it has none.
+    const FolderWriting writing(context.state, context.shell);
     ChooseScript(context.state, context.shell, name);
     if (context.shell.errorReported()) return kExitError;
     std::string out;

@@ -13,7 +13,9 @@ std::optional<PhraseContext> ParsePhraseContext(std::string_view context)
     if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view script = context.substr(0, colon);
     const std::string_view number = context.substr(colon + 1);
-    if (!IsBareFileName(script) || number.empty() || number[0] == '0') return std::nullopt;
+    if (!IsBareFileName(script) || script.find(':') != std::string_view::npos || number.empty() || number[0] == '0') {
+        return std::nullopt;
+    }
     PhraseContext parsed{std::string(script), 0};
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed.phraseNumber);
     if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;

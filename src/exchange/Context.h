@@ -11,7 +11,9 @@ namespace orvane {
 // An entry's context names what it translates: "speaker" for a speaker's
 // name, else the script's bare file name and the phrase's 1-based number in
 // its phrase list, joined by a colon ("a01.scr:17"). The number is decimal,
-// without sign or leading zeros, and fits 32 bits.
+// without sign or leading zeros, and fits 32 bits. The game's script names
+// are Windows file names, which hold no colon, so a context with two is no
+// phrase's (translate-toolkit's csv2po makes such msgctxts of its own).
 struct PhraseContext {
     std::string script;
     std::uint32_t phraseNumber = 0;

@@ -46,7 +46,9 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event)
         // The main window is enabled again only after the dialog has hidden,
         // so the focus moves once the event loop runs again.
         QTimer::singleShot(0, returnFocus_, [control = returnFocus_] {
-            if (control && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+            if (!control || !control->isEnabled()) return;
+            control->window()->activateWindow();
+            control->setFocus(Qt::OtherFocusReason);
         });
     }
     return QObject::eventFilter(watched, event);

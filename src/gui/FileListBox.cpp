@@ -39,6 +39,13 @@ void FileListBox::mouseReleaseEvent(QMouseEvent* event)
 
 void FileListBox::keyPressEvent(QKeyEvent* event)
 {
+    // Enter or Space chooses the line the keyboard stands on, which a list
+    // just filled shows as current without having chosen it.
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && currentRow() >= 0) {
+        emit Chosen(currentRow());
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0) emit Chosen(currentRow());

@@ -5,6 +5,8 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "shell/ChangeHistory.h"
+#include "shell/ChangedPlace.h"
+#include "gui/Workbench.h"
 #include "shell/FolderChange.h"
 #include "shell/Packing.h"
 #include "gui/UpdateDialog.h"
@@ -33,8 +35,23 @@ void TForm1::AllPackedsmalldirect1Click() { Action2Execute(kPackAllSmall, "*.scr
 void TForm1::Pack1Click() { PackThisFast(state_, shell_); }
 void TForm1::Packsmall1Click() { PackThisSmall(state_, shell_); }
 void TForm1::Generate1Click() { Action2Execute(kGenerateArchive, "*.mes"); }
-void TForm1::Undo1Click() { UndoAndShow(state_, shell_); }
-void TForm1::Redo1Click() { RedoAndShow(state_, shell_); }
+void TForm1::Undo1Click() { StepThroughHistory(HistoryStep::Undo); }
+void TForm1::Redo1Click() { StepThroughHistory(HistoryStep::Redo); }
+
+// After an undo or a redo the window shows what it changed: the script it
+// wrote, chosen in the file list, and the phrase it changed there, selected.
+void TForm1::StepThroughHistory(HistoryStep step)
+{
+    const PlaceBeforeStep place = PlaceOfNextStep(state_, step);
+    if (step == HistoryStep::Undo) {
+        UndoAndShow(state_, shell_);
+    } else {
+        RedoAndShow(state_, shell_);
+    }
+    if (const std::optional<std::uint32_t> line = ChangedLine(state_, place)) {
+        workbench_->OpenRun(place.script, *line);
+    }
+}
 
 void TForm1::Update1Click()
 {

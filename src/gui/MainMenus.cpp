@@ -3,6 +3,7 @@
 #include "gui/MainWindow.h"
 #include "gui/OtherScriptsConfirmation.h"
 #include "gui/TranslationExchange.h"
+#include "gui/TranslationMemoryDialog.h"
 #include "gui/ViewSettings.h"
 
 #include <array>
@@ -32,6 +33,8 @@ constexpr MainMenuItem kFileItems[] = {
     {"Checkscripts1", "Check scripts", "F9", false, Call<&TForm1::Html1Click>},
     {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
     {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},
+    {"TranslationTeam1", "Translation team…", "", false, TranslationTeam1Click},
+    {"TranslationMemory1", "Translation memory…", "", false, TranslationMemory1Click},
     {"Setoriginalgame1", "Set original game\u2026", "", true, Call<&TForm1::Setoriginalgame1Click>},
     {"OpenGameFolder1", "Open game folder…", "Ctrl+O", true, Call<&TForm1::OpenGameFolder1Click>},
     {"RecentFolders1", "Recent folders", "", false, nullptr, std::nullopt, nullptr, nullptr, "", true},
@@ -91,6 +94,9 @@ constexpr MainMenuItem kTranslationItems[] = {
     {"PreviousUntranslated1", "Previous untranslated", "Ctrl+Shift+Up", false,
      Call<&TForm1::PreviousUntranslated1Click>},
     {"CheckTranslation1", "Check translation", "Ctrl+F9", true, Call<&TForm1::CheckTranslation1Click>},
+    // The name editor from the keyboard, on the line the phrase list stands
+    // on (F2 is Pack This); the menu key and Shift+F10 on the list do the same.
+    {"RenameSpeaker1", "Rename speaker…", "Ctrl+R", true, Call<&TForm1::RenameSpeaker1Click>},
 };
 
 constexpr MainMenuItem kHelpItems[] = {

@@ -4,6 +4,7 @@
 #include "base/Hex.h"
 #include "shell/ChangeHistory.h"
 #include "shell/FolderChange.h"
+#include "shell/GameRuns.h"
 #include "shell/ScriptView.h"
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileListBox.h"
@@ -11,6 +12,7 @@
 #include "gui/Mnemonics.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
+#include "gui/UpdateDialog.h"
 #include "gui/PhraseListText.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/PreviewBrowser.h"
@@ -26,6 +28,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -75,7 +78,7 @@ TForm1::TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::fil
     resize(635, 460);
     BuildControls();
     BuildMenus();
-    RecoverIfFree(state_);
+    RecoverIfFree(state_, shell_);
     ReadSettingsAtStart();
     ReloadFileList(state_, shell_);
 }
@@ -140,9 +143,14 @@ void TForm1::BuildControls()
     listBox_->setUniformRowHeights(true);
     listBox_->setAllColumnsShowFocus(true);
     listBox_->setSelectionMode(QAbstractItemView::SingleSelection);
-    listBox_->header()->setStretchLastSection(true);
-    listBox_->setColumnWidth(0, 240);
-    listBox_->setColumnWidth(kReadableColumn, 360);
+    // The text takes the width, shared with the original when one is kept;
+    // long lines are cut in the middle, and the tooltip holds them whole.
+    listBox_->header()->setStretchLastSection(false);
+    listBox_->header()->setSectionResizeMode(kStoredBytesColumn, QHeaderView::Interactive);
+    listBox_->header()->setSectionResizeMode(kReadableColumn, QHeaderView::Stretch);
+    listBox_->header()->setSectionResizeMode(kOriginalColumn, QHeaderView::Stretch);
+    listBox_->setColumnWidth(kStoredBytesColumn, 240);
+    listBox_->setTextElideMode(Qt::ElideMiddle);
     listBox_->setCursor(Qt::PointingHandCursor);
     listBox_->viewport()->setCursor(Qt::PointingHandCursor);
     listBox_->setStyleSheet(QStringLiteral("QTreeWidget#ListBox { background: #E8E8E8; }"));
@@ -328,10 +336,35 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 // --- what the shell asks --------------------------------------------------
 
+QWidget* TForm1::FrontWindow()
+{
+    for (QWidget* dialog : std::initializer_list<QWidget*>{phraseEditor_, nameEditor_, update_, progress_}) {
+        if (dialog != nullptr && dialog->isVisible()) return dialog;
+    }
+    return this;
+}
+
 void TForm1::ShowScriptPage(const QString& pageFile)
 {
+    shownPageFile_ = QFileInfo(pageFile).absoluteFilePath();
+    livePageShown_ = false;
     browser_->SetOffline(true);
-    browser_->ShowLocal(QFileInfo(pageFile).absoluteFilePath());
+    browser_->ShowLocal(shownPageFile_);
+}
+
+void TForm1::ShowLivePage(const Bytes& page, std::uint32_t address)
+{
+    if (shownPageFile_.isEmpty()) return;
+    livePageShown_ = true;
+    browser_->SetOffline(true);
+    browser_->ShowPageBytes(QByteArray(reinterpret_cast<const char*>(page.data()), static_cast<qsizetype>(page.size())),
+                            shownPageFile_, QStringLiteral("%1: ").arg(address, 8, 16, QLatin1Char('0')));
+}
+
+void TForm1::PutBackScriptPage()
+{
+    if (!livePageShown_) return;
+    ShowScriptPage(shownPageFile_);
 }
 
 void TForm1::ReloadPreview()
@@ -341,6 +374,12 @@ void TForm1::ReloadPreview()
 
 void TForm1::RedrawPhraseList()
 {
+    // The same script listed again (after Apply, a rename, a reload) keeps
+    // its selected line: a change never adds or removes a text run, so the
+    // line of the same number is the same phrase, whatever addresses moved.
+    const std::string script = ListedScriptName(state_);
+    const int keptRow = script == listedScript_ ? listBox_->indexOfTopLevelItem(listBox_->currentItem()) : -1;
+    listedScript_ = state_.phrases.lines.empty() ? std::string() : script;
     listBox_->setUpdatesEnabled(false);
     listBox_->clear();
     QList<QTreeWidgetItem*> items;
@@ -352,15 +391,42 @@ void TForm1::RedrawPhraseList()
         item->setText(kStoredBytesColumn, columns.storedBytes);
         item->setText(kReadableColumn, columns.readable);
         item->setText(kOriginalColumn, columns.original);
+        for (const int column : {kStoredBytesColumn, kReadableColumn, kOriginalColumn}) {
+            item->setToolTip(column, item->text(column));
+        }
         items.append(item);
     }
     listBox_->setColumnHidden(kStoredBytesColumn, !StoredBytesShown());
+    listBox_->setColumnHidden(kOriginalColumn, !original.has_value());
     listBox_->addTopLevelItems(items);
     listBox_->setUpdatesEnabled(true);
     listBox_->setEnabled(state_.phrases.enabled);
     countlabel_->setText(QString::fromStdString(state_.phrases.countLabel));
     ShowFileListName();
     workbench_->PhraseListShown();
+    if (keptRow >= 0) SelectPhraseLine(keptRow + 1);
+    // Every change lists a script again: Ctrl+Z and Ctrl+Y follow it at once,
+    // not only once the Edit menu has been opened.
+    ShowNextChanges();
+}
+
+void TForm1::ShowNextChanges()
+{
+    NameNextChanges(findChild<QMenu*>(QStringLiteral("Edit1")));
+}
+
+bool TForm1::SelectPhraseLine(int line)
+{
+    QTreeWidgetItem* item = listBox_->topLevelItem(line - 1);
+    if (item == nullptr) return false;
+    if (item->isHidden()) workbench_->FilterBar()->Clear();
+    // The keyboard's place is set in a column that shows: in a hidden one
+    // (the stored bytes, by default) the next arrow key would select by a
+    // place the line does not have, the list's first line.
+    const int column = std::max(listBox_->header()->logicalIndex(listBox_->header()->visualIndexAt(0)), 0);
+    listBox_->setCurrentItem(item, column, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    listBox_->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    return true;
 }
 
 void TForm1::RedrawFileList()
@@ -384,6 +450,10 @@ void TForm1::FileListBox1Click(int row)
 
 int TForm1::SelectedPhraseIndex() const
 {
+    // The line the keyboard stands on: a list just filled has its first
+    // line current before any is selected, and Enter opens that one.
+    QTreeWidgetItem* current = listBox_->currentItem();
+    if (current != nullptr && !current->isHidden()) return listBox_->indexOfTopLevelItem(current);
     const QList<QTreeWidgetItem*> selected = listBox_->selectedItems();
     if (selected.isEmpty()) return -1;
     return listBox_->indexOfTopLevelItem(selected.first());
@@ -424,6 +494,15 @@ void TForm1::ListBoxMouseUp(Qt::MouseButton button, const QPoint& position)
     if (nameEditor_ != nullptr) nameEditor_->Open(listBox_->indexOfTopLevelItem(item));
 }
 
+void TForm1::RenameSpeaker1Click()
+{
+    const int index = SelectedPhraseIndex();
+    // The name editor needs a line; with none nothing happens.
+    if (index < 0 || !listBox_->isEnabled()) return;
+    if (ReloadScriptIfChanged(state_, shell_)) return;
+    if (nameEditor_ != nullptr) nameEditor_->Open(index);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == listBox_ && event->type() == QEvent::KeyPress) {
@@ -432,6 +511,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             ListBoxKeyPress(key->key());
             return true;
         }
+        // The context-menu key and Shift+F10 stand for the right click.
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            RenameSpeaker1Click();
+            return true;
+        }
+    }
+    if (watched == listBox_ && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        RenameSpeaker1Click();
+        return true;
     }
     if (watched == listBox_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

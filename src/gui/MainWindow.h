@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/AppState.h"
+#include "shell/ChangedPlace.h"
 #include "shell/Settings.h"
 #include "gui/GuiConfig.h"
 #include "gui/WindowShell.h"
@@ -56,11 +57,25 @@ public:
     FileListBox* FileListWidget() const { return fileListBox1_; }
     Workbench* Bench() const { return workbench_; }
 
+    // The window a message belongs over: the editor or dialog the user is
+    // working in while one is shown, else this window.
+    QWidget* FrontWindow();
+
     // What the shell asks of the window.
     void ShowScriptPage(const QString& pageFile);
+    // The phrase editor's live page: the script's page as it would read after
+    // Apply, made in memory, scrolled to the phrase at `address`. The page
+    // file shown before comes back with PutBackScriptPage().
+    void ShowLivePage(const Bytes& page, std::uint32_t address);
+    void PutBackScriptPage();
     void ReloadPreview();
     void RedrawPhraseList();
     void RedrawFileList();
+    // Edit > Undo and Redo name the changes they would take back or bring back.
+    void ShowNextChanges();
+    // Selects phrase `line` (from 1) of the listed script and scrolls it into
+    // view, showing it past the filter when the filter hides it.
+    bool SelectPhraseLine(int line);
 
     // Handlers of the window's controls and menu items.
     void FileListBox1Click(int row);
@@ -104,6 +119,7 @@ public:
     void NextUntranslated1Click();
     void PreviousUntranslated1Click();
     void CheckTranslation1Click();
+    void RenameSpeaker1Click();
     // Works on the game in `folder` from now on (File > Open game folder...,
     // Recent folders, `orvane DIR`); false, with a message, when it is no folder.
     bool OpenGameFolder(const std::filesystem::path& folder);
@@ -124,6 +140,7 @@ private:
     void ReadSettingsAtStart();
     void WriteSettingsAtClose();
     void ShowFileListName();
+    void StepThroughHistory(HistoryStep step);
     int SelectedPhraseIndex() const;
     void ShowPhraseInPreview(int index);
 
@@ -133,6 +150,9 @@ private:
     std::filesystem::path settingsFile_;
     WindowShell shell_;
     bool endsAtStart_ = false;
+    std::string listedScript_;
+    QString shownPageFile_;       // the script page the preview shows
+    bool livePageShown_ = false;  // the preview shows the editor's live page instead  // the script the phrase list shows, to keep its place
 
     QLabel* countlabel_ = nullptr;
     FileListBox* fileListBox1_ = nullptr;

@@ -1,5 +1,10 @@
 #include "gui/NameEditor.h"
 
+#include "shell/GameRuns.h"
+#include "shell/SameTextPlaces.h"
+#include "text/TranslationStats.h"
+#include "gui/GlossaryNameOffer.h"
+
 #include "gui/DialogKeys.h"
 #include "gui/DialogWidgets.h"
 #include "gui/EditedText.h"
@@ -47,6 +52,9 @@ TForm4::TForm4(TForm1& mainWindow)
     readable_->setToolTip(QStringLiteral("The new speaker tag as the script page reads it"));
     oButton_ = Named(new QPushButton(QStringLiteral("&OK"), this), "oButton");
     label3_ = Named(new QLabel(this), "Label3");
+    reachLine_ = Named(new QLabel(this), "ReachLine");
+    reachLine_->setToolTip(QStringLiteral("The phrases OK renames: every phrase of every script that begins with "
+                                          "this speaker's tag"));
     cButton_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cButton");
     originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
     original_ = Named(new QLineEdit(this), "OriginalSpeaker");
@@ -62,6 +70,8 @@ TForm4::TForm4(TForm1& mainWindow)
     auto* originalRow = new QHBoxLayout;
     originalRow->addWidget(originalCaption_);
     originalRow->addWidget(original_, 1);
+    glossaryName_ = new GlossaryNameOffer(main_.State(), this);
+    originalRow->addWidget(glossaryName_);
     layout->addLayout(originalRow);
     layout->addWidget(panel1_);
     auto* nameRow = new QHBoxLayout;
@@ -70,6 +80,7 @@ TForm4::TForm4(TForm1& mainWindow)
     nameRow->addWidget(label2_);
     layout->addLayout(nameRow);
     layout->addWidget(readable_);
+    layout->addWidget(reachLine_);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(oButton_);
     buttonRow->addWidget(label3_, 1);
@@ -77,6 +88,11 @@ TForm4::TForm4(TForm1& mainWindow)
     layout->addLayout(buttonRow);
 
     connect(edit1_, &QLineEdit::textChanged, this, &TForm4::Edit1Change);
+    connect(glossaryName_, &GlossaryNameOffer::Chosen, this, [this](const QString& name) {
+        if (storedBytes_) return;
+        edit1_->setText(name);
+        edit1_->setFocus();
+    });
     connect(oButton_, &QPushButton::clicked, this, [this] {
         model_.Apply();
         Refresh();
@@ -88,11 +104,31 @@ TForm4::TForm4(TForm1& mainWindow)
     Refresh();
 }
 
+// How far OK reaches, before it is pressed: "1,666 places in 120 scripts".
+void TForm4::ShowReach()
+{
+    const AppState& state = main_.State();
+    try {
+        const SameTextPlaces places =
+            PlacesWithPrefix(LoadGameRuns(state.workDir, RunTexts::StatusOnly), model_.oldPrefix(), ListedScriptName(state));
+        reachLine_->setText(QStringLiteral("%1 %2 in %3 %4")
+                                .arg(QString::fromStdString(WithThousandsSeparators(places.runs)),
+                                     places.runs == 1 ? QStringLiteral("place") : QStringLiteral("places"),
+                                     QString::fromStdString(WithThousandsSeparators(places.scripts)),
+                                     places.scripts == 1 ? QStringLiteral("script") : QStringLiteral("scripts")));
+    } catch (const Error&) {
+        reachLine_->clear();  // a script that cannot be read: OK reports it when it meets it
+    }
+}
+
 void TForm4::Open(int index)
 {
     keys_->RememberFocus();
     storedBytes_ = StoredBytesShown();
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
+    ShowReach();
+    glossaryName_->ShowFor(model_.fields().originalSpeaker);
+    if (storedBytes_) glossaryName_->hide();
     Refresh();
     CentreOn(this, &main_);
     show();

@@ -12,7 +12,6 @@ namespace orvane::gui {
 
 void OtherScriptsConfirmation::Count(const AppState& state, ByteView run, std::uint32_t line)
 {
-    workDir_ = state.workDir;
     places_ = {};
     note_.clear();
     try {
@@ -26,18 +25,19 @@ void OtherScriptsConfirmation::Count(const AppState& state, ByteView run, std::u
     }
 }
 
+// Asked every time: each change may reach other places, and a yes to one
+// text says nothing of the next.
 bool OtherScriptsConfirmation::AllowsApply(QWidget* parent, UserPrompts& prompts, bool onlyThisPhrase)
 {
     if (onlyThisPhrase || !places_.inOtherScripts || !AskBeforeChangingOtherScripts()) return true;
-    if (confirmedFor_ == workDir_) return true;
-    const QString reach = note_.isEmpty() ? QStringLiteral("in other scripts") : note_;
-    const QString text = QStringLiteral("Apply changes this text %1, not only in this script.\n\n"
-                                        "You are asked once; View > \"Ask before changing other scripts\" "
-                                        "turns the question off.")
+    QString reach = note_.isEmpty() ? QStringLiteral("in other scripts") : note_;
+    const std::string named = OtherScriptsNamed(places_);
+    if (!named.empty()) reach += QStringLiteral(": ") + QString::fromStdString(named);
+    const QString text = QStringLiteral("Apply changes this text here and %1.\n\n"
+                                        "Tick \"Only this phrase\" to change this phrase alone; "
+                                        "View > \"Ask before changing other scripts\" turns the question off.")
                              .arg(reach);
-    if (!prompts.Confirm(parent, QStringLiteral("Change other scripts too?"), text)) return false;
-    confirmedFor_ = workDir_;
-    return true;
+    return prompts.Confirm(parent, QStringLiteral("Change other scripts too?"), text);
 }
 
 void AskBeforeChangingOtherScripts1Click(TForm1& window, const MainMenuItem& item)

@@ -16,10 +16,9 @@ class TForm1;
 class UserPrompts;
 
 // The phrase editor's reach before "Apply": how many other runs, in how many
-// scripts, hold the text being changed, and the one question asked before a
-// change reaches other scripts. A yes holds for the rest of the tool's run on
-// that game folder, so that a translator going through a script is asked
-// once; View > "Ask before changing other scripts" turns the question off.
+// scripts, hold the text being changed, and the question asked before every
+// change that reaches other scripts, naming the first of them; View > "Ask
+// before changing other scripts" turns the question off.
 class OtherScriptsConfirmation {
 public:
     // Counts the runs holding `run`, phrase `line` (from 1) of the listed
@@ -29,16 +28,14 @@ public:
     // "also in 819 places in 168 scripts"; empty when the scripts could not be read.
     QString Note() const { return note_; }
 
-    // Whether Apply may go on: always with "Only this phrase" ticked or when
-    // no other script holds the text; otherwise as the user answers, asked
-    // only while no yes is kept and the setting asks for it.
+    // Whether Apply may go on: always with "Only this phrase" ticked, when
+    // no other script holds the text or when the setting asks nothing;
+    // otherwise as the user answers.
     bool AllowsApply(QWidget* parent, UserPrompts& prompts, bool onlyThisPhrase);
 
 private:
     SameTextPlaces places_;
     QString note_;
-    std::filesystem::path workDir_;
-    std::filesystem::path confirmedFor_;  // the folder a yes was given for
 };
 
 // View > "Ask before changing other scripts": turns the question on or off.

@@ -118,9 +118,32 @@ PageSchemeHandler::PageSchemeHandler(std::function<QStringList()> allowedFolders
 {
 }
 
+void PageSchemeHandler::ServeFromMemory(const QString& localPath, const QByteArray& page)
+{
+    memoryPath_ = QDir::cleanPath(QFileInfo(localPath).absoluteFilePath());
+    memoryPage_ = PageInBlocks(page);
+    ++memorySerial_;
+}
+
+QUrl PageSchemeHandler::MemoryPageUrl() const
+{
+    QUrl url = PageUrl(memoryPath_);
+    url.setQuery(QStringLiteral("%1=%2").arg(QString::fromLatin1(kMemoryPageQuery)).arg(memorySerial_));
+    return url;
+}
+
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
-    const SchemeReply reply = ReplyForPath(job->requestUrl().path(), allowedFolders_());
+    const QUrl url = job->requestUrl();
+    if (url.hasQuery() && url.query().startsWith(QString::fromLatin1(kMemoryPageQuery)) &&
+        url.path() == memoryPath_ && !memoryPath_.isEmpty()) {
+        auto* buffer = new QBuffer(job);
+        buffer->setData(memoryPage_);
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(kPageType, buffer);
+        return;
+    }
+    const SchemeReply reply = ReplyForPath(url.path(), allowedFolders_());
     switch (reply.status) {
     case SchemeReply::Status::NotFound:
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);

@@ -45,8 +45,20 @@ public:
     explicit PageSchemeHandler(std::function<QStringList()> allowedFolders, QObject* parent = nullptr);
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
+    // A page made in memory (the phrase editor's live page), served in place
+    // of the page file `localPath` at MemoryPageUrl(): the file's own place,
+    // so that its links and pictures resolve beside it, with a query that
+    // tells it from the file and from the page served before it.
+    void ServeFromMemory(const QString& localPath, const QByteArray& page);
+    QUrl MemoryPageUrl() const;
+
 private:
+    static constexpr const char* kMemoryPageQuery = "typed";
+
     std::function<QStringList()> allowedFolders_;
+    QString memoryPath_;
+    QByteArray memoryPage_;
+    int memorySerial_ = 0;
 };
 
 // Offline mode: while it is on, every request that would leave the machine

@@ -6,19 +6,24 @@
 
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
+#include "gui/PhraseBox.h"
+#include "shell/GameSpeller.h"
+#include "shell/LivePage.h"
+#include "shell/TeamWordList.h"
 #include "gui/StoredText.h"
+#include "gui/SuggestionsPane.h"
 #include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -46,7 +51,8 @@ TForm2::TForm2(TForm1& mainWindow)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Edit Phrase"));
-    resize(620, 170);
+    // Wide enough for a run of 250 bytes in three lines of the box.
+    resize(PhraseEditorSize(QSize(820, 340)));
 
     panel1_ = Named(new QFrame(this), "Panel1");
     panel1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -67,7 +73,7 @@ TForm2::TForm2(TForm1& mainWindow)
     label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label4_->setTextFormat(Qt::PlainText);
     label5_ = Named(new QLabel(QStringLiteral("Preview"), this), "Label5");
-    edit_ = Named(new QLineEdit(this), "Edit");
+    edit_ = Named(new PhraseBox(this), "Edit");
     button1_ = Named(new QPushButton(QStringLiteral("&Apply"), this), "Button1");
     checkBox1_ = Named(new QCheckBox(QStringLiteral("&Only this phrase"), this), "CheckBox1");
     label1_ = Named(new QLabel(QStringLiteral("Length :"), this), "Label1");
@@ -93,21 +99,32 @@ TForm2::TForm2(TForm1& mainWindow)
                                              "unless \"Only this phrase\" is ticked"));
     for (QPushButton* button : {button1_, cancelButton_, fitButton_}) button->setAutoDefault(false);
     keys_ = new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
-                   {&main_, edit_, [this] { ApplyClick(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
+                   {&main_, edit_, [this] { ApplyClick(); }, [this] { CancelClick(); }, [this] { CancelClick(); },
                     [this] { Refresh(); }});
+    // A box ticked by its Alt letter gives the keyboard back to the text.
+    for (QCheckBox* box : {checkBox1_, fitTypedText_}) box->installEventFilter(this);
+    livePage_ = new QTimer(this);
+    livePage_->setSingleShot(true);
+    livePage_->setInterval(kLivePageDelayMilliseconds);
+    connect(livePage_, &QTimer::timeout, this, &TForm2::ShowLivePage);
+    connect(edit_, &PhraseBox::MenuAsked, this, &TForm2::ShowBoxMenu);
 
     auto* layout = new QVBoxLayout(this);
     auto* originalRow = new QHBoxLayout;
     originalRow->addWidget(originalCaption_);
     originalRow->addWidget(original_, 1);
     layout->addLayout(originalRow);
+    suggestions_ = new SuggestionsPane(main_.State(), this);
+    layout->addWidget(suggestions_);
     layout->addWidget(label5_);
     layout->addWidget(panel1_);
+    // The address and the speaker's tag stand above the box, which takes the
+    // whole width and wraps the run over its lines.
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(addrlabel_);
     nameRow->addWidget(label4_, 1);
-    nameRow->addWidget(edit_, 3);
     layout->addLayout(nameRow);
+    layout->addWidget(edit_, 1);
     auto* readableRow = new QHBoxLayout;
     readableRow->addWidget(new QLabel(QStringLiteral("Page reads:")));
     readableRow->addWidget(readable_, 1);
@@ -129,18 +146,28 @@ TForm2::TForm2(TForm1& mainWindow)
     progressRow->addWidget(label3_);
     progressRow->addWidget(filelable_, 1);
     layout->addLayout(progressRow);
-    // The rows keep together at the top when the dialog is taller than they need.
-    layout->addStretch(1);
 
-    connect(edit_, &QLineEdit::textChanged, this, &TForm2::EditChange);
+    connect(edit_, &PhraseBox::TextChanged, this, &TForm2::EditChange);
     connect(button1_, &QPushButton::clicked, this, &TForm2::ApplyClick);
     connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        model_.Cancel();
+        CancelClick();
         Refresh();
     });
-    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) { model_.SetOnlyThisPhrase(checked); });
+    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool checked) {
+        model_.SetOnlyThisPhrase(checked);
+        livePage_->start();
+    });
     connect(fitButton_, &QPushButton::clicked, this, &TForm2::FitButtonClick);
     connect(fitTypedText_, &QCheckBox::toggled, this, &TForm2::FitTypedTextClick);
+    connect(suggestions_, &SuggestionsPane::Chosen, this, [this](const QString& typed) {
+        if (storedBytes_) {
+            model_.SetTypedText(typed.toStdString());
+            Refresh();
+        } else {
+            edit_->setText(typed);
+        }
+        edit_->setFocus();
+    });
     Refresh();
 }
 
@@ -152,6 +179,8 @@ void TForm2::Open(int index)
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     otherScripts_.Count(main_.State(), model_.oldPhrase(), static_cast<std::uint32_t>(index + 1));
     sameTextLine_->setText(otherScripts_.Note());
+    PrepareSpeller();
+    suggestions_->ShowFor(static_cast<std::uint32_t>(index + 1), model_.fields().original.text);
     Refresh();
     CentreOn(this, &main_);
     show();
@@ -166,8 +195,18 @@ void TForm2::ApplyClick()
 {
     if (!model_.fields().applyEnabled) return;
     if (!otherScripts_.AllowsApply(this, main_.Prompts(), model_.fields().onlyThisPhrase)) return;
+    livePage_->stop();
     model_.Apply();
     Refresh();
+}
+
+// "Cancel" (the button, Escape, a close from outside): nothing is written,
+// and the preview shows the page file again instead of the live page.
+void TForm2::CancelClick()
+{
+    livePage_->stop();
+    model_.Cancel();
+    if (!model_.fields().visible) main_.PutBackScriptPage();
 }
 
 void TForm2::EditChange(const QString& text)
@@ -175,6 +214,7 @@ void TForm2::EditChange(const QString& text)
     PassEditedText(main_.CommandShell(), storedBytes_, text, "Edit Phrase", model_, &PhraseEditor::SetText,
                    &PhraseEditor::SetTypedText);
     Refresh();
+    livePage_->start();
 }
 
 // Ctrl+L anywhere in the dialog: the edit box and the buttons pass the key on.
@@ -186,6 +226,24 @@ void TForm2::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    SetPhraseEditorSize(size());
+    QDialog::hideEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && (watched == checkBox1_ || watched == fitTypedText_)) {
+        // The box takes the focus as its letter toggles it; once it has, the
+        // focus goes back to the text, so the next blank typed is a blank.
+        QTimer::singleShot(0, edit_, [box = edit_] {
+            if (box->isEnabled()) box->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm2::FitButtonClick()
@@ -236,7 +294,7 @@ void TForm2::Refresh()
 namespace {
 
 // Puts `text` in the box unless it already reads so, keeping the cursor.
-void SetBoxText(QLineEdit* box, const QString& text)
+void SetBoxText(PhraseBox* box, const QString& text)
 {
     if (box->text() == text) return;
     const QSignalBlocker blocker(box);
@@ -261,6 +319,7 @@ void TForm2::RefreshReadable()
     const PhraseEditorFields& fields = model_.fields();
     SetBoxText(edit_, QString::fromStdString(fields.typedText));
     UnderlineUnshowable();
+    UnderlineMisspelt();
     const QString note = QString::fromStdString(fields.originalNote);
     original_->setText(note.isEmpty() ? QString::fromStdString(fields.original.speaker + fields.original.text) : note);
     original_->setCursorPosition(0);
@@ -278,23 +337,110 @@ void TForm2::RefreshReadable()
     }
 }
 
-// The places that will not show as typed get a red wavy underline in the
-// edit box. A line edit draws formats only from an input method's event, so
-// the marks are sent as one, with no text to commit.
+// The places that will not show as typed are underlined in the edit box.
 void TForm2::UnderlineUnshowable()
 {
-    QTextCharFormat mark;
-    mark.setFontUnderline(true);
-    mark.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    mark.setUnderlineColor(Qt::red);
-    QList<QInputMethodEvent::Attribute> attributes;
-    const int cursor = edit_->cursorPosition();
+    std::vector<PhraseBox::Mark> marks;
     for (const TypedRange& range : model_.fields().warning.ranges) {
-        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, static_cast<int>(range.first) - cursor,
-                                                   static_cast<int>(range.count), mark);
+        marks.push_back({static_cast<int>(range.first), static_cast<int>(range.count)});
     }
-    QInputMethodEvent event(QString(), attributes);
-    QCoreApplication::sendEvent(edit_, &event);
+    edit_->SetUnshowableMarks(marks);
+}
+
+// The game's speller is loaded once for each game folder (the dictionary
+// takes a moment to read). Without a dictionary nothing is underlined.
+void TForm2::PrepareSpeller()
+{
+    const std::filesystem::path folder = main_.State().workDir;
+    if (spelling_ && spellerFolder_ == folder) return;
+    spelling_.reset();
+    speller_.reset();
+    spellerFolder_ = folder;
+    try {
+        speller_ = MakeGameSpeller(folder);
+        spelling_ = std::make_unique<TypedSpelling>(*speller_);
+    } catch (const Error&) {
+        speller_.reset();  // no dictionary on this machine: the text goes unmarked
+    }
+}
+
+void TForm2::UnderlineMisspelt()
+{
+    std::vector<PhraseBox::Mark> marks;
+    if (spelling_ && !storedBytes_) {
+        for (const TypedWord& word : spelling_->Misspelt(edit_->text().toStdString())) {
+            marks.push_back({static_cast<int>(word.first), static_cast<int>(word.count)});
+        }
+    }
+    edit_->SetMisspeltMarks(marks);
+}
+
+// The box's menu (a right click, the menu key, Shift+F10): on a misspelt
+// word the speller's suggestions and "Add to dictionary" first, then the
+// box's own editing commands.
+void TForm2::ShowBoxMenu(int position, const QPoint& globalPoint)
+{
+    auto* menu = edit_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("EditMenu"));
+    const PhraseBox::Mark word = edit_->MisspeltWordAt(position);
+    if (spelling_ && word.count > 0 && edit_->isEnabled()) {
+        const QString misspelt = edit_->text().mid(word.first, word.count);
+        QAction* first = menu->actions().value(0);
+        const std::vector<std::string> suggestions = spelling_->Suggestions(misspelt.toStdString());
+        constexpr std::size_t kShownSuggestions = 8;
+        for (std::size_t at = 0; at < suggestions.size() && at < kShownSuggestions; ++at) {
+            const QString suggestion = QString::fromStdString(suggestions[at]);
+            auto* action = new QAction(suggestion, menu);
+            connect(action, &QAction::triggered, this,
+                    [this, word, suggestion] { ReplaceWord(word.first, word.count, suggestion); });
+            menu->insertAction(first, action);
+        }
+        if (suggestions.empty()) {
+            auto* none = new QAction(QStringLiteral("(no suggestions)"), menu);
+            none->setEnabled(false);
+            menu->insertAction(first, none);
+        }
+        auto* add = new QAction(QStringLiteral("Add to dictionary"), menu);
+        add->setObjectName(QStringLiteral("AddToDictionary"));
+        connect(add, &QAction::triggered, this, [this, misspelt] { AddToDictionary(misspelt); });
+        menu->insertAction(first, add);
+        menu->insertSeparator(first);
+    }
+    menu->popup(globalPoint);
+    // The first entry is the keyboard's, so Enter takes the best suggestion.
+    if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
+}
+
+void TForm2::ReplaceWord(int first, int count, const QString& word)
+{
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(first);
+    cursor.setPosition(first + count, QTextCursor::KeepAnchor);
+    cursor.insertText(word);
+    edit_->setTextCursor(cursor);
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::AddToDictionary(const QString& word)
+{
+    const std::string added = word.toStdString();
+    AddToTeamWordList(main_.State(), main_.CommandShell(), added);
+    main_.ShowNextChanges();
+    // Known from now on even when the list could not take it: it was the
+    // translator's choice.
+    if (spelling_) spelling_->Accept(added);
+    UnderlineMisspelt();
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::ShowLivePage()
+{
+    const PhraseEditorFields& fields = model_.fields();
+    if (!fields.visible || !fields.editEnabled || fields.editText.empty()) return;
+    const Bytes page = PageAfterChange(main_.State(), model_.selected(), model_.oldPhrase(), model_.newPhrase(),
+                                       fields.onlyThisPhrase);
+    main_.ShowLivePage(page, model_.selected().address);
 }
 
 void TForm2::DialogClosed()

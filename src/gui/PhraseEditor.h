@@ -4,7 +4,13 @@
 #include "shell/DialogView.h"
 #include "shell/PhraseEditor.h"
 
+#include "text/Speller.h"
+#include "text/TypedSpelling.h"
+
 #include <QDialog>
+
+#include <filesystem>
+#include <memory>
 
 class QCheckBox;
 class QKeyEvent;
@@ -12,12 +18,15 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace orvane::gui {
 
 class DialogKeys;
+class PhraseBox;
 
 class TForm1;
+class SuggestionsPane;
 
 // The phrase editor (TForm2, "Edit Phrase"): a view on the core's phrase
 // editor. By default it is readable: the original line above (read-only,
@@ -32,6 +41,9 @@ class TForm2 : public QDialog, public DialogView {
 public:
     explicit TForm2(TForm1& mainWindow);
 
+    // The live page follows the typing once the keys have rested this long.
+    static constexpr int kLivePageDelayMilliseconds = 250;
+
     // Opens on line `index` of the phrase list.
     void Open(int index);
 
@@ -43,9 +55,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyClick();
+    void CancelClick();
     void EditChange(const QString& text);
     void FitButtonClick();
     void FitTypedTextClick(bool checked);
@@ -53,6 +68,16 @@ private:
     void RefreshReadable();
     void RefreshStoredBytes();
     void UnderlineUnshowable();
+    // Spelling: the game's speller, made once per game folder; the misspelt
+    // words of the typed text underlined; their menu.
+    void PrepareSpeller();
+    void UnderlineMisspelt();
+    void ShowBoxMenu(int position, const QPoint& globalPoint);
+    void ReplaceWord(int first, int count, const QString& word);
+    void AddToDictionary(const QString& word);
+    // The live page: the script's page with the phrase as typed, a moment
+    // after the keys rest.
+    void ShowLivePage();
 
     TForm1& main_;
     DialogKeys* keys_ = nullptr;
@@ -63,7 +88,7 @@ private:
     QLabel* addrlabel_;
     QLabel* label4_;
     QLabel* label5_;
-    QLineEdit* edit_;
+    PhraseBox* edit_;
     QLineEdit* readable_;
     QPushButton* button1_;
     QCheckBox* checkBox1_;
@@ -82,6 +107,12 @@ private:
     QCheckBox* fitTypedText_;
     QLabel* sameTextLine_;  // "also in 819 places in 168 scripts"
     OtherScriptsConfirmation otherScripts_;
+
+    std::unique_ptr<Speller> speller_;
+    std::unique_ptr<TypedSpelling> spelling_;
+    std::filesystem::path spellerFolder_;  // the game folder the speller was made for
+    QTimer* livePage_;
+    SuggestionsPane* suggestions_;  // the translation memory's, under the original
 };
 
 }  // namespace orvane::gui

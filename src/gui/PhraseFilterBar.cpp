@@ -1,7 +1,10 @@
 #include "gui/PhraseFilterBar.h"
 
+#include "text/TranslationStats.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -30,7 +33,11 @@ PhraseFilterBar::PhraseFilterBar(QWidget* parent) : QWidget(parent)
     status_->setObjectName(QStringLiteral("FilterStatus"));
     status_->addItems({QStringLiteral("All"), QStringLiteral("Untranslated"), QStringLiteral("Mixed"),
                        QStringLiteral("Translated")});
+    hits_ = new QLabel;
+    hits_->setObjectName(QStringLiteral("FilterHits"));
+    hits_->setToolTip(QStringLiteral("The phrases the filter shows, of all the script's phrases"));
     row->addWidget(pattern_, 1);
+    row->addWidget(hits_);
     row->addWidget(status_);
 
     debounce_ = new QTimer(this);
@@ -67,6 +74,13 @@ void PhraseFilterBar::Clear()
     }
     debounce_->stop();
     emit Changed();
+}
+
+void PhraseFilterBar::ShowHits(std::size_t shown, std::size_t total)
+{
+    hits_->setText(IsEmpty() ? QString()
+                             : QStringLiteral("%1 of %2").arg(QString::fromStdString(WithThousandsSeparators(shown)),
+                                                              QString::fromStdString(WithThousandsSeparators(total))));
 }
 
 void PhraseFilterBar::FocusPattern()

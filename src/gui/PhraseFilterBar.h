@@ -4,10 +4,12 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTimer;
 
@@ -31,6 +33,8 @@ public:
     // Empties the pattern and shows every status, telling at once.
     void Clear();
     void FocusPattern();
+    // "37 of 412" beside the pattern while a filter is set; nothing without one.
+    void ShowHits(std::size_t shown, std::size_t total);
 
 signals:
     void Changed();
@@ -38,6 +42,7 @@ signals:
 private:
     QLineEdit* pattern_;
     QComboBox* status_;
+    QLabel* hits_;
     QTimer* debounce_;
 };
 

@@ -62,7 +62,8 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
     // An off-the-record profile: no cache, cookies or history on disk, and a
     // quick start.
     profile_ = new QWebEngineProfile(this);
-    profile_->installUrlSchemeHandler(kPageScheme, new PageSchemeHandler(std::move(allowedFolders), profile_));
+    scheme_ = new PageSchemeHandler(std::move(allowedFolders), profile_);
+    profile_->installUrlSchemeHandler(kPageScheme, scheme_);
     interceptor_ = new OfflineInterceptor(profile_);
     profile_->setUrlRequestInterceptor(interceptor_);
 
@@ -77,6 +78,10 @@ PreviewBrowser::PreviewBrowser(std::function<QStringList()> allowedFolders, QWid
     page_ = new PreviewPage(profile_, this);
     setPage(page_);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (!findAfterLoad_.isEmpty()) {
+            findText(findAfterLoad_);
+            findAfterLoad_.clear();
+        }
         if (webAddress_.isEmpty()) return;
         const QUrl failed = ok ? QUrl() : webAddress_;
         webAddress_.clear();
@@ -94,6 +99,14 @@ void PreviewBrowser::ShowLocal(const QString& path)
 {
     webAddress_.clear();
     setUrl(PageUrl(path));
+}
+
+void PreviewBrowser::ShowPageBytes(const QByteArray& page, const QString& pageFile, const QString& findAfterLoad)
+{
+    webAddress_.clear();
+    findAfterLoad_ = findAfterLoad;
+    scheme_->ServeFromMemory(pageFile, page);
+    setUrl(scheme_->MemoryPageUrl());
 }
 
 void PreviewBrowser::ShowWebAddress(const QString& address)

@@ -11,6 +11,7 @@ class QWebEngineProfile;
 namespace orvane::gui {
 
 class OfflineInterceptor;
+class PageSchemeHandler;
 
 // Whether the preview follows a navigation of this kind: a link the user
 // clicks, a load the tool asks for, back, forward and reload; never one the
@@ -31,6 +32,10 @@ public:
 
     // Navigates to a local file or folder.
     void ShowLocal(const QString& path);
+    // Shows `page`, a script page made in memory, as though it were the page
+    // file `pageFile`; once it is laid out, `findAfterLoad` (when not empty)
+    // is found in it, which scrolls to it.
+    void ShowPageBytes(const QByteArray& page, const QString& pageFile, const QString& findAfterLoad);
     // Navigates to a web address.
     void ShowWebAddress(const QString& address);
     void SetOffline(bool offline);
@@ -43,8 +48,10 @@ private:
 private:
     QWebEngineProfile* profile_ = nullptr;
     OfflineInterceptor* interceptor_ = nullptr;
+    PageSchemeHandler* scheme_ = nullptr;
     QWebEnginePage* page_ = nullptr;
     QUrl webAddress_;  // the web address asked for, until its load ends
+    QString findAfterLoad_;
 };
 
 }  // namespace orvane::gui

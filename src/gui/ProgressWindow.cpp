@@ -34,17 +34,26 @@ TForm3::TForm3(QWidget* mainWindow)
     // A thin bar under the step line: how far the batch has come.
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
-    bar_->setGeometry(20, 58, 355, 12);
+    // Thin enough to stay clear of the OK button below it.
+    bar_->setGeometry(20, 58, 355, 4);
     bar_->setTextVisible(false);
     bar_->setAlignment(Qt::AlignCenter);
     bar_->setStyleSheet(QStringLiteral("QProgressBar { font-size: 10px; }"));
     bar_->hide();
+    // What the batch wrote, left of the OK button (the bar is too thin for it).
+    filesWritten_ = new QLabel(this);
+    filesWritten_->setObjectName(QStringLiteral("FilesWritten"));
+    filesWritten_->setGeometry(4, 66, 150, 21);
+    filesWritten_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    filesWritten_->hide();
 
     button1_ = new QPushButton(QStringLiteral("&OK"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(160, 64, 75, 25);
     button1_->setCursor(Qt::PointingHandCursor);
     button1_->setAutoDefault(false);
+    // Enter closes the window as the button does once it shows.
+    button1_->setDefault(true);
     button1_->hide();
     connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
 }
@@ -71,15 +80,18 @@ void TForm3::BeginBatch(std::size_t steps)
     bar_->setValue(0);
     bar_->setTextVisible(false);
     bar_->show();
+    filesWritten_->hide();
 }
 
 void TForm3::ShowFilesWritten(std::size_t files)
 {
     bar_->setValue(bar_->maximum());
-    bar_->setFormat(files == 1 ? QStringLiteral("1 file written") : QStringLiteral("%1 files written").arg(files));
-    bar_->setTextVisible(true);
     bar_->show();
     bar_->repaint();
+    filesWritten_->setText(files == 1 ? QStringLiteral("1 file written")
+                                      : QStringLiteral("%1 files written").arg(files));
+    filesWritten_->show();
+    filesWritten_->repaint();
 }
 
 void TForm3::SetStepLine(const QString& text)
@@ -91,15 +103,22 @@ void TForm3::SetStepLine(const QString& text)
     label1_->repaint();
 }
 
+// The batch has ended: the keyboard goes to OK, so that Enter, Space or
+// Escape closes the window without the mouse.
 void TForm3::ShowOk()
 {
     button1_->show();
+    raise();
+    activateWindow();
+    button1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm3::Button1Click()
 {
     hide();
-    if (mainWindow_ != nullptr) mainWindow_->setEnabled(true);
+    if (mainWindow_ == nullptr) return;
+    mainWindow_->setEnabled(true);
+    mainWindow_->activateWindow();
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event)

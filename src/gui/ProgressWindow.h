@@ -43,6 +43,7 @@ private:
     QLabel* label1_;
     QPushButton* button1_;
     QProgressBar* bar_;
+    QLabel* filesWritten_;
 };
 
 }  // namespace orvane::gui

@@ -2,9 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "gui/ExchangeSettings.h"
 #include "gui/MainWindow.h"
 #include "gui/UserPrompts.h"
 #include "gui/ViewSettings.h"
+#include "shell/ExportFiles.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ScriptView.h"
 #include "exchange/Formats.h"
@@ -58,13 +60,30 @@ void ExportTranslations1Click(TForm1& window, const MainMenuItem&)
     const std::filesystem::path file = WithKnownExtension(chosen.toStdString());
     try {
         const std::vector<ExportedFile> exported =
-            orvane::ExportTranslations(window.State().workDir, *FindExchangeFormat(file.string()), {}, false);
-        WriteWholeFile(file, AsBytes(exported.front().text));
+            ExportToFiles(window.State(), window.CommandShell(), *FindExchangeFormat(file.string()), {},
+                          ExportOptionsFromSettings(), {file, std::nullopt});
         window.CommandShell().ShowMessage(std::to_string(exported.front().entries) + " entries exported to " +
                                           file.filename().string());
     } catch (const Error& error) {
         window.CommandShell().ReportError(error);
     }
+}
+
+void TranslationTeam1Click(TForm1& window, const MainMenuItem&)
+{
+    UserPrompts& prompts = window.Prompts();
+    const std::optional<QString> translator =
+        prompts.AskText(&window, QStringLiteral("Translation team"),
+                        QStringLiteral("Translator (Last-Translator), as Name <mail>; empty for the account's name:"),
+                        QString::fromStdString(TranslatorSetting()));
+    if (!translator) return;
+    const std::optional<QString> team =
+        prompts.AskText(&window, QStringLiteral("Translation team"),
+                        QStringLiteral("Team (Language-Team); empty for the game folder's name:"),
+                        QString::fromStdString(TeamSetting()));
+    if (!team) return;
+    SetTranslatorSetting(translator->toStdString());
+    SetTeamSetting(team->toStdString());
 }
 
 void ImportTranslations1Click(TForm1& window, const MainMenuItem&)

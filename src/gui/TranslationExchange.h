@@ -10,8 +10,13 @@ namespace orvane::gui {
 class TForm1;
 
 // File > "Export translations…": the text runs of every script, against the
-// kept original, into one PO, XLIFF or CSV file (by the extension chosen).
+// kept original, into one PO, XLIFF or CSV file (by the extension chosen),
+// its header naming the translator and team of the settings.
 void ExportTranslations1Click(TForm1& window, const MainMenuItem& item);
+
+// File > "Translation team…": asks for the translator and the team the
+// exported files name, and remembers them (gui/ExchangeSettings.h).
+void TranslationTeam1Click(TForm1& window, const MainMenuItem& item);
 
 // File > "Import translations…": the translations of one exchange file,
 // judged first and shown as a preview (what changes, what is refused), then

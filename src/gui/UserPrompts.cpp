@@ -3,16 +3,25 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace orvane::gui {
 
+// A box is parented to the window it speaks for, so that the window
+// manager keeps it above that window (an editor stays on top of the others),
+// and the keyboard goes back to the control that had it before.
 void DialogPrompts::ShowMessage(QWidget* parent, const QString& text)
 {
+    const QPointer<QWidget> focus = parent != nullptr ? parent->window()->focusWidget() : nullptr;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), text, QMessageBox::Ok, parent);
     box.exec();
+    GiveFocusBack(parent, focus);
 }
 
 namespace {
@@ -26,6 +35,14 @@ QString QtFilter(const QString& filter)
 }
 
 }  // namespace
+
+void GiveFocusBack(QWidget* parent, QWidget* focus)
+{
+    if (parent == nullptr || !parent->isVisible()) return;
+    parent->window()->raise();
+    parent->window()->activateWindow();
+    if (focus != nullptr && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
+}
 
 QString DialogPrompts::ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory)
 {
@@ -51,7 +68,20 @@ bool DialogPrompts::Confirm(QWidget* parent, const QString& title, const QString
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     dialog.resize(720, 420);
-    return dialog.exec() == QDialog::Accepted;
+    const QPointer<QWidget> focus = parent != nullptr ? parent->window()->focusWidget() : nullptr;
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    GiveFocusBack(parent, focus);
+    return ok;
+}
+
+std::optional<QString> DialogPrompts::AskText(QWidget* parent, const QString& title, const QString& label,
+                                              const QString& initial)
+{
+    bool given = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &given);
+    if (!given) return std::nullopt;
+    return text;
 }
 
 }  // namespace orvane::gui

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace orvane::gui {
@@ -29,7 +31,18 @@ public:
     // A box that lists `text` under a question, with OK and Cancel; true for
     // OK. A prompt without one cancels.
     virtual bool Confirm(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) { return false; }
+    // A one-line text box under `label`, holding `initial`; the text given,
+    // or nothing when the user cancelled (as a prompt without one does).
+    virtual std::optional<QString> AskText(QWidget* /*parent*/, const QString& /*title*/, const QString& /*label*/,
+                                           const QString& /*initial*/)
+    {
+        return std::nullopt;
+    }
 };
+
+// After a box has closed: `parent`'s window is brought back to the front and
+// `focus` (the control that had the keyboard before the box) gets it again.
+void GiveFocusBack(QWidget* parent, QWidget* focus);
 
 // The prompts of the desktop tool: QMessageBox and QFileDialog.
 class DialogPrompts : public UserPrompts {
@@ -38,6 +51,8 @@ public:
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     QString ChooseFileToSave(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
 };
 
 }  // namespace orvane::gui

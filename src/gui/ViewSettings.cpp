@@ -1,6 +1,7 @@
 #include "gui/ViewSettings.h"
 
 #include <QSettings>
+#include <QSize>
 
 namespace orvane::gui {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr const char* kStoredBytesKey = "view/showStoredBytes";
 constexpr const char* kFitTypedTextKey = "phraseEditor/fitTypedText";
 constexpr const char* kAskOtherScriptsKey = "phraseEditor/askBeforeChangingOtherScripts";
+constexpr const char* kPhraseEditorSizeKey = "phraseEditor/size";
 
 QSettings Store()
 {
@@ -32,5 +34,13 @@ bool FitTypedTextChosen() { return Read(kFitTypedTextKey); }
 void SetFitTypedTextChosen(bool chosen) { Write(kFitTypedTextKey, chosen); }
 bool AskBeforeChangingOtherScripts() { return Read(kAskOtherScriptsKey, true); }
 void SetAskBeforeChangingOtherScripts(bool ask) { Write(kAskOtherScriptsKey, ask); }
+
+QSize PhraseEditorSize(QSize unset)
+{
+    const QSize size = Store().value(QString::fromLatin1(kPhraseEditorSizeKey), unset).toSize();
+    return size.isValid() ? size : unset;
+}
+
+void SetPhraseEditorSize(QSize size) { Store().setValue(QString::fromLatin1(kPhraseEditorSizeKey), size); }
 
 }  // namespace orvane::gui

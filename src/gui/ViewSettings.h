@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 namespace orvane::gui {
 
 // The view choices the desktop tool remembers from one run to the next, in
@@ -19,5 +21,9 @@ void SetFitTypedTextChosen(bool chosen);
 // an Apply that changes the same text in other scripts (on by default).
 bool AskBeforeChangingOtherScripts();
 void SetAskBeforeChangingOtherScripts(bool ask);
+
+// The phrase editor's size as the user last left it; `unset` before that.
+QSize PhraseEditorSize(QSize unset);
+void SetPhraseEditorSize(QSize size);
 
 }  // namespace orvane::gui

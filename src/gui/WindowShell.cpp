@@ -11,12 +11,12 @@ WindowShell::WindowShell(TForm1& mainWindow, UserPrompts& prompts) : main_(mainW
 
 void WindowShell::ShowMessage(const std::string& text)
 {
-    prompts_.ShowMessage(&main_, QString::fromStdString(text));
+    prompts_.ShowMessage(main_.FrontWindow(), QString::fromStdString(text));
 }
 
 void WindowShell::ReportError(const Error& error)
 {
-    prompts_.ShowMessage(&main_, QString::fromStdString(error.what()));
+    prompts_.ShowMessage(main_.FrontWindow(), QString::fromStdString(error.what()));
 }
 
 void WindowShell::ShowProgressWindow()

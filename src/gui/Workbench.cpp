@@ -190,12 +190,15 @@ void Workbench::ApplyFilter()
     const RunMatcher matcher(filter_->Pattern(), filter_->Status());
     const bool everything = filter_->IsEmpty();
     list->setUpdatesEnabled(false);
+    std::size_t hits = 0;
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const bool shown = everything || (static_cast<std::size_t>(row) < listed_.size() &&
                                           matcher.Matches(listed_[static_cast<std::size_t>(row)]));
         list->topLevelItem(row)->setHidden(!shown);
+        if (shown) ++hits;
     }
     list->setUpdatesEnabled(true);
+    filter_->ShowHits(hits, static_cast<std::size_t>(list->topLevelItemCount()));
 }
 
 void Workbench::FocusFilter()
@@ -221,13 +224,8 @@ bool Workbench::OpenRun(const std::string& script, std::uint32_t line)
     const int row = static_cast<int>(found - names.begin());
     window_.FileListWidget()->setCurrentRow(row);
     window_.FileListBox1Click(row);
-    QTreeWidget* list = window_.PhraseListBox();
-    QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(line) - 1);
-    if (item == nullptr) return false;
-    if (item->isHidden()) filter_->Clear();
-    list->setCurrentItem(item);
-    list->scrollToItem(item);
-    list->setFocus(Qt::OtherFocusReason);
+    if (!window_.SelectPhraseLine(static_cast<int>(line))) return false;
+    window_.PhraseListBox()->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

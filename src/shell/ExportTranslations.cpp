@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <map>
 #include <system_error>
 
 namespace orvane {
@@ -46,14 +47,42 @@ std::string PoDateOfIso(const std::string& iso)
     return iso.substr(0, 10) + " " + iso.substr(11, 5) + "+0000";
 }
 
-// The time of the folder's last change still done, or nothing.
-std::optional<std::time_t> LastChangeTime(const std::filesystem::path& workDir)
-{
-    std::optional<std::time_t> last;
-    for (const HistoryEntry& entry : ReadHistory(workDir)) {
-        if (entry.state == ChangeState::Done) last = static_cast<std::time_t>(entry.change.time);
+// When the folder's changes still done were made: the last of all, the last
+// that wrote each script, and the last rename (which is what changes the
+// speakers' names).
+class ChangeTimes {
+public:
+    explicit ChangeTimes(const std::filesystem::path& workDir)
+    {
+        for (const HistoryEntry& entry : ReadHistory(workDir)) {
+            if (entry.state != ChangeState::Done) continue;
+            const auto time = static_cast<std::time_t>(entry.change.time);
+            last_ = time;
+            if (entry.change.command == "rename") lastRename_ = time;
+            for (const FileChange& file : entry.change.files) byFile_[file.name] = time;
+        }
     }
-    return last;
+
+    std::optional<std::time_t> Last() const { return last_; }
+    std::optional<std::time_t> LastRename() const { return lastRename_; }
+
+    std::optional<std::time_t> LastOf(const std::string& script) const
+    {
+        const auto found = byFile_.find(script);
+        return found == byFile_.end() ? std::nullopt : std::optional<std::time_t>(found->second);
+    }
+
+private:
+    std::optional<std::time_t> last_;
+    std::optional<std::time_t> lastRename_;
+    std::map<std::string, std::time_t> byFile_;
+};
+
+// The file's PO-Revision-Date: when what it holds last changed, else when the
+// original was kept.
+void DateRevision(ExchangeFileHeader& header, const std::optional<std::time_t>& changed)
+{
+    header.revised = changed ? PoDate(*changed) : header.created;
 }
 
 std::string GameFolderName(const std::filesystem::path& workDir)
@@ -65,7 +94,7 @@ std::string GameFolderName(const std::filesystem::path& workDir)
 }
 
 ExchangeFileHeader HeaderFor(const std::filesystem::path& workDir, const OriginalGame& original,
-                             const ExportOptions& options)
+                             const ExportOptions& options, const ChangeTimes& changes)
 {
     ExchangeFileHeader header;
     header.project = GameFolderName(workDir);
@@ -73,8 +102,7 @@ ExchangeFileHeader HeaderFor(const std::filesystem::path& workDir, const Origina
     header.team = options.team.empty() ? header.project : options.team;
     header.translator = options.translator.empty() ? AccountName() : options.translator;
     header.created = PoDateOfIso(original.source().capturedAt);
-    const std::optional<std::time_t> changed = LastChangeTime(workDir);
-    header.revised = changed ? PoDate(*changed) : header.created;
+    DateRevision(header, changes.Last());
     header.sourceAsTarget = options.sourceAsTarget;
     return header;
 }
@@ -89,8 +117,10 @@ void AppendFolder(std::vector<ExportedFile>& exported, const std::string& folder
     exported.push_back({folder + "/" + header.language + extension, format.writeWith(entries, header),
                         entries.size()});
     if (extension != ".po") return;
+    // A template changes only with the original: its texts are the sources.
     ExchangeFileHeader templateHeader = header;
     templateHeader.isTemplate = true;
+    templateHeader.revised = templateHeader.created;
     exported.push_back({folder + "/" + templateStem + ".pot", format.writeWith(entries, templateHeader), 0});
 }
 
@@ -130,7 +160,8 @@ std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDi
         throw InputError(options.language, "is not a language code (as ru, uk or pt_BR)");
     }
     const OriginalGame original = KeptOriginal(workDir, "so no run can be told translated or not");
-    const ExchangeFileHeader header = HeaderFor(workDir, original, options);
+    const ChangeTimes changes(workDir);
+    ExchangeFileHeader header = HeaderFor(workDir, original, options, changes);
     if (!options.split) {
         const std::vector<ExchangeEntry> entries = CollectExchangeEntries(workDir, scripts);
         return {{"", format.writeWith(entries, header), entries.size()}};
@@ -144,10 +175,12 @@ std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDi
         std::vector<ExchangeEntry> entries;
         AppendPhraseEntries(script, entries);
         if (entries.empty()) continue;
+        DateRevision(header, changes.LastOf(name));
         AppendFolder(exported, name, std::filesystem::path(name).stem().string(), entries, format, header);
     }
     const std::vector<ExchangeEntry> names = speakers.Entries();
     if (!names.empty()) {
+        DateRevision(header, changes.LastRename());
         std::vector<ExportedFile> speakerFiles;
         AppendFolder(speakerFiles, kSpeakersFolder, kSpeakersFolder, names, format, header);
         exported.insert(exported.begin(), speakerFiles.begin(), speakerFiles.end());

@@ -33,9 +33,11 @@ namespace orvane {
 // translate gets no folder.
 //
 // The PO header names the game folder (Project-Id-Version), the capture of
-// the original (POT-Creation-Date) and the folder's last change in its
-// history (PO-Revision-Date), so that a folder that has not changed exports
-// the same bytes again.
+// the original (POT-Creation-Date) and the last change of what the file
+// holds in the folder's history (PO-Revision-Date): of any script for the
+// one file, of its script for a split file, the last rename for the
+// speakers' file. So a folder that has not changed exports the same bytes
+// again, and after an import only the files of the scripts it changed differ.
 struct ExportedFile {
     std::string name;  // the path in the split folder ("a01.scr/ru.po"); empty for the one file
     std::string text;

@@ -4,6 +4,7 @@
 #include "base/RegularFile.h"
 #include "base/Utf8.h"
 #include "shell/HunspellSpeller.h"
+#include "shell/TeamWordList.h"
 
 #include <condition_variable>
 #include <exception>
@@ -14,14 +15,6 @@ namespace orvane {
 namespace {
 
 constexpr std::size_t kMaxTeamWordsBytes = 1 << 20;
-
-std::string_view Trimmed(std::string_view line)
-{
-    const std::size_t begin = line.find_first_not_of(" \t\r");
-    if (begin == std::string_view::npos) return {};
-    const std::size_t end = line.find_last_not_of(" \t\r");
-    return line.substr(begin, end + 1 - begin);
-}
 
 bool IsUtf8(std::string_view text)
 {
@@ -43,20 +36,13 @@ std::unique_ptr<Speller> RussianSpellerWith(const std::vector<std::string>& word
 
 std::vector<std::string> ReadTeamWords(const std::filesystem::path& workDir)
 {
-    const std::filesystem::path file = workDir / kTeamWordsFileName;
+    const std::filesystem::path file = workDir / kTeamWordListName;
     const std::optional<OpenedFile> opened = OpenRegularFileIfPresent(file);
     if (!opened) return {};
     const Bytes bytes = ReadOpenedFile(*opened, file, kMaxTeamWordsBytes);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!IsUtf8(text)) throw InputError(file, "the team's word list is not UTF-8");
-    std::vector<std::string> words;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view word = Trimmed(text.substr(at, end - at));
-        if (!word.empty() && word.front() != '#') words.emplace_back(word);
-        at = end + 1;
-    }
-    return words;
+    return TeamWordsOf(bytes);
 }
 
 std::unique_ptr<Speller> MakeGameSpeller(const std::filesystem::path& workDir)

@@ -10,14 +10,8 @@
 
 namespace orvane {
 
-// The team's own words, which the dictionary lacks (the speakers' names,
-// the game's places): "spelling.dic" in the game folder, UTF-8, one word a
-// line. Blank lines and lines beginning with "#" are passed over; a CR
-// before a line's end and blanks around a word do not count.
-inline constexpr const char* kTeamWordsFileName = "spelling.dic";
-
-// The team's words of the game in `workDir`; none when the folder has no
-// "spelling.dic". A file that is not a regular file, is larger than a
+// The team's words of the game in `workDir` (shell/TeamWordList.h); none
+// when the folder has no "spelling.dic". A file that is not a regular file, is larger than a
 // megabyte or is not UTF-8 is refused with an InputError naming it.
 std::vector<std::string> ReadTeamWords(const std::filesystem::path& workDir);
 

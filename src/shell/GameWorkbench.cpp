@@ -1,6 +1,7 @@
 #include "shell/GameWorkbench.h"
 
 #include "shell/GameSpeller.h"
+#include "shell/GlossaryFile.h"
 
 #include "base/ParallelMap.h"
 
@@ -47,6 +48,11 @@ GameFindings CheckGameTranslation(const std::filesystem::path& workDir, CheckOpt
     }
     const GameRuns game = LoadGameRuns(workDir, RunTexts::Readable);
     options.withOriginal = game.withOriginal;
+    // The glossary's terms are looked for in the originals.
+    std::optional<GlossaryCheck> glossary;
+    if (options.glossary == nullptr && game.withOriginal && options.Wants(check::kGlossary)) {
+        options.glossary = &glossary.emplace(LoadGlossary(workDir));
+    }
     // The spellers load while the other checks run.
     std::optional<SpellersMadeAhead> ahead;
     if (make) {
@@ -62,6 +68,10 @@ GameCheck CheckGameWithoutSpelling(const std::filesystem::path& workDir, CheckOp
     options.withOriginal = check.game.withOriginal;
     check.options = options;
     options.skip.insert(std::string(check::kSpelling));
+    std::optional<GlossaryCheck> glossary;
+    if (options.glossary == nullptr && options.withOriginal && options.Wants(check::kGlossary)) {
+        options.glossary = &glossary.emplace(LoadGlossary(workDir));
+    }
     check.findings = CheckTranslation(check.game.runs, options);
     return check;
 }

@@ -86,6 +86,7 @@ public:
     // "Cancel": closes, nothing is written; does nothing while Cancel is disabled.
     void Cancel();
 
+    const PhraseEntry& selected() const { return selected_; }
     const Bytes& oldPhrase() const { return oldPhrase_; }
     const Bytes& newPhrase() const { return newPhrase_; }
     SizeChange sizeChange() const { return size_; }

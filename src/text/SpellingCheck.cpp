@@ -147,7 +147,7 @@ void AddOnce(std::vector<std::string>& problems, const std::string& verdict)
 std::vector<std::string_view> RussianWords(std::string_view typed)
 {
     std::vector<std::string_view> words;
-    for (const TypedWord& word : TypedWords(typed)) {
+    for (const WordOfText& word : WordsOfText(typed)) {
         if (word.cyrillic && !word.latin) words.push_back(word.text);
     }
     return words;

@@ -59,6 +59,7 @@ public:
             AddEach(check::kLength, LengthProblems(run, options_.maxCharacters, options_.withOriginal));
         }
         if (options_.unshowable && Wants(check::kUnshowable)) AddEach(check::kUnshowable, options_.unshowable(run));
+        if (options_.glossary && Wants(check::kGlossary)) AddEach(check::kGlossary, options_.glossary->Problems(run));
     }
 
 private:
@@ -181,6 +182,7 @@ std::string_view CheckDescription(std::string_view name)
         {check::kLength, "longer than --max-length, or than twice the original"},
         {check::kSpelling, "words neither the dictionary nor spelling.dic knows"},
         {check::kUnshowable, "text the page will not show as typed"},
+        {check::kGlossary, "a term of glossary.csv not as the glossary has it"},
     };
     const auto found = descriptions.find(name);
     return found == descriptions.end() ? std::string_view{} : found->second;

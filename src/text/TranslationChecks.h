@@ -3,6 +3,7 @@
 #include "text/CheckFinding.h"
 #include "text/QuoteStyle.h"
 #include "text/SpellingCheck.h"
+#include "text/GlossaryCheck.h"
 #include "text/TranslationRun.h"
 #include "text/UnshowableCheck.h"
 
@@ -50,6 +51,8 @@ struct CheckOptions {
     // `unshowable` runs only when a function is given: by default the page's
     // reading of the stored units against their typing (text/UnshowableCheck.h).
     UnshowableCheck unshowable = UnshowableProblems;
+    // `glossary` runs only when the team's glossary is given.
+    const GlossaryCheck* glossary = nullptr;
 
     // Whether `only` and `skip` leave the check to run.
     bool Wants(std::string_view check) const;
@@ -77,6 +80,7 @@ struct CheckOptions {
 //   length                too long a translation
 //   spelling              Russian words the dictionary does not know
 //   unshowable            units that will not read as typed (see UnshowableCheck)
+//   glossary              a glossary term of the original not translated as the glossary has it
 std::vector<Finding> CheckTranslation(std::span<const TranslationRun> runs, const CheckOptions& options);
 
 // Findings of checks run apart (the desktop tool judges the spelling after

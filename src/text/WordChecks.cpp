@@ -46,16 +46,16 @@ char32_t Lowercase(char32_t c)
 
 }  // namespace
 
-std::vector<TypedWord> TypedWords(std::string_view typed)
+std::vector<WordOfText> WordsOfText(std::string_view typed)
 {
-    std::vector<TypedWord> words;
-    std::optional<TypedWord> word;
+    std::vector<WordOfText> words;
+    std::optional<WordOfText> word;
     std::size_t wordEnd = 0;  // past the word's last letter
     for (std::size_t at = 0; at < typed.size();) {
         const std::size_t start = at;
         const char32_t c = NextCodePoint(typed, at);
         if (IsLetter(c)) {
-            if (!word) word = TypedWord{{}, start};
+            if (!word) word = WordOfText{{}, start};
             word->cyrillic |= IsCyrillicLetter(c);
             word->latin |= IsLatinLetter(c);
             wordEnd = at;
@@ -90,10 +90,10 @@ std::string LowercaseWord(std::string_view word)
 std::vector<std::string> RepeatedWordProblems(std::string_view typed)
 {
     std::vector<std::string> problems;
-    const std::vector<TypedWord> words = TypedWords(typed);
+    const std::vector<WordOfText> words = WordsOfText(typed);
     for (std::size_t at = 1; at < words.size(); ++at) {
-        const TypedWord& before = words[at - 1];
-        const TypedWord& word = words[at];
+        const WordOfText& before = words[at - 1];
+        const WordOfText& word = words[at];
         const std::string_view between =
             typed.substr(before.offset + before.text.size(), word.offset - before.offset - before.text.size());
         bool onlyBlanks = !between.empty();
@@ -110,7 +110,7 @@ std::vector<std::string> RepeatedWordProblems(std::string_view typed)
 std::vector<std::string> LatinLetterProblems(std::string_view typed)
 {
     std::vector<std::string> problems;
-    for (const TypedWord& word : TypedWords(typed)) {
+    for (const WordOfText& word : WordsOfText(typed)) {
         if (!word.cyrillic || !word.latin) continue;
         for (std::size_t at = 0; at < word.text.size();) {
             const char32_t c = NextCodePoint(word.text, at);

@@ -11,14 +11,14 @@ namespace orvane {
 // A word is a run of letters, Cyrillic or Latin, with a hyphen or an
 // apostrophe between two letters kept inside it ("кто-нибудь"); digits,
 // blanks and signs end it.
-struct TypedWord {
+struct WordOfText {
     std::string_view text;
     std::size_t offset = 0;  // where it begins in the typed text
     bool cyrillic = false;   // holds a Cyrillic letter
     bool latin = false;      // holds a Latin letter
 };
 
-std::vector<TypedWord> TypedWords(std::string_view typed);
+std::vector<WordOfText> WordsOfText(std::string_view typed);
 
 // A word in lower case: Latin and Cyrillic capitals (Ё among them) become
 // small letters, everything else stays.

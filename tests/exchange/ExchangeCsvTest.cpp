@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCsvCase{"developer comments with CR LF, other lines passed over",
                        "source,target,id,developer_comments\ns,,a.scr:1,\"speaker: Юки\r\nseen twice\"\n",
                        {"a.scr:1|a.scr:1|s|||Юки|2"}},
-        ForeignCsvCase{"only a header", "location,source,target,id\r\n", {}}));
+        ForeignCsvCase{"only a header", "location,source,target,id\r\n", {}},
+        ForeignCsvCase{"po2csv: location, source and target, all quoted, backslashes escaped",
+                       "\"location\",\"source\",\"target\"\r\n\"speaker\",\"Юки\",\"\"\r\n"
+                       "\"a.scr:3\",\"a\\\\xFC \"\"q\"\"\",\"t\"\r\n",
+                       {"speaker||Юки||||2", "a.scr:3|a.scr:3|a\\xFC \"q\"|t|||3"}},
+        ForeignCsvCase{"a quoted header of our own columns is translate-toolkit's too",
+                       "\"source\",\"target\",\"id\"\n\"a\\\\b\",\"\",\"a.scr:1\"\n", {"a.scr:1|a.scr:1|a\\b||||2"}},
+        ForeignCsvCase{"an unquoted header keeps backslashes as they are",
+                       "source,target,id\n\"a\\\\b\",,a.scr:1\n", {"a.scr:1|a.scr:1|a\\\\b||||2"}}));
 
 struct MalformedCsvCase {
     const char* what;

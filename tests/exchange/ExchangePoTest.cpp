@@ -130,7 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignPoCase{"octal and hex escapes", "msgctxt \"a.scr:1\"\nmsgid \"\\101\\x42\"\nmsgstr \"\\t\"\n",
                       {"a.scr:1|a.scr:1|AB|\t|||2"}},
         ForeignPoCase{"CR LF line ends", "msgctxt \"a.scr:1\"\r\nmsgid \"x\"\r\nmsgstr \"y\"\r\n",
-                      {"a.scr:1|a.scr:1|x|y|||2"}}));
+                      {"a.scr:1|a.scr:1|x|y|||2"}},
+        ForeignPoCase{"a byte-order mark and CR LF, references kept",
+                      "\xEF\xBB\xBF#: a.scr:1\r\nmsgctxt \"a.scr:1\"\r\nmsgid \"x\"\r\nmsgstr \"y\"\r\n",
+                      {"a.scr:1|a.scr:1|x|y|||3"}},
+        ForeignPoCase{"no msgctxt (csv2po, xliff2po): the one entry the references name",
+                      "#: a.scr:4\nmsgid \"x\"\nmsgstr \"y\"\n\n#: speaker\nmsgid \"Юки\"\nmsgstr \"\"\n\n"
+                      "#: a.scr a.scr:5\nmsgid \"z\"\nmsgstr \"\"\n\n#: a.scr:6 b.scr:1\nmsgid \"w\"\nmsgstr \"\"\n",
+                      {"a.scr:4|a.scr:4|x|y|||2", "speaker||Юки||||6", "a.scr:5|a.scr:5|z||||10", "||w||||14"}},
+        ForeignPoCase{"references cut to the file (msgcat --add-location=file) or elsewhere never outweigh msgctxt",
+                      "#: a.scr\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\n#: b.scr:9\nmsgctxt \"a.scr:2\"\n"
+                      "msgid \"x\"\nmsgstr \"\"\n",
+                      {"a.scr:1|a.scr:1|x||||3", "a.scr:2|a.scr:2|x||||8"}},
+        ForeignPoCase{"a msgctxt that names nothing gives way to the reference (csv2po's doubled ones)",
+                      "#: a.scr:3\nmsgctxt \"a.scr:3a.scr:3\"\nmsgid \"x\"\nmsgstr \"\"\n\n"
+                      "msgctxt \"speaker:2\"\nmsgid \"Юки\"\nmsgstr \"\"\n",
+                      {"a.scr:3|a.scr:3|x||||3", "speaker||Юки||||7"}}));
 
 struct MalformedPoCase {
     const char* what;

@@ -70,7 +70,7 @@ TEST_P(PhraseContextRule, TakesABareScriptNameAndADecimalPhraseNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     ExchangeRules, PhraseContextRule,
-    ::testing::Values(ContextCase{"a01.scr:17", "a01.scr", 17}, ContextCase{"a:b.scr:3", "a:b.scr", 3},
+    ::testing::Values(ContextCase{"a01.scr:17", "a01.scr", 17}, ContextCase{"a:b.scr:3", std::nullopt},
                       ContextCase{"with blank.scr:1", "with blank.scr", 1},
                       ContextCase{"a.scr:4294967295", "a.scr", 4294967295u}, ContextCase{"speaker", std::nullopt},
                       ContextCase{"a.scr", std::nullopt}, ContextCase{"a.scr:", std::nullopt},

@@ -144,10 +144,29 @@ INSTANTIATE_TEST_SUITE_P(
                                   "<trans-unit id=\"a.scr:5\"><source>s</source><target state=\"needs-l10n\">t5</target></trans-unit>"),
                          {"a.scr:1|s|t1|||3", "a.scr:2|s|t2|||4", "a.scr:3|s|t3|||5", "a.scr:4|s|t4|fuzzy||6",
                           "a.scr:5|s|t5|fuzzy||7"}},
-        ForeignXliffCase{"new and needs-translation targets are no translation, whatever they hold",
+        ForeignXliffCase{"new and needs-translation targets that are still the source are no translation; "
+                         "changed in place (as OmegaT does), they are",
                          Document("<trans-unit id=\"a.scr:1\"><source>s</source><target state=\"new\">s</target></trans-unit>\n"
-                                  "<trans-unit id=\"a.scr:2\"><source>s</source><target state=\"needs-translation\">s</target></trans-unit>"),
-                         {"a.scr:1|s||||3", "a.scr:2|s||||4"}},
+                                  "<trans-unit id=\"a.scr:2\"><source>s</source><target state=\"needs-translation\">s</target></trans-unit>\n"
+                                  "<trans-unit id=\"a.scr:3\"><source>s</source><target state=\"needs-translation\">t</target></trans-unit>"),
+                         {"a.scr:1|s||||3", "a.scr:2|s||||4", "a.scr:3|s|t|||5"}},
+        ForeignXliffCase{"approved=\"yes\" is translated whatever the state; approved=\"no\" is fuzzy",
+                         Document("<trans-unit id=\"a.scr:1\" approved=\"yes\"><source>s</source><target state=\"needs-review-translation\">t</target></trans-unit>\n"
+                                  "<trans-unit id=\"a.scr:2\" approved=\"no\"><source>s</source><target state=\"translated\">t</target></trans-unit>\n"
+                                  "<trans-unit id=\"a.scr:3\" approved=\"no\"><source>s</source><target state=\"needs-translation\">t</target></trans-unit>"),
+                         {"a.scr:1|s|t|||3", "a.scr:2|s|t|fuzzy||4", "a.scr:3|s|t|fuzzy||5"}},
+        ForeignXliffCase{"po2xliff: numbered ids, the reference in a context group, the gettext header passed over",
+                         Document("<trans-unit id=\"1\" restype=\"x-gettext-domain-header\"><source>H: v</source></trans-unit>\n"
+                                  "<trans-unit id=\"2\"><source>s</source><target>t</target><context-group name=\"po-reference\" "
+                                  "purpose=\"location\"><context context-type=\"sourcefile\">a.scr</context><context "
+                                  "context-type=\"linenumber\">7</context></context-group></trans-unit>\n"
+                                  "<trans-unit id=\"3\"><source>Юки</source><context-group><context "
+                                  "context-type=\"sourcefile\">speaker</context></context-group></trans-unit>"),
+                         {"a.scr:7|s|t|||4", "speaker|Юки||||5"}},
+        ForeignXliffCase{"speakers' ids speaker:N and a note naming the phrase",
+                         Document("<trans-unit id=\"speaker:12\"><source>Юки</source></trans-unit>\n"
+                                  "<trans-unit id=\"u9\"><source>s</source><note>from the game\nb.scr:4</note></trans-unit>"),
+                         {"speaker|Юки||||3", "b.scr:4|s||||4"}},
         ForeignXliffCase{"trans-units in groups within groups, in document order",
                          Document("<group id=\"g\"><trans-unit id=\"a.scr:2\"><source>x</source></trans-unit>\n"
                                   "<group><trans-unit id=\"a.scr:1\"><source>y</source></trans-unit></group></group>\n"

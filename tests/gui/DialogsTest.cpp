@@ -2,6 +2,8 @@
 // update dialog, and the file choosers of "Update" and "Unpack mes".
 #include "GuiTestSupport.h"
 
+#include "gui/PhraseBox.h"
+
 #include "base/FileIo.h"
 #include "gui/DialogWidgets.h"
 #include "gui/StoredText.h"
@@ -77,12 +79,12 @@ void DialogsTest::PhraseEditorOpensOnTheLineWithTheNameApart()
     QVERIFY(!fixture.Main().isEnabled());
     QCOMPARE(fixture.Find<QLabel>(editor, "addrlabel")->text(), QStringLiteral("[00000000]"));
     QCOMPARE(fixture.Find<QLabel>(editor, "Label4")->text(), QStringLiteral("[ Mei ] : "));
-    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), QStringLiteral("こんにちは"));
+    QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), QStringLiteral("こんにちは"));
     QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Mei ] : こんにちは"));
     QCOMPARE(fixture.Find<QLabel>(editor, "Label2")->text(), QStringLiteral("20"));
     QVERIFY(!fixture.Find<QPushButton>(editor, "Button1")->isEnabled());
     QVERIFY(fixture.Find<QLabel>(editor, "Label3")->isHidden());
-    QCOMPARE(editor.focusWidget(), fixture.Find<QLineEdit>(editor, "Edit"));
+    QCOMPARE(editor.focusWidget(), fixture.Find<PhraseBox>(editor, "Edit"));
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
     QVERIFY(!editor.isVisible());
     QVERIFY(fixture.Main().isEnabled());
@@ -90,7 +92,7 @@ void DialogsTest::PhraseEditorOpensOnTheLineWithTheNameApart()
     // Enter in the phrase list opens the editor as a double click does.
     fixture.PressEnterOnPhrase(1);
     QVERIFY(editor.isVisible());
-    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), QStringLiteral("さようなら"));
+    QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), QStringLiteral("さようなら"));
     QCOMPARE(fixture.Find<QLabel>(editor, "Label4")->text(), QString());
 }
 
@@ -102,7 +104,7 @@ void DialogsTest::TypingShowsLengthColourAndPreviewAndApplyRewritesTheScript()
     fixture.ClickFile("a.scr");
     TForm2& editor = fixture.windows->form2;
     fixture.DoubleClickPhrase(0);
-    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
     auto* length = fixture.Find<QLabel>(editor, "Label2");
 
     edit->clear();
@@ -155,7 +157,7 @@ void DialogsTest::ApplyToAllScriptsReplacesEveryEqualPhrase()
     TForm2& editor = fixture.windows->form2;
     fixture.DoubleClickPhrase(1);
     QVERIFY(!fixture.Find<QCheckBox>(editor, "CheckBox1")->isChecked());
-    fixture.Find<QLineEdit>(editor, "Edit")->setText(QStringLiteral("Пока"));
+    fixture.Find<PhraseBox>(editor, "Edit")->setText(QStringLiteral("Пока"));
     // The text stands in b.scr too: the change is confirmed first.
     fixture.prompts.confirmWithOk = true;
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
@@ -174,7 +176,7 @@ void DialogsTest::EscapeCancelsAndAnUnstorableCharacterIsRefused()
     fixture.ClickFile("a.scr");
     TForm2& editor = fixture.windows->form2;
     fixture.DoubleClickPhrase(1);
-    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
 
     edit->setText(QStringLiteral("ok ✓"));
     QCOMPARE(fixture.prompts.messages.size(), 1);

@@ -18,9 +18,10 @@
 
 namespace orvane::gui::test {
 
-void ScriptedPrompts::ShowMessage(QWidget*, const QString& text)
+void ScriptedPrompts::ShowMessage(QWidget* parent, const QString& text)
 {
     messages << text;
+    messageParents << parent;
     if (onMessage) onMessage(text);
 }
 
@@ -40,6 +41,21 @@ bool ScriptedPrompts::Confirm(QWidget*, const QString&, const QString& text)
 {
     confirmations << text;
     return confirmWithOk;
+}
+
+std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const QString&, const QString&)
+{
+    if (texts.isEmpty()) return std::nullopt;
+    return texts.takeFirst();
+}
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar letter : text) {
+        const int key = letter.isSpace() ? Qt::Key_Space : (letter.unicode() < 0x80 ? letter.toUpper().unicode() : 0);
+        QTest::sendKeyEvent(QTest::Press, widget, static_cast<Qt::Key>(key), QString(letter), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, static_cast<Qt::Key>(key), QString(letter), Qt::NoModifier);
+    }
 }
 
 // Every test starts from the default view choices.

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+class QWidget;
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,8 +27,11 @@ public:
     QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     QString ChooseFileToSave(QWidget* parent, const QString& filter, const QString& startDirectory) override;
     bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QString& initial) override;
 
     QStringList messages;
+    QList<QWidget*> messageParents;  // the window each message was shown over
     // Runs as each message is shown, to look at the windows behind it.
     std::function<void(const QString&)> onMessage;
     QStringList filters;       // the filter of every chooser shown
@@ -34,6 +39,7 @@ public:
     QStringList filesToSave;
     QStringList confirmations;  // the text of every OK/Cancel box shown
     bool confirmWithOk = false;
+    QStringList texts;  // the answers of text boxes, in turn (cancel when none is left)
 };
 
 // A working directory with the tool's five windows on it.
@@ -78,6 +84,10 @@ public:
     std::unique_ptr<OrvaneWindows> windows;
     QUrl lastLoaded;
 };
+
+// Types `text` into `widget` key by key, as a keyboard would, letters beyond
+// ASCII included (QTest's own typing knows ASCII keys only).
+void TypeText(QWidget* widget, const QString& text);
 
 // A compiled script made only of text runs, one per phrase.
 Bytes TextRunScript(const std::vector<Bytes>& phrases);

@@ -165,6 +165,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "File", "Update1 Update Ctrl+U", "-", "UnpackARCdirect1 Extract Ctrl+E", "Unpackmes2 Unpack mes ",
         "Unpackmes1 Unpack all mes Ctrl+Shift+U", "Checkscripts1 Check scripts F9", "-",
         "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ",
+        "TranslationTeam1 Translation team… ", "TranslationMemory1 Translation memory… ",
         "-", "Setoriginalgame1 Set original game\u2026 ", "-", "OpenGameFolder1 Open game folder… Ctrl+O",
         "RecentFolders1 Recent folders ", "Exit1 Exit F10",
         "Edit", "Undo1 Undo Ctrl+Z", "Redo1 Redo Ctrl+Y",
@@ -180,7 +181,7 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
         "AskBeforeChangingOtherScripts1 Ask before changing other scripts ",
         "Translation", "FilterPhrases1 Filter phrases Ctrl+F", "FindInAllScripts1 Find in all scripts Ctrl+Shift+F", "-",
         "NextUntranslated1 Next untranslated Ctrl+Shift+Down", "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
-        "-", "CheckTranslation1 Check translation Ctrl+F9",
+        "-", "CheckTranslation1 Check translation Ctrl+F9", "-", "RenameSpeaker1 Rename speaker… Ctrl+R",
         "Help", "Help2 Help F1", "Shortcuts1 Shortcuts ", "About1 About ", "Troubles1 Troubles ",
         "Changes1 Changes ", "-", "OpenDir1 Open Dir ", "Contact1 Contacts ", "Supportpage1 Support page ",
     };
@@ -437,9 +438,19 @@ void MainWindowTest::HtmlItemByShortcutWritesAllPagesInTheProgressWindow()
     QVERIFY(std::filesystem::exists(fixture.File("b.htm")));
     QVERIFY(fixture.prompts.messages.isEmpty());
     // What was written, under the step line.
-    auto* bar = fixture.Find<QProgressBar>(progress, "ProgressBar1");
-    QVERIFY(bar->isTextVisible());
-    QCOMPARE(bar->text(), QStringLiteral("2 files written"));
+    auto* written = fixture.Find<QLabel>(progress, "FilesWritten");
+    QCOMPARE(written->text(), QStringLiteral("2 files written"));
+    // Beside the OK button, not under it.
+    auto* ok = fixture.Find<QPushButton>(progress, "Button1");
+    QVERIFY(!written->geometry().intersects(ok->geometry()));
+    QVERIFY(!fixture.Find<QProgressBar>(progress, "ProgressBar1")->geometry().intersects(ok->geometry()));
+    // The keyboard is on OK: Enter closes the window.
+    QCOMPARE(progress.focusWidget(), static_cast<QWidget*>(ok));
+    QTest::keyClick(progress.focusWidget(), Qt::Key_Return);
+    QVERIFY(!progress.isVisible());
+    QVERIFY(main.isEnabled());
+    QTest::keyClick(&main, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(progress.isVisible());
 
     // "No <img>" keeps the image extension.
     QTest::keyClick(&progress, Qt::Key_Escape);
@@ -522,10 +533,14 @@ void MainWindowTest::TranslationsAreExportedAndImportedOnlyAfterThePreviewIsAcce
     fixture.Open();
     fixture.ClickFile("a.scr");
 
+    fixture.prompts.texts << QStringLiteral("Anna <anna@example.org>") << QStringLiteral(" Fan team ");
+    fixture.Main().Action("TranslationTeam1")->trigger();
     fixture.prompts.filesToSave << QString::fromStdString(fixture.File("out.po").string());
     fixture.Main().Action("ExportTranslations1")->trigger();
     QCOMPARE(fixture.prompts.messages.last(), QStringLiteral("2 entries exported to out.po"));
-    QVERIFY(std::filesystem::exists(fixture.File("out.po")));
+    const std::string exported = ToString(ReadWholeFile(fixture.File("out.po")));
+    QVERIFY(exported.find("\"Last-Translator: Anna <anna@example.org>\\n\"\n\"Language-Team: Fan team\\n\"\n") !=
+            std::string::npos);
 
     const QString preview = QStringLiteral("a.scr:1: こんにちは → Привет\n"
                                            "changed 1, unchanged 0, skipped 0 (empty or fuzzy), refused 0\n");

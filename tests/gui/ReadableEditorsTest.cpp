@@ -3,6 +3,8 @@
 // View > "Show stored bytes" and File > "Set original game…".
 #include "GuiTestSupport.h"
 
+#include "gui/PhraseBox.h"
+
 #include "base/FileIo.h"
 #include "gui/StoredText.h"
 #include "gui/ViewSettings.h"
@@ -42,17 +44,6 @@ void WriteGameWithOriginal(const GuiFixture& fixture)
     KeepOriginal(fixture.Dir(), "test", {{"a.scr", script}}, "2026-12-22T07:43:00Z");
 }
 
-// Types `text` key by key, as a keyboard with a Russian layout does.
-void TypeText(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 QTreeWidget* PhraseListOf(GuiFixture& fixture) { return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox"); }
 
 }  // namespace
@@ -79,7 +70,7 @@ void ReadableEditorsTest::PhraseEditorShowsTheOriginalAndWarnsOfTypedRussianUnti
     fixture.DoubleClickPhrase(0);
     QVERIFY(editor.isVisible());
     auto* original = fixture.Find<QLineEdit>(editor, "OriginalLine");
-    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
     auto* warning = fixture.Find<QLabel>(editor, "TypingWarning");
     QCOMPARE(original->text(), QStringLiteral("[ Mei ] : 筧さん、こんにちは"));
     QVERIFY(original->isReadOnly());
@@ -118,7 +109,7 @@ void ReadableEditorsTest::WithoutAnOriginalThePhraseEditorSaysSo()
     QCOMPARE(fixture.Find<QLineEdit>(editor, "OriginalLine")->text(),
              QStringLiteral("No original kept — File > Set original game…"));
     // What there is: the page's reading, where 筧 shows as two letters.
-    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), QStringLiteral("вЁさん、こんにちは"));
+    QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), QStringLiteral("вЁさん、こんにちは"));
 }
 
 void ReadableEditorsTest::TheFitTypedTextSettingIsRememberedAndStoresTypingByFit()
@@ -133,7 +124,7 @@ void ReadableEditorsTest::TheFitTypedTextSettingIsRememberedAndStoresTypingByFit
     QVERIFY(!fit->isChecked());
     fit->click();
     QVERIFY(FitTypedTextChosen());
-    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
     edit->clear();
     TypeText(edit, kTyped);
     QVERIFY(fixture.Find<QLabel>(editor, "TypingWarning")->isHidden());
@@ -178,10 +169,10 @@ void ReadableEditorsTest::ShowStoredBytesSwitchesTheListAndTheEditorToTheByteVie
 
     TForm2& editor = fixture.windows->form2;
     fixture.DoubleClickPhrase(1);
-    QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit")->text(), BytesAsCodePageView(kShared));
+    QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), BytesAsCodePageView(kShared));
     QVERIFY(fixture.Find<QFrame>(editor, "Panel1")->isVisible());
     QVERIFY(fixture.Find<QLineEdit>(editor, "OriginalLine")->isHidden());
-    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    QTest::keyClick(fixture.Find<PhraseBox>(editor, "Edit"), Qt::Key_Escape);
 
     storedBytes->trigger();
     QVERIFY(!StoredBytesShown());

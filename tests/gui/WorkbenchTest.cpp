@@ -4,6 +4,8 @@
 // status bar, and opening another game folder.
 #include "GuiTestSupport.h"
 
+#include "gui/PhraseBox.h"
+
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/FindingsPanel.h"
@@ -94,7 +96,7 @@ private slots:
     void ProgressShowsInTheFileListAndTheStatusBar();
     void ChoosingAScriptCountsAChangeMadeOutsideTheTool();
     void AnotherGameFolderCanBeOpened();
-    void ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts();
+    void ThePhraseEditorShowsTheReachAndAsksBeforeEveryChangeOfOtherScripts();
     void NoQuestionIsAskedForOneScriptOrWithTheSettingOff();
     void AFolderWithOnlyTheArchiveIsOfferedItsScriptsInOneStep();
 };
@@ -116,7 +118,7 @@ void WorkbenchTest::TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase()
     TForm2& editor = fixture.windows->form2;
     QVERIFY(editor.isVisible());
     QVERIFY(editor.Model().oldPhrase() == Fitted("Нет."));
-    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    QTest::keyClick(fixture.Find<PhraseBox>(editor, "Edit"), Qt::Key_Escape);
     edit->clear();
     QTRY_COMPARE(ShownPhrases(fixture).size(), 4);
 }
@@ -190,7 +192,7 @@ void WorkbenchTest::CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase()
     fixture.DoubleClickPhrase(2);
     TForm2& editor = fixture.windows->form2;
     QVERIFY(editor.isVisible());
-    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
     edit->setText(QStringLiteral("Нет"));
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
     QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
@@ -199,7 +201,7 @@ void WorkbenchTest::CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase()
     QCOMPARE(ChosenScript(fixture), std::string("b01.scr"));
     QVERIFY(editor.isVisible());
     QVERIFY(editor.Model().oldPhrase() == Japanese("ありがとう。"));
-    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    QTest::keyClick(fixture.Find<PhraseBox>(editor, "Edit"), Qt::Key_Escape);
     fixture.ClickFile("a01.scr");
     QCOMPARE(ShownPhrases(fixture)[2], QStringLiteral("Нет"));
 }
@@ -321,7 +323,7 @@ void WorkbenchTest::TheFindingsFollowAnEditOfThePhrase()
     fixture.DoubleClickPhrase(0);
     TForm2& editor = fixture.windows->form2;
     QVERIFY(editor.isVisible());
-    auto* edit = fixture.Find<QLineEdit>(editor, "Edit");
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
     edit->setText(QStringLiteral("Мама"));
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -350,7 +352,7 @@ void WorkbenchTest::ProgressShowsInTheFileListAndTheStatusBar()
     fixture.ClickFile("a01.scr");
     fixture.DoubleClickPhrase(0);
     TForm2& editor = fixture.windows->form2;
-    fixture.Find<QLineEdit>(editor, "Edit")->setText(QStringLiteral("Да"));
+    fixture.Find<PhraseBox>(editor, "Edit")->setText(QStringLiteral("Да"));
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
     QTRY_COMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
     QCOMPARE(files->item(0)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 750);
@@ -412,7 +414,7 @@ bool ApplyInA01(GuiFixture& fixture, int index, const QString& text, bool onlyTh
     fixture.ClickFile("a01.scr");
     fixture.DoubleClickPhrase(index);
     TForm2& editor = fixture.windows->form2;
-    fixture.Find<QLineEdit>(editor, "Edit")->setText(text);
+    fixture.Find<PhraseBox>(editor, "Edit")->setText(text);
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(onlyThisPhrase);
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
     return !editor.isVisible();
@@ -420,7 +422,7 @@ bool ApplyInA01(GuiFixture& fixture, int index, const QString& text, bool onlyTh
 
 }  // namespace
 
-void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherScripts()
+void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksBeforeEveryChangeOfOtherScripts()
 {
     GuiFixture fixture;
     WriteSharedTextGame(fixture);
@@ -429,26 +431,30 @@ void WorkbenchTest::ThePhraseEditorShowsTheReachAndAsksOnceBeforeChangingOtherSc
     fixture.DoubleClickPhrase(0);
     TForm2& editor = fixture.windows->form2;
     QCOMPARE(fixture.Find<QLabel>(editor, "SameTextLine")->text(), QStringLiteral("also in 2 places in 2 scripts"));
-    QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit"), Qt::Key_Escape);
+    QTest::keyClick(fixture.Find<PhraseBox>(editor, "Edit"), Qt::Key_Escape);
 
     // Cancelled: the editor stays open and nothing is written.
     const Bytes before = ReadWholeFile(fixture.File("b01.scr"));
     QVERIFY(!ApplyInA01(fixture, 0, QStringLiteral("Да")));
     QCOMPARE(fixture.prompts.confirmations.size(), 1);
-    QVERIFY(fixture.prompts.confirmations[0].contains(QStringLiteral("also in 2 places in 2 scripts")));
+    QVERIFY2(fixture.prompts.confirmations[0].contains(QStringLiteral("also in 2 places in 2 scripts: b01.scr.")),
+             qPrintable(fixture.prompts.confirmations[0]));
     QVERIFY(ReadWholeFile(fixture.File("b01.scr")) == before);
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "cancelButton"), Qt::LeftButton);
 
-    // Confirmed once: every はい。 changes, and the next change to other scripts is not asked about.
+    // Confirmed: every はい。 changes; the next change to other scripts is
+    // asked about again, and a no there keeps the editor open.
     fixture.prompts.confirmWithOk = true;
     QVERIFY(ApplyInA01(fixture, 0, QStringLiteral("Да")));
     QVERIFY(ReadWholeFile(fixture.File("b01.scr")) != before);
     QCOMPARE(fixture.prompts.confirmations.size(), 2);
-    fixture.prompts.confirmWithOk = false;
     QVERIFY(ApplyInA01(fixture, 1, QStringLiteral("Нет")));
-    QCOMPARE(fixture.prompts.confirmations.size(), 2);
+    QCOMPARE(fixture.prompts.confirmations.size(), 3);
     fixture.ClickFile("c01.scr");
     QCOMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет")});
+    fixture.prompts.confirmWithOk = false;
+    QVERIFY(!ApplyInA01(fixture, 1, QStringLiteral("Снова")));
+    QCOMPARE(fixture.prompts.confirmations.size(), 4);
 }
 
 void WorkbenchTest::NoQuestionIsAskedForOneScriptOrWithTheSettingOff()

@@ -194,6 +194,13 @@ TEST(ExportTranslations, DatesTheFilesByTheFolderHistorySoThatAnUnchangedFolderE
     EXPECT_NE(second.find(std::string("\"PO-Revision-Date: ") + date + "\\n\"\n"), std::string::npos) << second;
     EXPECT_NE(second.find("\"POT-Creation-Date: 2026-12-22 07:43+0000\\n\"\n"), std::string::npos);
     EXPECT_EQ(ExportTranslations(game.dir.path(), Po(), {}, ByAnna(false))[0].text, second);
+
+    // Split, the change dates its script's files; the speakers' file keeps
+    // its date until a rename.
+    const std::vector<ExportedFile> split = ExportTranslations(game.dir.path(), Po(), {}, ByAnna(true));
+    ASSERT_EQ(split[2].name, "t01.scr/ru.po");
+    EXPECT_NE(split[2].text.find(std::string("\"PO-Revision-Date: ") + date + "\\n\"\n"), std::string::npos);
+    EXPECT_EQ(split[0].text.substr(0, PoHeader(game).size()), PoHeader(game));
 }
 
 TEST(ExportTranslations, RefusesToSplitIntoTheGameFolderItself)

@@ -85,7 +85,7 @@ TEST(GameSpeller, KnowsTheTeamsWordsFromSpellingDic)
 {
     test::TempDir dir;
     EXPECT_FALSE(MakeGameSpeller(dir.path())->IsKnown("Харуто"));
-    dir.Write("spelling.dic", std::string("# the cast\r\nХаруто\r\n\n  Юки  \nкавай\n"));
+    dir.Write("spelling.dic", std::string("Харуто\r\n\nЮки\nкавай"));
     EXPECT_EQ(ReadTeamWords(dir.path()), (std::vector<std::string>{"Харуто", "Юки", "кавай"}));
     const SpellerMaker make = GameSpellerMaker(dir.path());
     for (const std::unique_ptr<Speller>& speller : {MakeGameSpeller(dir.path()), make(), make()}) {

@@ -169,6 +169,9 @@ constexpr const char* kRefusalsPo =
     "msgid \"@SOURCE5@\"\n"                              // 31: untranslated, skipped
     "msgstr \"\"\n";                                     // 32
 
+constexpr const char* kSourceDiffersText =
+    "source differs from the original of the run (the file belongs to another version of the game)";
+
 std::string Replaced(std::string text, const std::string& mark, const std::string& by)
 {
     text.replace(text.find(mark), mark.size(), by);
@@ -340,6 +343,116 @@ TEST(ExportTranslations, EveryExportedPoOfTheDemoGamePassesMsgfmtCheck)
             << line;
     }
     EXPECT_EQ(at, ours.size());
+}
+
+}  // namespace
+}  // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+// The PO entry for `context` and `source` translated as `target`.
+std::string PoEntry(const std::string& context, const std::string& source, const std::string& target)
+{
+    return "\nmsgctxt \"" + EscapedForPo(context) + "\"\nmsgid \"" + EscapedForPo(source) + "\"\nmsgstr \"" +
+           EscapedForPo(target) + "\"\n";
+}
+
+TEST(ImportTranslations, RefusesEntriesThatNameNothingRightAtTheirLinesAndImportsTheOthers)
+{
+    const TranslationGame game(2);
+    std::vector<const ExchangeEntry*> phrases;
+    const std::vector<ExchangeEntry> entries = CollectExchangeEntries(game.dir.path(), {});
+    for (const ExchangeEntry& entry : entries) {
+        if (!IsSpeakerContext(entry.context) && entry.context.starts_with("a02.scr:")) phrases.push_back(&entry);
+    }
+    ASSERT_GE(phrases.size(), 2u);
+    const ExchangeEntry& good = *phrases[0];
+    const std::string number = good.context.substr(good.context.find(':') + 1);
+    std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";  // lines 1-2
+    po += PoEntry("a02.scr:0", good.source, "Ноль");                                           // msgid on 5
+    po += PoEntry("../x/a02.scr:" + number, good.source, "Путь");                              // 9
+    po += PoEntry(good.context + " ", good.source, "Пробел");                                   // 13
+    po += PoEntry("A02.SCR:" + number, good.source, "Регистр");                                 // 17
+    po += PoEntry(good.context, good.source, "Да");                                             // 21: imported
+    po += PoEntry(phrases[1]->context, phrases[1]->source, "Ещё");                              // 25: imported
+    po += "\n#: " + good.context + "\nmsgctxt \"" + good.context + "\"\nmsgid \"" + EscapedForPo(good.source) +
+          " \"\nmsgstr \"Снова\"\n";                                                          // 30: source differs
+    po += "\n#: a02.scr:1\nmsgid \"" + EscapedForPo(good.source) + "\"\nmsgstr \"Снова\"\n";  // 34: the same run again
+    game.dir.Write("names.po", po);
+
+    const ImportReport report = Import(game, {"names.po"});
+    EXPECT_EQ(DescribeRefusals(report),
+              "names.po:5: refused: the context \"a02.scr:0\" names phrase 0; phrases are numbered from 1\n"
+              "names.po:9: refused: the context \"../x/a02.scr:" + number +
+                  "\" names a path; a script is named by its bare file name (as a01.scr:17)\n"
+                  "names.po:13: refused: the context \"" + good.context +
+                  " \" holds a blank or a line break; a context is SCRIPT:PHRASE (as a01.scr:17) or \"speaker\"\n"
+                  "names.po:17: refused: names no script of the folder: A02.SCR; did you mean a02.scr?\n"
+                  "names.po:30: refused: repeats an earlier entry for the same run (line 21 of this file)\n"
+                  "names.po:34: refused: " +
+                  (good.context == "a02.scr:1" ? std::string("repeats an earlier entry for the same run (line 21 of "
+                                                             "this file)")
+                                               : std::string(kSourceDiffersText)) +
+                  "\n");
+    EXPECT_EQ(report.Count(ImportOutcome::Changed), 2u);
+    EXPECT_TRUE(report.written);
+}
+
+TEST(ImportTranslations, AFileThatCannotBeReadIsRefusedWholeAtItsLineAndNothingIsWritten)
+{
+    const TranslationGame game(1);
+    ExchangeEntry phrase = CollectExchangeEntries(game.dir.path(), {}).back();
+    phrase.target = "Первый";
+    WriteEntries(game, "good.po", {phrase});
+    game.dir.Write("broken.xliff", std::string("<?xml version=\"1.0\"?>\n<xliff version=\"1.2\">\n<file>\n</xliff>\n"));
+    const std::map<std::string, Bytes> before = game.Snapshot();
+    try {
+        Import(game, {"good.po", "broken.xliff"});
+        FAIL() << "a broken file was read";
+    } catch (const InputError& error) {
+        EXPECT_EQ(std::string(error.what()).substr(0, 15), "broken.xliff:4:") << error.what();
+    }
+    EXPECT_TRUE(game.Snapshot() == before);
+}
+
+TEST(ImportTranslations, CountsTheChangedRunsThatStillHoldJapanese)
+{
+    const TranslationGame game(1);
+    std::vector<ExchangeEntry> entries = CollectExchangeEntries(game.dir.path(), {});
+    std::size_t phrases = 0;
+    for (ExchangeEntry& entry : entries) {
+        if (IsSpeakerContext(entry.context) || ++phrases > 3) continue;
+        entry.target = phrases == 1 ? "Полностью" : "Ну да はい";  // OmegaT's half-segmented lines
+    }
+    WriteEntries(game, "mixed.po", entries);
+    const ImportReport report = Import(game, {"mixed.po"});
+    EXPECT_EQ(report.Count(ImportOutcome::Changed), 3u);
+    EXPECT_EQ(report.Mixed(), 2u);
+    EXPECT_NE(DescribeCounts(report).find("; 2 of the changed runs still hold Japanese (mixed)"), std::string::npos)
+        << DescribeCounts(report);
+}
+
+// OmegaT translates the <target> of each unit in place and leaves its state
+// as it was: with --source-as-target, a target still equal to its source is
+// no translation, one that differs is.
+TEST(ImportTranslations, TakesOnlyTheTargetsATranslatorChangedFromAnExportWithSourcesAsTargets)
+{
+    const TranslationGame game(1);
+    ExportOptions options;
+    options.sourceAsTarget = true;
+    std::string xliff = ExportTranslations(game.dir.path(), Format(".xliff"), {}, options)[0].text;
+    const std::vector<ExchangeEntry> entries = CollectExchangeEntries(game.dir.path(), {});
+    const ExchangeEntry& phrase = entries.back();
+    const std::string unit = "<trans-unit id=\"" + phrase.context + "\"";
+    const std::size_t target = xliff.find("<target state=\"needs-translation\">", xliff.find(unit));
+    const std::size_t text = xliff.find('>', target) + 1;
+    xliff.replace(text, xliff.find("</target>", text) - text, "Переведено");
+    game.dir.Write("omegat.xliff", xliff);
+    const ImportReport report = Import(game, {"omegat.xliff"});
+    EXPECT_EQ(DescribeRefusals(report), "");
+    EXPECT_EQ(report.Count(ImportOutcome::Changed), 1u);
+    EXPECT_EQ(report.Count(ImportOutcome::Skipped), entries.size() - 1);
 }
 
 }  // namespace

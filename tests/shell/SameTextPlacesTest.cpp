@@ -69,5 +69,34 @@ TEST(SameTextPlaces, SayOnePlaceInOneScriptInTheSingular)
     EXPECT_EQ(SameTextNote(places), "also in 1 place in 1 script");
 }
 
+TEST(SameTextPlaces, NameTheFirstOtherScriptsAndSayWhenMoreFollow)
+{
+    GameRuns game;
+    for (const char* script : {"a01.scr", "a02.scr", "a07.scr", "b01.scr", "b02.scr"}) {
+        game.runs.push_back(GameRun(script, 1, "", "yes"));
+        game.runs.push_back(GameRun(script, 2, "", "yes"));
+    }
+    SameTextPlaces places = PlacesWithSameText(game, AsBytes("yes"), "a01.scr", 1);
+    EXPECT_EQ(SameTextNote(places), "also in 9 places in 5 scripts");
+    EXPECT_EQ(OtherScriptsNamed(places), "a02.scr, a07.scr, b01.scr …");
+    game.runs.resize(8);
+    EXPECT_EQ(OtherScriptsNamed(PlacesWithSameText(game, AsBytes("yes"), "a01.scr", 1)), "a02.scr, a07.scr, b01.scr");
+    EXPECT_EQ(OtherScriptsNamed(PlacesWithSameText(game, AsBytes("yes"), "a01.scr", 9)), "a02.scr, a07.scr, b01.scr");
+    game.runs.resize(2);
+    EXPECT_EQ(OtherScriptsNamed(PlacesWithSameText(game, AsBytes("yes"), "a01.scr", 1)), "");
+}
+
+// The name editor's reach: every run that begins with the tag, the opened one included.
+TEST(SameTextPlaces, CountEveryRunThatBeginsWithATag)
+{
+    const GameRuns game = SmallGame();
+    const SameTextPlaces places = PlacesWithPrefix(game, AsBytes("[A]"), "a01.scr");
+    EXPECT_EQ(places.runs, 5u);
+    EXPECT_EQ(places.scripts, 3u);
+    EXPECT_EQ(OtherScriptsNamed(places), "b01.scr, c01.scr");
+    EXPECT_EQ(PlacesWithPrefix(game, AsBytes("[A]hi!"), "a01.scr").runs, 1u);
+    EXPECT_EQ(PlacesWithPrefix(game, AsBytes("[B]"), "a01.scr").runs, 0u);
+}
+
 }  // namespace
 }  // namespace orvane

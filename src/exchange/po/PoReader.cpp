@@ -67,11 +67,15 @@ void CheckDomains(const std::string& fileName, const GettextCatalog& catalog)
 // The entry's name: its msgctxt, else the one entry its "#:" references
 // name (translate-toolkit's csv2po and xliff2po write no msgctxt, but keep
 // the references "a01.scr:17" and "speaker"). A msgctxt "speaker:3" is a
-// speaker's, as XLIFF ids are.
+// speaker's, as XLIFF ids are. A msgctxt that names nothing gives way to
+// such a reference: csv2po, meeting the same source twice, sets a msgctxt of
+// its own making on the entries ("a01.scr:59a01.scr:59" when it meets it
+// more than twice).
 std::optional<std::string> KeyOfMessage(GettextMessage& message)
 {
     if (message.context) {
         if (std::optional<std::string> key = KeyOf(*message.context)) return key;
+        if (std::optional<std::string> key = ReferencedKey(message.references)) return key;
         return std::move(*message.context);
     }
     return ReferencedKey(message.references);
