@@ -1,5 +1,6 @@
 #include "gui/FindingsPanel.h"
 
+#include "gui/ViewSettings.h"
 #include "text/TranslationStats.h"
 
 #include <QComboBox>
@@ -68,6 +69,20 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Chec
     scripts_->setObjectName(QStringLiteral("FindingsScripts"));
     scripts_->addItems({QStringLiteral("All scripts"), QStringLiteral("Current script")});
     top->addWidget(scripts_);
+    quotes_ = new QComboBox;
+    quotes_->setObjectName(QStringLiteral("FindingsQuotes"));
+    quotes_->setToolTip(QStringLiteral("The double quotes the project writes, for quotes-style"));
+    for (const QuoteStyle style : {QuoteStyle::Guillemets, QuoteStyle::German, QuoteStyle::English}) {
+        const std::string_view name = QuoteStyleName(style);
+        quotes_->addItem(QStringLiteral("Quotes ") + QString::fromUtf8(name.data(), static_cast<int>(name.size())),
+                         static_cast<int>(style));
+    }
+    quotes_->setCurrentIndex(quotes_->findData(static_cast<int>(ChosenQuoteStyle())));
+    connect(quotes_, &QComboBox::currentIndexChanged, this, [this] {
+        SetChosenQuoteStyle(static_cast<QuoteStyle>(quotes_->currentData().toInt()));
+        emit QuoteStyleChosen();
+    });
+    top->addWidget(quotes_);
     spelling_ = new QProgressBar;
     spelling_->setObjectName(QStringLiteral("FindingsSpelling"));
     spelling_->setFormat(QStringLiteral("Spelling %v of %m words"));

@@ -51,6 +51,8 @@ public:
 
 signals:
     void RunOpened(const std::string& script, std::uint32_t line);
+    // Another quote style was chosen (and kept as the setting).
+    void QuoteStyleChosen();
 
 private:
     void ShowCounts();
@@ -60,6 +62,7 @@ private:
 
     QListWidget* checks_;
     QComboBox* scripts_;
+    QComboBox* quotes_;
     QLineEdit* search_;
     QProgressBar* spelling_;
     QLabel* summary_;

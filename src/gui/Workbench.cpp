@@ -11,6 +11,7 @@
 #include "gui/PhraseEditor.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
+#include "gui/ViewSettings.h"
 #include "render/ReadableText.h"
 
 #include <QKeyEvent>
@@ -99,6 +100,7 @@ Workbench::Workbench(TForm1& window) : QObject(&window), window_(window), state_
     findingsPanel_->hide();
     connect(findingsPanel_, &gui::FindingsPanel::RunOpened, this,
             [this](const std::string& script, std::uint32_t line) { OpenRun(script, line); });
+    connect(findingsPanel_, &gui::FindingsPanel::QuoteStyleChosen, this, [this] { StartCheck(false); });
     checking_ = new QFutureWatcher<CheckResult>(this);
     connect(checking_, &QFutureWatcherBase::finished, this, &Workbench::RestChecked);
     spelling_ = new QFutureWatcher<CheckResult>(this);
@@ -318,9 +320,11 @@ void Workbench::StartCheck(bool freshVerdicts)
     checkUnderWay_ = true;
     checkedTimes_ = ScriptTimes();
     const std::filesystem::path workDir = state_.workDir;
-    checking_->setFuture(QtConcurrent::run([workDir]() -> CheckResult {
+    CheckOptions options;
+    options.quoteStyle = ChosenQuoteStyle();
+    checking_->setFuture(QtConcurrent::run([workDir, options]() -> CheckResult {
         try {
-            return {std::make_shared<GameCheck>(CheckGameWithoutSpelling(workDir, CheckOptions())), nullptr};
+            return {std::make_shared<GameCheck>(CheckGameWithoutSpelling(workDir, options)), nullptr};
         } catch (...) {
             return {nullptr, std::current_exception()};
         }

@@ -9,6 +9,7 @@
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/FindingsPanel.h"
+#include "gui/ViewSettings.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
 #include "gui/Workbench.h"
@@ -93,6 +94,7 @@ private slots:
     void TheFindingsListOpensThePhraseOfAFinding();
     void TheFindingsFilterByCheckScriptAndText();
     void TheFindingsFollowAnEditOfThePhrase();
+    void TheQuoteStyleIsASettingTheFindingsFollow();
     void ProgressShowsInTheFileListAndTheStatusBar();
     void ChoosingAScriptCountsAChangeMadeOutsideTheTool();
     void AnotherGameFolderCanBeOpened();
@@ -308,6 +310,25 @@ void WorkbenchTest::TheFindingsFilterByCheckScriptAndText()
     fixture.Find<QLineEdit>(panel, "FindingsSearch")->setText(QStringLiteral("ПРЕВЕТ"));
     QTRY_COMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:4 spelling")});
     QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("1 finding (7 not shown)"));
+}
+
+void WorkbenchTest::TheQuoteStyleIsASettingTheFindingsFollow()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.WriteFile("a02.scr", TextRunScript({Fitted("«Да», — сказал он.")}));
+    fixture.Open();
+    FindingsPanel& panel = CheckedTranslation(fixture);
+    QCOMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:3 mixed")});
+    auto* quotes = fixture.Find<QComboBox>(panel, "FindingsQuotes");
+    QCOMPARE(quotes->currentText(), QStringLiteral("Quotes «»"));
+    quotes->setCurrentIndex(quotes->findText(QStringLiteral("Quotes „“")));
+    QTRY_COMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a02.scr:1 quotes-style"), QStringLiteral("b01.scr:3 mixed")}));
+    QCOMPARE(panel.Rows()->topLevelItem(0)->text(4), QStringLiteral("quote « where the style is „ “"));
+    QCOMPARE(ChosenQuoteStyle(), QuoteStyle::German);
+    quotes->setCurrentIndex(0);
+    QTRY_COMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:3 mixed")});
+    QTRY_VERIFY(!fixture.Main().Bench()->IsChecking());
 }
 
 void WorkbenchTest::TheFindingsFollowAnEditOfThePhrase()
