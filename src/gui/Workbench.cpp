@@ -318,6 +318,9 @@ void Workbench::StartCheck(bool freshVerdicts)
         return;
     }
     checkUnderWay_ = true;
+    // Another folder has another word list.
+    if (state_.workDir != checkedFolder_) freshVerdicts_ = true;
+    checkedFolder_ = state_.workDir;
     checkedTimes_ = ScriptTimes();
     const std::filesystem::path workDir = state_.workDir;
     CheckOptions options;

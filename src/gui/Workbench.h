@@ -115,6 +115,7 @@ private:
     bool freshVerdicts_ = false;
     SpellingVerdicts verdicts_;  // used by one spelling at a time, on its thread
     std::vector<std::pair<std::string, std::filesystem::file_time_type>> checkedTimes_;
+    std::filesystem::path checkedFolder_;
     QLabel* translation_;
     QLabel* folder_;
     QTimer* progressTimer_;
