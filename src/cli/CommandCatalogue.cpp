@@ -367,21 +367,41 @@ std::vector<CommandRow> MakeCatalogue()
         },
         {
             .name = "qa",
-            .usage = "qa [--json] [--only NAME,...] [--max-length N]",
+            .usage = "qa [--json] [--only NAME,...] [--skip NAME,...] [--max-length N] [--quotes STYLE]",
             .summary = "check the translation of every script",
             .details = "Runs the translation checks over every script and prints each finding as\n"
-                       "NAME.scr:LINE [ADDRESS] CHECK: MESSAGE, by script, line and check. The\n"
-                       "checks: untranslated, mixed, unshowable, inconsistent, speaker,\n"
-                       "brackets, quotes-style, punctuation, spaces, length, glossary (the terms\n"
-                       "of glossary.csv, with a kept original), and spelling (Hunspell's ru_RU\n"
-                       "dictionary), which runs only when --only names it. The exit status is 1\n"
-                       "when there is any finding.\n"
+                       "NAME.scr:LINE [ADDRESS] CHECK: MESSAGE, by script, line and check. All\n"
+                       "checks but unshowable read the text as it was typed; unshowable reads\n"
+                       "what the page shows. The checks:\n"
+                       "\n"
+                       "  untranslated    a run still as the original has it\n"
+                       "  mixed           Japanese letters left in a translated run\n"
+                       "  inconsistent    one original translated otherwise elsewhere, at every place\n"
+                       "  speaker         a tag renamed in two ways; a tag the page cannot show\n"
+                       "  brackets        brackets and quotes that do not pair up\n"
+                       "  quotes-style    quotes not of the project's style, Japanese corner brackets\n"
+                       "  punctuation     an end, ? or ! in only one of original and translation\n"
+                       "  spaces          blanks at an end, doubled, before , . ! ? : ; …, after («\n"
+                       "  repeated-word   the same word twice in a row\n"
+                       "  numbers         numbers in digits other than the original's\n"
+                       "  latin-letters   Latin look-alike letters inside a Russian word\n"
+                       "  length          longer than --max-length, or than twice the original\n"
+                       "  spelling        words neither the dictionary nor spelling.dic knows\n"
+                       "  unshowable      text the page will not show as typed\n"
+                       "  glossary        a term of glossary.csv not as the glossary has it\n"
+                       "\n"
+                       "Glossary needs a kept original. Spelling uses Hunspell's ru_RU\n"
+                       "dictionary and the team's own words, one a line in spelling.dic in the\n"
+                       "game folder (UTF-8). The exit status is 1 when there is any finding.\n"
                        "\n"
                        "  --only NAME,...   run only the checks named\n"
+                       "  --skip NAME,...   leave out the checks named\n"
                        "  --max-length N    a translation longer than N readable characters\n"
+                       "  --quotes STYLE    the double quotes: «» (default), „“ or “”\n"
                        "  --json            a JSON array of {\"check\", \"script\", \"line\",\n"
                        "                    \"address\", \"message\"}\n",
-            .options = {{"--json"}, {"--only", "NAME,..."}, {"--max-length", "N"}},
+            .options = {{"--json"}, {"--only", "NAME,..."}, {"--skip", "NAME,..."}, {"--max-length", "N"},
+                        {"--quotes", "STYLE"}},
             .run = RunQa,
         },
         {
