@@ -65,7 +65,7 @@ if len(untranslated) < 2:
     sys.exit("fewer than two untranslated entries in " + sys.argv[1])
 untranslated[0].msgstr = "Проверить позже"
 untranslated[0].flags.append("fuzzy")
-untranslated[1].msgstr = "Переведено"
+untranslated[1].msgstr = "Переведено на платформе"
 catalog.metadata["PO-Revision-Date"] = "2026-12-31 12:00+0000"
 catalog.metadata["Last-Translator"] = "Boris <boris@example.org>"
 catalog.metadata["X-Generator"] = "Platform 5.0"
@@ -86,7 +86,7 @@ with_fuzzy=$("$cli" -C "$game" import "$repo/po" --fuzzy --dry-run | tail -1)
 changed=$(git_in_repo diff --name-only HEAD~1 -- po)
 [[ $changed == "po/a01.scr/ru.po" ]] || fail "files changed against the first export: $changed"
 lines=$(git_in_repo diff -U0 HEAD~1 -- po/a01.scr/ru.po | grep '^[-+][^-+]' | sed 's/^[-+]//' | sort -u)
-expected=$(printf '%s\n' '"PO-Revision-Date: ' 'msgstr ""' 'msgstr "Переведено"')
+expected=$(printf '%s\n' '"PO-Revision-Date: ' 'msgstr ""' 'msgstr "Переведено на платформе"')
 got=$(echo "$lines" | sed 's/^"PO-Revision-Date: .*/"PO-Revision-Date: /' | sort -u)
 [[ $got == "$(echo "$expected" | sort -u)" ]] || fail "lines changed against the first export:
 $lines"
