@@ -388,23 +388,22 @@ std::vector<CommandRow> MakeCatalogue()
             .name = "suggest",
             .usage = "suggest NAME.scr LINE [--min SCORE] [--json]",
             .summary = "offer translations of like originals from the translation memory",
-            .details =
-            "Prints the translations the translation memory offers for the run at\n"
-            "phrase LINE of NAME.scr, best first, at most 9: those of every other\n"
-            "translated run whose original (after the speaker's tag) is the same, at\n"
-            "100, and of similar ones, scored 0..100 by the edit distance on\n"
-            "characters with the speakers' names and the glossary's terms masked, so\n"
-            "that a line differing only by a name scores 99. The memory holds the\n"
-            "game's own pairs (with a kept original) and the TMX files added with\n"
-            "\"tm add\". Each suggestion is SCORE  SOURCE  TRANSLATION, SOURCE being\n"
-            "NAME.scr:LINE or the memory file's name, then its original with what\n"
-            "differs from this run's marked \u27EAso\u27EB. The exit status is 1 when\n"
-            "nothing is offered.\n"
-            "\n"
-            "  --min SCORE   the least score offered, 0..100 (70 unless given)\n"
-            "  --json        a JSON array of {\"text\", \"score\", \"source\",\n"
-            "                \"original\", \"differs\": [{\"start\", \"length\"}, ...]}\n"
-            "                (the differing parts of \"original\", in characters)\n",
+            .details = "Prints the translations the translation memory offers for the run at\n"
+                       "phrase LINE of NAME.scr, best first, at most 9: those of every other\n"
+                       "translated run whose original (after the speaker's tag) is the same, at\n"
+                       "100, and of similar ones, scored 0..100 by the edit distance on\n"
+                       "characters with the speakers' names and the glossary's terms masked, so\n"
+                       "that a line differing only by a name scores 99. The memory holds the\n"
+                       "game's own pairs (with a kept original) and the TMX files added with\n"
+                       "\"tm add\". Each suggestion is SCORE  SOURCE  TRANSLATION, SOURCE being\n"
+                       "NAME.scr:LINE or the memory file's name, then its original with what\n"
+                       "differs from this run's marked \u27EAso\u27EB. The exit status is 1 when\n"
+                       "nothing is offered.\n"
+                       "\n"
+                       "  --min SCORE   the least score offered, 0..100 (70 unless given)\n"
+                       "  --json        a JSON array of {\"text\", \"score\", \"source\",\n"
+                       "                \"original\", \"differs\": [{\"start\", \"length\"}, ...]}\n"
+                       "                (the differing parts of \"original\", in characters)\n",
             .options = {{"--min", "SCORE"}, {"--json"}},
             .run = RunSuggest,
         },
@@ -412,19 +411,18 @@ std::vector<CommandRow> MakeCatalogue()
             .name = "tm",
             .usage = "tm (add FILE.tmx | list | remove NAME.tmx | export FILE.tmx)",
             .summary = "add, list, remove or export translation-memory files (TMX)",
-            .details =
-            "The translation memory's files, TMX 1.4b of Japanese (ja, ja-JP) to\n"
-            "Russian (ru, ru-RU), kept in .orvane/tm/ so that the folder travels whole.\n"
-            "\n"
-            "  add FILE.tmx      reads FILE.tmx and copies it into the memory under its\n"
-            "                    own name, replacing a file of that name; a segment in\n"
-            "                    another language is refused with its line\n"
-            "  list              each memory file and its number of units\n"
-            "  remove NAME.tmx   removes that file from the memory (exit status 1 when\n"
-            "                    there is none)\n"
-            "  export FILE.tmx   writes the game's own pairs, the original of every\n"
-            "                    translated run and its translation, each once, as\n"
-            "                    TMX for the next game\n",
+            .details = "The translation memory's files, TMX 1.4b of Japanese (ja, ja-JP) to\n"
+                       "Russian (ru, ru-RU), kept in .orvane/tm/ so that the folder travels whole.\n"
+                       "\n"
+                       "  add FILE.tmx      reads FILE.tmx and copies it into the memory under its\n"
+                       "                    own name, replacing a file of that name; a segment in\n"
+                       "                    another language is refused with its line\n"
+                       "  list              each memory file and its number of units\n"
+                       "  remove NAME.tmx   removes that file from the memory (exit status 1 when\n"
+                       "                    there is none)\n"
+                       "  export FILE.tmx   writes the game's own pairs, the original of every\n"
+                       "                    translated run and its translation, each once, as\n"
+                       "                    TMX for the next game\n",
             .options = {},
             .run = RunTm,
         },
@@ -432,21 +430,20 @@ std::vector<CommandRow> MakeCatalogue()
             .name = "glossary",
             .usage = "glossary (add TERM TRANSLATION [--note NOTE] | list | remove TERM | import FILE.tbx)",
             .summary = "keep the team's glossary, glossary.csv",
-            .details =
-            "The team's glossary is glossary.csv in the game folder (UTF-8 CSV under\n"
-            "the header term,translation,note, one line per term and translation),\n"
-            "shared with the game. qa's glossary check finds a translated run whose\n"
-            "original holds a term and whose translation holds none of the term's\n"
-            "translations in any form; suggest masks the terms as names.\n"
-            "\n"
-            "  add TERM TRANSLATION [--note NOTE]   adds the line (an existing line of\n"
-            "                                       the same pair gets the note)\n"
-            "  list                                 each line: TERM, TRANSLATION and\n"
-            "                                       NOTE, parted by tabs\n"
-            "  remove TERM                          removes every line of TERM (exit\n"
-            "                                       status 1 when there is none)\n"
-            "  import FILE.tbx                      adds the Japanese to Russian pairs\n"
-            "                                       of a TBX termbase it lacks\n",
+            .details = "The team's glossary is glossary.csv in the game folder (UTF-8 CSV under\n"
+                       "the header term,translation,note, one line per term and translation),\n"
+                       "shared with the game. qa's glossary check finds a translated run whose\n"
+                       "original holds a term and whose translation holds none of the term's\n"
+                       "translations in any form; suggest masks the terms as names.\n"
+                       "\n"
+                       "  add TERM TRANSLATION [--note NOTE]   adds the line (an existing line of\n"
+                       "                                       the same pair gets the note)\n"
+                       "  list                                 each line: TERM, TRANSLATION and\n"
+                       "                                       NOTE, parted by tabs\n"
+                       "  remove TERM                          removes every line of TERM (exit\n"
+                       "                                       status 1 when there is none)\n"
+                       "  import FILE.tbx                      adds the Japanese to Russian pairs\n"
+                       "                                       of a TBX termbase it lacks\n",
             .options = {{"--note", "NOTE"}},
             .run = RunGlossary,
         },
