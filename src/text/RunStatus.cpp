@@ -112,7 +112,13 @@ RunStatus StatusOfText(ByteView tag, ByteView text)
 {
     // Russian stored as the phrase editor stores it holds signs (— 0x97)
     // that lead kanji; its typed reading tells them apart.
-    if (ReadsAsRussian(tag, text)) return RunStatus::Translated;
+    const RunStatus byUnits = StatusOfUnits(tag, text);
+    if (byUnits != RunStatus::Translated && ReadsAsRussian(tag, text)) return RunStatus::Translated;
+    return byUnits;
+}
+
+RunStatus StatusOfUnits(ByteView tag, ByteView text)
+{
     bool japanese = false;
     bool cyrillic = false;
     bool ambiguous = false;  // led by 0xE0-0xEA: a kanji beside Japanese letters, else a Russian one

@@ -54,4 +54,8 @@ RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteVi
                        bool originalIsRussian);
 RunStatus StatusOfText(ByteView tag, ByteView text);
 
+// The run on its own by its units alone, without the typed reading that
+// StatusOfText asks when a sign of Russian text leads a kanji's unit.
+RunStatus StatusOfUnits(ByteView tag, ByteView text);
+
 }  // namespace orvane

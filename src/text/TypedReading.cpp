@@ -254,8 +254,9 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
         AppendUtf8(candidate, typed);
         pieces_.push_back({typed, 0, false});
     }
-    if (!encoder_) encoder_ = std::make_unique<TypedTextEncoder>();
-    const FitResult fitted = FitCharacters(candidate, characters_, encoder_.get());
+    // No encoder of its own: Fit takes its tables for all but a few signs,
+    // and opening the converters would cost more than most readings.
+    const FitResult fitted = FitCharacters(candidate, characters_, nullptr);
     if (!fitted.fitted() || !std::equal(fitted.stored.begin(), fitted.stored.end(), units.begin(), units.end())) {
         return false;
     }

@@ -5,7 +5,6 @@
 #include "text/Speller.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,8 +45,6 @@ namespace orvane {
 // text after a tag of odd length starts in the second byte of a unit.
 //
 // A reader keeps the speller's answers; it is not shared between threads.
-class TypedTextEncoder;
-
 class TypedReader {
 public:
     explicit TypedReader(Speller* speller = nullptr);
@@ -83,7 +80,6 @@ private:
     std::string Written() const;
 
     Speller* speller_;
-    std::unique_ptr<TypedTextEncoder> encoder_;  // opened when Fit first needs it
     std::unordered_map<std::string, bool> known_;
     std::vector<Piece> pieces_;
     std::vector<Utf8Character> characters_;
