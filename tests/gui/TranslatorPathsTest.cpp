@@ -182,7 +182,7 @@ void TranslatorPathsTest::AnEditorsMessageIsShownOverTheEditorWhichKeepsTheKeybo
 
     // "é" has no place in the game's code pages: the refusal is the editor's.
     TypeText(EditBox(fixture), QStringLiteral("é"));
-    QCOMPARE(fixture.prompts.messages.size(), 1);
+    QTRY_COMPARE(fixture.prompts.messages.size(), 1);
     QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("é")), qPrintable(fixture.prompts.messages.front()));
     QCOMPARE(fixture.prompts.messageParents.front(), static_cast<QWidget*>(&editor));
     QVERIFY(editor.isVisible());
