@@ -2,10 +2,19 @@
 
 namespace orvane {
 
+bool HasControlCharacter(std::string_view name)
+{
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) return true;
+    }
+    return false;
+}
+
 bool IsBareFileName(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    return name.find_first_of("/\\") == std::string_view::npos && !HasControlCharacter(name);
 }
 
 std::string CutAfterLastDot(std::string_view name)

@@ -24,7 +24,7 @@ int DigitValue(char c, int base)
 }
 }  // namespace
 
-TextLineReader::TextLineReader(Bytes text) : text_(std::move(text))
+TextLineReader::TextLineReader(Bytes text, LineEnds ends) : text_(std::move(text)), ends_(ends)
 {
     end_ = static_cast<std::size_t>(std::find(text_.begin(), text_.end(), kEndOfText) - text_.begin());
 }
@@ -34,12 +34,17 @@ bool TextLineReader::AtEnd() const
     return pos_ >= end_;
 }
 
+bool TextLineReader::EndsLine(std::uint8_t byte) const
+{
+    return byte == kCr || (byte == kLf && ends_ == LineEnds::CrOrLf);
+}
+
 void TextLineReader::SkipLineEnd()
 {
     if (pos_ < end_ && text_[pos_] == kCr) {
         ++pos_;
         if (pos_ < end_ && text_[pos_] == kLf) ++pos_;
-    } else if (pos_ < end_ && text_[pos_] == kLf) {
+    } else if (pos_ < end_ && text_[pos_] == kLf && ends_ == LineEnds::CrOrLf) {
         ++pos_;
     }
 }
@@ -47,7 +52,7 @@ void TextLineReader::SkipLineEnd()
 std::string TextLineReader::ReadLine()
 {
     const std::size_t begin = pos_;
-    while (pos_ < end_ && text_[pos_] != kCr && text_[pos_] != kLf) ++pos_;
+    while (pos_ < end_ && !EndsLine(text_[pos_])) ++pos_;
     std::string line(reinterpret_cast<const char*>(text_.data() + begin), pos_ - begin);
     SkipLineEnd();
     return line;

@@ -9,12 +9,17 @@
 namespace orvane {
 
 // Reads a text file of the tool's own ("rv.ini", change logs) line by line.
-// A line ends at CR (an LF right after it belongs to the line end) or at a
-// lone LF. The byte 0x1A, or the physical end of the data, ends the text:
-// nothing after it is read.
+// A line ends at CR (an LF right after it belongs to the line end) or, for
+// `LineEnds::CrOrLf`, at a lone LF too. The byte 0x1A, or the physical end
+// of the data, ends the text: nothing after it is read.
+enum class LineEnds {
+    CrOrLf,  // the settings file: a lone LF ends a line
+    Cr,      // the change log: a lone LF is a byte of the line
+};
+
 class TextLineReader {
 public:
-    explicit TextLineReader(Bytes text);
+    explicit TextLineReader(Bytes text, LineEnds ends = LineEnds::CrOrLf);
 
     // True when no byte is left before the end of the text.
     bool AtEnd() const;
@@ -29,8 +34,10 @@ public:
 
 private:
     void SkipLineEnd();
+    bool EndsLine(std::uint8_t byte) const;
 
     Bytes text_;
+    LineEnds ends_;
     std::size_t end_ = 0;  // where the text ends: at 0x1A or the data's end
     std::size_t pos_ = 0;
 };

@@ -20,6 +20,11 @@ void CliShell::ReportError(const Error& error)
     std::fprintf(stderr, "orvane-cli: %s\n", error.what());
 }
 
+void CliShell::ShowWarning(const std::string& text)
+{
+    std::fprintf(stderr, "orvane-cli: warning: %s\n", text.c_str());
+}
+
 bool CliShell::WaitForFolder(int holder)
 {
     if (!waitForFolder_) return false;

@@ -18,6 +18,8 @@ public:
 
     void ShowMessage(const std::string& text) override;
     void ReportError(const Error& error) override;
+    // A warning is one line on stderr; the command's exit status stays.
+    void ShowWarning(const std::string& text) override;
     // Refusals and "nothing to work on" go to stderr and end the command with
     // exit status 3, as errors do.
     void ShowRefusal(const std::string& text) override;

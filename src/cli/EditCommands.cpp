@@ -3,6 +3,8 @@
 // EditReplay.cpp.
 #include "cli/Command.h"
 
+#include "shell/FolderChange.h"
+
 #include "shell/CheckAllScripts.h"
 #include "base/Errors.h"
 #include "cli/Arguments.h"
@@ -19,6 +21,7 @@ namespace orvane::cli {
 int RunCheck(CommandContext& context)
 {
     if (!context.args.empty()) throw UsageError("check takes no arguments");
+    const FolderReading reading(context.state, context.shell);
     const bool damaged = CheckAllScripts(context.state, context.shell);
     return ExitStatus(context, damaged ? kExitFound : kExitDone);
 }

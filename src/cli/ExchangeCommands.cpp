@@ -6,6 +6,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "cli/Arguments.h"
+#include "shell/ExportFiles.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
 #include "exchange/Formats.h"
@@ -97,15 +98,13 @@ int RunExport(CommandContext& context)
     std::vector<std::string> scripts;
     for (const std::string& word : arguments.positional) scripts.push_back(ScriptName(word));
 
-    const std::filesystem::path& workDir = context.state.workDir;
-    if (split) CheckSplitFolder(workDir, InWorkDirOrAbsolute(context, *split));
-    const std::vector<ExportedFile> files = ExportTranslations(workDir, format, scripts, options);
+    ExportDestination destination;
+    if (out) destination.file = InWorkDirOrAbsolute(context, *out);
+    if (split) destination.folder = InWorkDirOrAbsolute(context, *split);
+    const std::vector<ExportedFile> files =
+        ExportToFiles(context.state, context.shell, format, scripts, options, destination);
     const std::size_t entries = ExportedEntries(files);
-    if (split) {
-        WriteSplitFiles(InWorkDirOrAbsolute(context, *split), files);
-    } else if (out) {
-        WriteWholeFile(InWorkDirOrAbsolute(context, *out), AsBytes(files.front().text));
-    } else {
+    if (!out && !split) {
         WriteToStdout(files.front().text);
         return kExitDone;
     }
@@ -119,13 +118,20 @@ int RunImport(CommandContext& context)
     const Arguments arguments = SplitArguments(context);
     if (arguments.positional.empty()) throw UsageError("import needs at least one FILE or FOLDER");
     const std::vector<std::filesystem::path> files = FilesToImport(context, arguments);
-    const ImportOptions options{arguments.Has("--fuzzy"), arguments.Has("--fit"), arguments.Has("--dry-run")};
+    if (arguments.Has("--fit") && arguments.Has("--no-fit")) throw UsageError("give --fit or --no-fit, not both");
+    if (arguments.Has("--refit") && arguments.Has("--no-fit")) throw UsageError("--refit lays out by Fit; drop --no-fit");
+    ImportOptions options;
+    options.fuzzy = arguments.Has("--fuzzy");
+    options.fit = !arguments.Has("--no-fit");
+    options.dryRun = arguments.Has("--dry-run");
+    options.refit = arguments.Has("--refit");
 
     LoadPageOptions(context);
     const ImportReport report = ImportTranslations(context.state, context.shell, files, options);
     const std::string refusals = DescribeRefusals(report);
     if (!refusals.empty()) WriteToStdout(refusals);
     context.shell.ShowMessage(DescribeCounts(report) + (options.dryRun ? " (dry run: nothing written)" : ""));
+    for (const std::string& line : DescribeUnshowable(report)) context.shell.ShowMessage(line);
     return ExitStatus(context, report.Count(ImportOutcome::Refused) == 0 ? kExitDone : kExitFound);
 }
 

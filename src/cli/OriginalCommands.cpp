@@ -1,6 +1,8 @@
 // original: what original game is kept beside the work, and setting it.
 #include "cli/Command.h"
 
+#include "shell/FolderChange.h"
+
 #include "shell/OriginalCapture.h"
 
 #include <cstdio>
@@ -11,6 +13,7 @@ int RunOriginal(CommandContext& context)
 {
     const std::vector<std::string>& args = context.args;
     if (args.empty()) {
+        const FolderReading reading(context.state, context.shell);
         const std::string out = DescribeOriginal(context.state.workDir);
         std::fwrite(out.data(), 1, out.size(), stdout);
         return kExitDone;

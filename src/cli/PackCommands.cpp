@@ -85,8 +85,11 @@ int RunUnpack(CommandContext& context)
 {
     if (context.args.size() > 1) throw UsageError("unpack takes at most one file name");
     if (context.args.empty()) return RunBatch(context, UnpackAllMesFiles);
-    // A relative name is taken in the working directory.
-    const std::filesystem::path chosen = context.state.workDir / context.args[0];
+    // The same rule as every script name given: a bare name of the folder.
+    const std::string& name = context.args[0];
+    if (!IsBareFileName(name)) throw UsageError("'" + name + "' is not a file name of the working directory");
+    if (!MatchesPattern(name, "*.mes")) throw UsageError("'" + name + "' is not a compressed script (NAME.mes)");
+    const std::filesystem::path chosen = context.state.workDir / name;
     UnpackMesFile(context.state, context.shell, chosen);
     return ExitStatus(context);
 }

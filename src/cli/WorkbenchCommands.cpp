@@ -5,6 +5,7 @@
 #include "cli/Command.h"
 
 #include "exchange/TranslationJson.h"
+#include "shell/FolderChange.h"
 #include "shell/GameWorkbench.h"
 
 #include <charconv>
@@ -76,6 +77,7 @@ int RunStats(CommandContext& context)
 {
     const Arguments arguments = SplitArguments(context);
     if (!arguments.positional.empty()) throw UsageError("stats takes no names");
+    const FolderReading reading(context.state, context.shell);
     const TranslationStats stats = CountGameTranslation(context.state.workDir);
     if (!HasScripts(context, stats.scripts.size())) return kExitError;
     Print(arguments.Has("--json") ? StatsToJson(stats) + "\n" : StatsTable(stats));
@@ -87,6 +89,7 @@ int RunFind(CommandContext& context)
     const Arguments arguments = SplitArguments(context);
     if (arguments.positional.size() != 1) throw UsageError("find needs one PATTERN");
     const RunMatcher matcher(arguments.positional[0], StatusOption(arguments));
+    const FolderReading reading(context.state, context.shell);
     const FoundGameRuns result = FindInAllScripts(context.state.workDir, matcher);
     if (!HasScripts(context, result.game.scripts.size())) return kExitError;
     std::vector<FoundRun> found;
@@ -141,6 +144,7 @@ int RunQa(CommandContext& context)
     CheckOptions options;
     if (const auto only = arguments.Value("--only")) options.only = CheckNames(*only);
     if (const auto limit = arguments.Value("--max-length")) options.maxCharacters = MaxLength(*limit);
+    const FolderReading reading(context.state, context.shell);
     const GameFindings result = CheckGameTranslation(context.state.workDir, options);
     if (!HasScripts(context, result.scripts)) return kExitError;
     if (arguments.Has("--json")) {

@@ -75,19 +75,10 @@ std::string Repetition(const ExchangeEntry& entry, const std::string& firstPlace
 
 }  // namespace
 
-std::optional<std::string> ReadProblem(const ExchangeEntry& entry)
-{
-    if (std::optional<std::string> problem = TextProblem("context", entry.context)) return problem;
-    if (std::optional<std::string> problem = ContextProblem(entry.context)) return problem;
-    if (std::optional<std::string> problem = TextProblem("source", entry.source)) return problem;
-    if (std::optional<std::string> problem = TextProblem("target", entry.target)) return problem;
-    return TextProblem("speaker", entry.speaker);
-}
+namespace {
 
-std::optional<std::string> EntryProblem(const ExchangeEntry& entry)
+std::optional<std::string> TextsProblem(const ExchangeEntry& entry)
 {
-    if (std::optional<std::string> problem = TextProblem("context", entry.context)) return problem;
-    if (std::optional<std::string> problem = PlaceProblem(entry)) return problem;
     if (std::optional<std::string> problem = TextProblem("source", entry.source)) return problem;
     if (std::optional<std::string> problem = TextProblem("target", entry.target)) return problem;
     if (std::optional<std::string> problem = TextProblem("speaker", entry.speaker)) return problem;
@@ -96,6 +87,22 @@ std::optional<std::string> EntryProblem(const ExchangeEntry& entry)
     }
     if (entry.speaker.ends_with('\\')) return std::string("the speaker's name ends with a backslash");
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadProblem(const ExchangeEntry& entry)
+{
+    if (std::optional<std::string> problem = TextProblem("context", entry.context)) return problem;
+    if (std::optional<std::string> problem = ContextProblem(entry.context)) return problem;
+    return TextsProblem(entry);
+}
+
+std::optional<std::string> EntryProblem(const ExchangeEntry& entry)
+{
+    if (std::optional<std::string> problem = TextProblem("context", entry.context)) return problem;
+    if (std::optional<std::string> problem = PlaceProblem(entry)) return problem;
+    return TextsProblem(entry);
 }
 
 void CheckEntriesToWrite(std::span<const ExchangeEntry> entries)

@@ -3,6 +3,7 @@
 #include "gui/MainWindow.h"
 #include "gui/OtherScriptsConfirmation.h"
 #include "gui/TranslationExchange.h"
+#include "gui/TranslationMemoryDialog.h"
 #include "gui/ViewSettings.h"
 
 #include <array>
@@ -33,6 +34,7 @@ constexpr MainMenuItem kFileItems[] = {
     {"ExportTranslations1", "Export translations…", "", true, ExportTranslations1Click},
     {"ImportTranslations1", "Import translations…", "", false, ImportTranslations1Click},
     {"TranslationTeam1", "Translation team…", "", false, TranslationTeam1Click},
+    {"TranslationMemory1", "Translation memory…", "", false, TranslationMemory1Click},
     {"Setoriginalgame1", "Set original game\u2026", "", true, Call<&TForm1::Setoriginalgame1Click>},
     {"OpenGameFolder1", "Open game folder…", "Ctrl+O", true, Call<&TForm1::OpenGameFolder1Click>},
     {"RecentFolders1", "Recent folders", "", false, nullptr, std::nullopt, nullptr, nullptr, "", true},

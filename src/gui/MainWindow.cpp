@@ -78,7 +78,7 @@ TForm1::TForm1(AppState& state, UserPrompts& prompts, GuiConfig config, std::fil
     resize(635, 460);
     BuildControls();
     BuildMenus();
-    RecoverIfFree(state_);
+    RecoverIfFree(state_, shell_);
     ReadSettingsAtStart();
     ReloadFileList(state_, shell_);
 }
@@ -372,6 +372,15 @@ void TForm1::ReloadPreview()
     browser_->ReloadShown();
 }
 
+Speller& TForm1::ListSpeller()
+{
+    if (!listSpeller_ || listSpellerDir_ != state_.workDir) {
+        listSpeller_ = std::make_unique<SharedSpeller>(state_.workDir);
+        listSpellerDir_ = state_.workDir;
+    }
+    return *listSpeller_;
+}
+
 void TForm1::RedrawPhraseList()
 {
     // The same script listed again (after Apply, a rename, a reload) keeps
@@ -386,7 +395,8 @@ void TForm1::RedrawPhraseList()
     items.reserve(static_cast<qsizetype>(state_.phrases.lines.size()));
     const std::optional<OriginalGame> original = OpenOriginalQuietly(state_);
     for (std::size_t index = 0; index < state_.phrases.lines.size(); ++index) {
-        const PhraseListColumns columns = ColumnsOfPhrase(state_, index, original ? &*original : nullptr);
+        const PhraseListColumns columns =
+            ColumnsOfPhrase(state_, index, original ? &*original : nullptr, &ListSpeller());
         auto* item = new QTreeWidgetItem;
         item->setText(kStoredBytesColumn, columns.storedBytes);
         item->setText(kReadableColumn, columns.readable);

@@ -3,6 +3,7 @@
 #include "shell/GameRuns.h"
 #include "shell/SameTextPlaces.h"
 #include "text/TranslationStats.h"
+#include "gui/GlossaryNameOffer.h"
 
 #include "gui/DialogKeys.h"
 #include "gui/DialogWidgets.h"
@@ -69,6 +70,8 @@ TForm4::TForm4(TForm1& mainWindow)
     auto* originalRow = new QHBoxLayout;
     originalRow->addWidget(originalCaption_);
     originalRow->addWidget(original_, 1);
+    glossaryName_ = new GlossaryNameOffer(main_.State(), this);
+    originalRow->addWidget(glossaryName_);
     layout->addLayout(originalRow);
     layout->addWidget(panel1_);
     auto* nameRow = new QHBoxLayout;
@@ -85,6 +88,11 @@ TForm4::TForm4(TForm1& mainWindow)
     layout->addLayout(buttonRow);
 
     connect(edit1_, &QLineEdit::textChanged, this, &TForm4::Edit1Change);
+    connect(glossaryName_, &GlossaryNameOffer::Chosen, this, [this](const QString& name) {
+        if (storedBytes_) return;
+        edit1_->setText(name);
+        edit1_->setFocus();
+    });
     connect(oButton_, &QPushButton::clicked, this, [this] {
         model_.Apply();
         Refresh();
@@ -119,6 +127,8 @@ void TForm4::Open(int index)
     storedBytes_ = StoredBytesShown();
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     ShowReach();
+    glossaryName_->ShowFor(model_.fields().originalSpeaker);
+    if (storedBytes_) glossaryName_->hide();
     Refresh();
     CentreOn(this, &main_);
     show();

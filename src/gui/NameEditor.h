@@ -15,6 +15,7 @@ namespace orvane::gui {
 class DialogKeys;
 
 class TForm1;
+class GlossaryNameOffer;
 
 // The name editor (TForm4, "Edit Name"): a view on the core's name editor.
 // By default the name is shown and typed readable, with the original's
@@ -58,6 +59,7 @@ private:
     bool storedBytes_ = false;  // View > "Show stored bytes" was on as the dialog opened
     QLabel* originalCaption_;
     QLineEdit* original_;
+    GlossaryNameOffer* glossaryName_;  // the glossary's translation of the speaker's name
 };
 
 }  // namespace orvane::gui

@@ -11,6 +11,7 @@
 #include "shell/LivePage.h"
 #include "shell/TeamWordList.h"
 #include "gui/StoredText.h"
+#include "gui/SuggestionsPane.h"
 #include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
 
@@ -113,6 +114,8 @@ TForm2::TForm2(TForm1& mainWindow)
     originalRow->addWidget(originalCaption_);
     originalRow->addWidget(original_, 1);
     layout->addLayout(originalRow);
+    suggestions_ = new SuggestionsPane(main_.State(), this);
+    layout->addWidget(suggestions_);
     layout->addWidget(label5_);
     layout->addWidget(panel1_);
     // The address and the speaker's tag stand above the box, which takes the
@@ -156,6 +159,15 @@ TForm2::TForm2(TForm1& mainWindow)
     });
     connect(fitButton_, &QPushButton::clicked, this, &TForm2::FitButtonClick);
     connect(fitTypedText_, &QCheckBox::toggled, this, &TForm2::FitTypedTextClick);
+    connect(suggestions_, &SuggestionsPane::Chosen, this, [this](const QString& typed) {
+        if (storedBytes_) {
+            model_.SetTypedText(typed.toStdString());
+            Refresh();
+        } else {
+            edit_->setText(typed);
+        }
+        edit_->setFocus();
+    });
     Refresh();
 }
 
@@ -168,6 +180,7 @@ void TForm2::Open(int index)
     otherScripts_.Count(main_.State(), model_.oldPhrase(), static_cast<std::uint32_t>(index + 1));
     sameTextLine_->setText(otherScripts_.Note());
     PrepareSpeller();
+    suggestions_->ShowFor(static_cast<std::uint32_t>(index + 1), model_.fields().original.text);
     Refresh();
     CentreOn(this, &main_);
     show();

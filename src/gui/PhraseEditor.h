@@ -26,6 +26,7 @@ class DialogKeys;
 class PhraseBox;
 
 class TForm1;
+class SuggestionsPane;
 
 // The phrase editor (TForm2, "Edit Phrase"): a view on the core's phrase
 // editor. By default it is readable: the original line above (read-only,
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<TypedSpelling> spelling_;
     std::filesystem::path spellerFolder_;  // the game folder the speller was made for
     QTimer* livePage_;
+    SuggestionsPane* suggestions_;  // the translation memory's, under the original
 };
 
 }  // namespace orvane::gui

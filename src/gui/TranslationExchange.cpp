@@ -6,6 +6,7 @@
 #include "gui/MainWindow.h"
 #include "gui/UserPrompts.h"
 #include "gui/ViewSettings.h"
+#include "shell/ExportFiles.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ScriptView.h"
 #include "exchange/Formats.h"
@@ -58,9 +59,9 @@ void ExportTranslations1Click(TForm1& window, const MainMenuItem&)
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = WithKnownExtension(chosen.toStdString());
     try {
-        const std::vector<ExportedFile> exported = orvane::ExportTranslations(
-            window.State().workDir, *FindExchangeFormat(file.string()), {}, ExportOptionsFromSettings());
-        WriteWholeFile(file, AsBytes(exported.front().text));
+        const std::vector<ExportedFile> exported =
+            ExportToFiles(window.State(), window.CommandShell(), *FindExchangeFormat(file.string()), {},
+                          ExportOptionsFromSettings(), {file, std::nullopt});
         window.CommandShell().ShowMessage(std::to_string(exported.front().entries) + " entries exported to " +
                                           file.filename().string());
     } catch (const Error& error) {

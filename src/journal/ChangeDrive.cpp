@@ -18,6 +18,11 @@ const FileVersion& VersionOf(const FileChange& file, ChangeSide side)
     return side == ChangeSide::After ? file.after : file.before;
 }
 
+bool AtEitherSide(const std::optional<FileVersion>& now, const FileChange& file)
+{
+    return now && (*now == file.before || *now == file.after);
+}
+
 struct Placement {
     fs::path target;
     std::optional<fs::path> staging;  // nothing: the file is to be removed
@@ -37,8 +42,23 @@ ChangeDrive::ChangeDrive(const fs::path& folder, const JournalEntry& entry, cons
 {
     for (const FileChange& file : manifest.files) {
         const fs::path path = folder / file.name;
-        targets_.push_back({file, path, CurrentVersion(path)});
+        std::optional<FileVersion> now;
+        try {
+            now = CurrentVersion(path);
+        } catch (const InputError&) {
+            // A link, a FIFO, a folder where the file was: not ours to touch.
+        }
+        targets_.push_back({file, path, now});
     }
+}
+
+std::vector<ChangeDrive::Stranger> ChangeDrive::Strangers() const
+{
+    std::vector<Stranger> strangers;
+    for (const Target& target : targets_) {
+        if (!AtEitherSide(target.now, target.file)) strangers.push_back({target.file.name, target.now.has_value()});
+    }
+    return strangers;
 }
 
 bool ChangeDrive::AnyAt(ChangeSide side) const
@@ -60,6 +80,12 @@ void ChangeDrive::Run(ChangeSide side, const JournalOptions& options) const
 {
     const bool after = side == ChangeSide::After;
     for (const Target& target : targets_) {
+        if (!AtEitherSide(target.now, target.file)) {
+            throw InputError(target.path, "is neither the version before nor the version after the change; "
+                                          "nothing was changed");
+        }
+    }
+    for (const Target& target : targets_) {
         const FileVersion& wanted = VersionOf(target.file, side);
         if (target.now == wanted || !wanted.present) continue;
         const fs::path copy = entry_.Copy(target.file, after);
@@ -70,8 +96,9 @@ void ChangeDrive::Run(ChangeSide side, const JournalOptions& options) const
     }
 
     std::vector<Placement> placements;
-    // Linked copies are versions already on the disk; copied ones are new
-    // data and must reach it before a rename can make them the file.
+    // Old versions are placed as copies, so that the kept one never becomes
+    // the working file's inode; copies are new data and must reach the disk
+    // before a rename can make them the file.
     SyncRound round(options.sync);
     bool copied = false;
     try {
@@ -82,10 +109,10 @@ void ChangeDrive::Run(ChangeSide side, const JournalOptions& options) const
                 placements.push_back({target.path, std::nullopt});
                 continue;
             }
-            PlacedCopy placed = PlaceCopyBeside(entry_.Copy(target.file, after), target.path);
+            const PlacedCopy placed = PlaceCopyBeside(entry_.Copy(target.file, after), target.path, after);
+            placements.push_back({target.path, placed.staging});
             if (placed.copied) round.AddFile(placed.staging);
             copied = copied || placed.copied;
-            placements.push_back({target.path, placed.staging});
         }
         if (copied) round.Run();
     } catch (...) {

@@ -33,10 +33,18 @@ fs::path AbsoluteFolder(const fs::path& folder)
     return absolute;
 }
 
-FileDescriptor OpenLockFile(const fs::path& folder)
+// The lock file is opened without following a link, and must be a regular
+// file with no other name: the holder truncates it and writes its PID into
+// it, and a lock file made a hard link to a file elsewhere would have that
+// file overwritten. On a read-only folder an existing lock file is opened
+// for reading, which is enough for a shared lock.
+FileDescriptor OpenLockFile(const fs::path& folder, bool shared)
 {
     const fs::path file = StateFolder(folder) / kLockFileName;
     FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!fd.valid() && shared && (errno == EROFS || errno == EACCES)) {
+        fd = FileDescriptor(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    }
     if (!fd.valid()) {
         const int error = errno;
         struct stat what {};
@@ -49,6 +57,10 @@ FileDescriptor OpenLockFile(const fs::path& folder)
     if (::fstat(fd.get(), &info) != 0) throw IoError(file, errno);
     if (!S_ISREG(info.st_mode)) {
         throw InputError(file, "is " + FileKindName(info.st_mode) + ", not a regular file; it cannot be the lock");
+    }
+    if (info.st_nlink != 1) {
+        throw InputError(file, "has " + std::to_string(info.st_nlink) +
+                                   " names (a hard link); it cannot be the lock, whose holder writes into it");
     }
     return fd;
 }
@@ -87,25 +99,60 @@ fs::path StateFolder(const fs::path& folder)
     return state;
 }
 
-FolderLock::FolderLock(fs::path folder, FileDescriptor fd) : folder_(std::move(folder)), fd_(std::move(fd)) {}
+FolderLock::FolderLock(fs::path folder, FileDescriptor fd, bool shared)
+    : folder_(std::move(folder)), fd_(std::move(fd)), shared_(shared)
+{
+}
 
 FolderLock::~FolderLock()
 {
     // The PID goes before the lock does, so that nobody reads a stale one.
-    if (fd_.valid()) (void)::ftruncate(fd_.get(), 0);
+    if (fd_.valid() && !shared_) (void)::ftruncate(fd_.get(), 0);
+}
+
+std::optional<FolderLock> FolderLock::TryLockShared(const fs::path& folder)
+{
+    const fs::path absolute = AbsoluteFolder(folder);
+    FileDescriptor fd = OpenLockFile(absolute, true);
+    while (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) throw IoError(absolute / kStateFolderName / kLockFileName, errno);
+        return std::nullopt;
+    }
+    return FolderLock(absolute, std::move(fd), true);
+}
+
+FolderLock FolderLock::LockShared(const fs::path& folder)
+{
+    const fs::path absolute = AbsoluteFolder(folder);
+    FileDescriptor fd = OpenLockFile(absolute, true);
+    while (::flock(fd.get(), LOCK_SH) != 0) {
+        if (errno != EINTR) throw IoError(absolute / kStateFolderName / kLockFileName, errno);
+    }
+    return FolderLock(absolute, std::move(fd), true);
+}
+
+void FolderLock::Share()
+{
+    if (shared_) return;
+    (void)::ftruncate(fd_.get(), 0);
+    while (::flock(fd_.get(), LOCK_SH) != 0) {
+        if (errno != EINTR) throw IoError(folder_ / kStateFolderName / kLockFileName, errno);
+    }
+    shared_ = true;
 }
 
 std::optional<FolderLock> FolderLock::TryLock(const fs::path& folder, pid_t* holder)
 {
     const fs::path absolute = AbsoluteFolder(folder);
-    FileDescriptor fd = OpenLockFile(absolute);
+    FileDescriptor fd = OpenLockFile(absolute, false);
     while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) throw IoError(absolute / kStateFolderName / kLockFileName, errno);
         if (holder) *holder = ReadHolder(fd.get());
         return std::nullopt;
     }
-    FolderLock lock(absolute, std::move(fd));
+    FolderLock lock(absolute, std::move(fd), false);
     lock.WriteHolder();
     return lock;
 }
@@ -116,11 +163,11 @@ FolderLock FolderLock::Lock(const fs::path& folder, const std::function<void(pid
     if (std::optional<FolderLock> lock = TryLock(folder, &holder)) return std::move(*lock);
     if (onWait) onWait(holder);
     const fs::path absolute = AbsoluteFolder(folder);
-    FileDescriptor fd = OpenLockFile(absolute);
+    FileDescriptor fd = OpenLockFile(absolute, false);
     while (::flock(fd.get(), LOCK_EX) != 0) {
         if (errno != EINTR) throw IoError(absolute / kStateFolderName / kLockFileName, errno);
     }
-    FolderLock lock(absolute, std::move(fd));
+    FolderLock lock(absolute, std::move(fd), false);
     lock.WriteHolder();
     return lock;
 }

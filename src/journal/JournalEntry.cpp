@@ -82,8 +82,11 @@ void ReplaceJournalFile(const fs::path& file, ByteView bytes, bool durable, Sync
 std::optional<fs::path> JournalFolder(const fs::path& folder, bool create)
 {
     if (!create) {
-        const fs::path journal = folder / kStateFolderName / kJournalFolderName;
+        const fs::path state = folder / kStateFolderName;
+        const fs::path journal = state / kJournalFolderName;
         struct stat info {};
+        if (::lstat(state.c_str(), &info) != 0) return std::nullopt;
+        if (!S_ISDIR(info.st_mode)) throw InputError(state, "is " + FileKindName(info.st_mode) + ", not a folder");
         if (::lstat(journal.c_str(), &info) != 0) return std::nullopt;
         if (!S_ISDIR(info.st_mode)) throw InputError(journal, "is " + FileKindName(info.st_mode) + ", not a folder");
         return journal;
@@ -208,6 +211,34 @@ void JournalEntry::Remove() const
     }
     fs::remove_all(trash, error);
     if (error) throw IoError(trash, error.value());
+}
+
+fs::path JournalEntry::MoveAside() const
+{
+    const fs::path refused = journal_.parent_path() / "refused";
+    if (::mkdir(refused.c_str(), 0755) != 0 && errno != EEXIST) throw IoError(refused, errno);
+    struct stat info {};
+    if (::lstat(refused.c_str(), &info) != 0) throw IoError(refused, errno);
+    if (!S_ISDIR(info.st_mode)) throw InputError(refused, "is " + FileKindName(info.st_mode) + ", not a folder");
+    const std::string name = path_.filename().string();
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const fs::path aside = refused / (attempt == 1 ? name : name + "-" + std::to_string(attempt));
+        if (::lstat(aside.c_str(), &info) == 0) continue;
+        if (::rename(path_.c_str(), aside.c_str()) != 0) throw IoError(path_, errno);
+        return aside;
+    }
+    throw InputError(refused, "holds too many refused changes numbered " + name);
+}
+
+void RemoveEntryStagingFiles(const JournalEntry& entry)
+{
+    std::error_code error;
+    for (const fs::directory_entry& file : fs::directory_iterator(entry.path(), error)) {
+        const std::string name = file.path().filename().string();
+        if (!IsStagingFileName(name)) continue;
+        struct stat info {};
+        if (::lstat(file.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(file.path().c_str());
+    }
 }
 
 void RemoveRemovedEntries(const fs::path& journal)

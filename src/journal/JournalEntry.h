@@ -69,6 +69,12 @@ public:
     // Adds the change's own folders to a sync round.
     void AddFoldersTo(SyncRound& round) const;
 
+    // Moves the change folder out of the journal, into ".orvane/refused/"
+    // under its own name (a number added when that is taken), where the
+    // user can look at it and nothing of the tool reads it again. Returns
+    // the path it now has.
+    std::filesystem::path MoveAside() const;
+
     // Deletes the change folder with everything in it: first renamed to
     // "removed-<sequence>", so that it is gone from the journal at once.
     void Remove() const;
@@ -90,6 +96,10 @@ struct ListedEntry {
 
 // Deletes what a removal cut short left ("removed-<sequence>").
 void RemoveRemovedEntries(const std::filesystem::path& journal);
+
+// Deletes the staging files a killed state or manifest write left in a
+// change folder.
+void RemoveEntryStagingFiles(const JournalEntry& entry);
 
 // Every change folder of `journal` with its state, in order.
 std::vector<ListedEntry> ReadEntries(const std::filesystem::path& journal);

@@ -96,6 +96,26 @@ std::vector<HistoryEntry> ReadHistory(const fs::path& folder)
     return history;
 }
 
+std::vector<std::string> UnsettledChanges(const fs::path& folder)
+{
+    std::vector<std::string> lines;
+    const std::optional<fs::path> journal = JournalFolder(folder, false);
+    if (!journal) return lines;
+    for (const ListedEntry& listed : ReadEntries(*journal)) {
+        if (listed.Settled() || listed.state == EntryState::Preparing) continue;
+        std::string caption;
+        try {
+            caption = listed.entry.ReadManifest().caption;
+        } catch (const Error&) {
+            lines.push_back(ChangeNameForUser(listed.entry.sequence(), "") + ": its manifest is unreadable");
+            continue;
+        }
+        const std::string name = ChangeNameForUser(listed.entry.sequence(), caption);
+        lines.push_back(name + (listed.state ? ": it is not finished" : ": its state is unreadable"));
+    }
+    return lines;
+}
+
 std::optional<JournalManifest> UndoLastChange(const FolderLock& lock, const JournalOptions& options)
 {
     return MoveOne(lock, kUndo, true, options);

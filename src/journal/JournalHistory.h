@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvane {
@@ -22,6 +23,11 @@ struct HistoryEntry {
 // The entry an undo would take is the last done one. Needs no lock; a
 // change still being made is not listed, nor one whose manifest is damaged.
 std::vector<HistoryEntry> ReadHistory(const std::filesystem::path& folder);
+
+// Lines that name the changes of the journal that are not settled and are
+// not being made now: "change 12 (rename …): its state is unreadable".
+// Recover settles them; a reader that could not run it lists them.
+std::vector<std::string> UnsettledChanges(const std::filesystem::path& folder);
 
 // Puts back the exact bytes of every file the newest done change wrote, or
 // removes the files it created; returns that change, or nothing when there

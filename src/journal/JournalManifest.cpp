@@ -2,10 +2,14 @@
 
 #include "base/ContentHash.h"
 #include "base/Errors.h"
+#include "base/FileNames.h"
 #include "base/Hex.h"
+#include "base/RegularFile.h"
+#include "journal/FolderLock.h"
 
 #include <charconv>
 #include <optional>
+#include <set>
 
 namespace orvane {
 
@@ -122,8 +126,13 @@ public:
         manifest.time = Decimal<std::int64_t>(Field("time"));
         manifest.command = Text(Field("command"));
         manifest.caption = Text(Field("caption"));
+        std::set<std::uint32_t> slots;
+        std::set<std::string> names;
         for (std::string_view line = NextLine(); line != "end"; line = NextLine()) {
-            manifest.files.push_back(File(line));
+            FileChange file = File(line);
+            if (!slots.insert(file.slot).second) Fail("slot " + std::to_string(file.slot) + " is named twice");
+            if (!names.insert(file.name).second) Fail(Quoted(file.name) + " is named twice");
+            manifest.files.push_back(std::move(file));
         }
         if (at_ != text_.size()) {
             ++lineNumber_;
@@ -174,9 +183,13 @@ private:
         FileChange change;
         change.slot = Decimal<std::uint32_t>(fields[1]);
         change.name = Text(fields[2]);
+        if (!IsJournalFileName(change.name)) {
+            Fail(Quoted(Escaped(change.name)) + " is not a name of a file the tool changes in its folder");
+        }
         const std::optional<FileVersion> before = ParseVersion(fields[3]);
         const std::optional<FileVersion> after = ParseVersion(fields[4]);
         if (!before || !after) Fail("a version is neither \"absent\" nor \"<size>:<hash>\"");
+        if (*before == *after) Fail("the versions of " + Quoted(Escaped(change.name)) + " are the same");
         change.before = *before;
         change.after = *after;
         return change;
@@ -194,6 +207,11 @@ private:
 };
 
 }  // namespace
+
+bool IsJournalFileName(std::string_view name)
+{
+    return IsBareFileName(name) && name != kStateFolderName && !IsStagingFileName(name);
+}
 
 FileVersion FileVersion::Of(ByteView bytes) { return {true, bytes.size(), HashBytes(bytes)}; }
 

@@ -57,8 +57,16 @@ struct JournalManifest {
 //   end
 Bytes FormatManifest(const JournalManifest& manifest);
 
+// A name a change may record: a bare name of a file directly in the working
+// folder (IsBareFileName), neither the tool's state folder nor one of its
+// staging files. A manifest is read from the folder, which is something
+// translators send each other; a name that reached outside it would let a
+// crafted journal delete or overwrite any file recovery can reach.
+bool IsJournalFileName(std::string_view name);
+
 // Reads a manifest; `file` names it in an InputError for a line that is not
-// of the format.
+// of the format, a name that is not IsJournalFileName, a slot or name given
+// twice, or a file whose two versions are the same.
 JournalManifest ParseManifest(ByteView text, const std::filesystem::path& file);
 
 }  // namespace orvane

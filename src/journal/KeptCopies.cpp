@@ -4,6 +4,8 @@
 #include "base/Errors.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,21 +38,24 @@ void ReadChunks(int fd, std::uint64_t size, const fs::path& file, Take&& take)
     }
 }
 
-bool SameInode(const struct stat& a, const fs::path& file)
+// Fills the new file `out` with the bytes of `in`: a reflink (the two
+// share their blocks until either is written, where the file system can),
+// else a copy.
+void CloneOrCopy(int in, std::uint64_t size, int out, const fs::path& from, const fs::path& to)
 {
-    struct stat b {};
-    return ::lstat(file.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (::ioctl(out, FICLONE, in) == 0) return;
+    ReadChunks(in, size, from, [&](ByteView bytes) { WriteAll(out, bytes, to); });
 }
 
 void CopyOpenedFile(const OpenedFile& opened, const fs::path& name, const fs::path& copy)
 {
+    // A failure is told of the working file: it is what could not be kept.
     FileDescriptor out(::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!out.valid()) throw IoError(copy, errno);
+    if (!out.valid()) throw IoError(name, errno);
     try {
-        ReadChunks(opened.fd.get(), static_cast<std::uint64_t>(opened.info.st_size), name,
-                   [&](ByteView bytes) { WriteAll(out.get(), bytes, copy); });
-        if (::fchmod(out.get(), opened.info.st_mode & 07777) != 0) throw IoError(copy, errno);
-        if (const int error = out.Close()) throw IoError(copy, error);
+        CloneOrCopy(opened.fd.get(), static_cast<std::uint64_t>(opened.info.st_size), out.get(), name, name);
+        if (::fchmod(out.get(), opened.info.st_mode & 07777) != 0) throw IoError(name, errno);
+        if (const int error = out.Close()) throw IoError(name, error);
     } catch (...) {
         ::unlink(copy.c_str());
         throw;
@@ -84,53 +89,47 @@ ScannedFile ScanOpenedFile(const OpenedFile& opened, ByteView candidate, const f
     return scanned;
 }
 
-bool KeepOpenedFile(const OpenedFile& opened, const fs::path& name, const fs::path& copy)
+void KeepOpenedFile(const OpenedFile& opened, const fs::path& name, const fs::path& copy)
 {
-    // A link by name, then a check that it reached the inode that was opened
-    // and read: the name could have been replaced in between.
-    if (::linkat(AT_FDCWD, name.c_str(), AT_FDCWD, copy.c_str(), 0) == 0) {
-        if (SameInode(opened.info, copy)) return false;
-        ::unlink(copy.c_str());
-    }
     CopyOpenedFile(opened, name, copy);
-    return true;
 }
 
-bool KeepWrittenFile(const fs::path& file, ByteView bytes, const fs::path& copy)
+bool KeepWrittenFile(const fs::path& file, ByteView bytes, const fs::path& copy, const fs::path& name)
 {
     if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, copy.c_str(), 0) == 0) return false;
     struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0) throw IoError(file, errno);
-    WriteNewFile(copy, bytes, info.st_mode & 07777);
+    if (::lstat(file.c_str(), &info) != 0) throw IoError(name, errno);
+    WriteNewFile(copy, bytes, info.st_mode & 07777, name);
     return true;
 }
 
-void WriteNewFile(const fs::path& file, ByteView bytes, mode_t mode)
+void WriteNewFile(const fs::path& file, ByteView bytes, mode_t mode, const fs::path& name)
 {
     FileDescriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!out.valid()) throw IoError(file, errno);
+    if (!out.valid()) throw IoError(name, errno);
     try {
-        WriteAll(out.get(), bytes, file);
-        if (::fchmod(out.get(), mode) != 0) throw IoError(file, errno);
-        if (const int error = out.Close()) throw IoError(file, error);
+        WriteAll(out.get(), bytes, name);
+        if (::fchmod(out.get(), mode) != 0) throw IoError(name, errno);
+        if (const int error = out.Close()) throw IoError(name, error);
     } catch (...) {
         ::unlink(file.c_str());
         throw;
     }
 }
 
-PlacedCopy PlaceCopyBeside(const fs::path& copy, const fs::path& target)
+PlacedCopy PlaceCopyBeside(const fs::path& copy, const fs::path& target, bool mayLink)
 {
-    try {
-        return {LinkAsStagingFile(copy, target), false};
-    } catch (const IoError&) {
-        // The file system cannot link: copy the bytes instead.
+    if (mayLink) {
+        try {
+            return {LinkAsStagingFile(copy, target), false};
+        } catch (const IoError&) {
+            // The file system cannot link: copy the bytes instead.
+        }
     }
     const OpenedFile opened = OpenRegularFile(copy);
     StagingFile staging = CreateStagingFile(target, 0600);
     try {
-        ReadChunks(opened.fd.get(), static_cast<std::uint64_t>(opened.info.st_size), copy,
-                   [&](ByteView bytes) { WriteAll(staging.fd.get(), bytes, target); });
+        CloneOrCopy(opened.fd.get(), static_cast<std::uint64_t>(opened.info.st_size), staging.fd.get(), copy, target);
         if (::fchmod(staging.fd.get(), opened.info.st_mode & 07777) != 0) throw IoError(target, errno);
         if (const int error = staging.fd.Close()) throw IoError(target, error);
     } catch (...) {

@@ -11,11 +11,16 @@
 namespace orvane {
 
 // The journal keeps every version of a file a change replaces or writes.
-// The tool only ever replaces a file by renaming a new one over it, never by
-// writing into it, so a version never changes once written: a second name
-// for its inode (a hard link) keeps it at no cost. Where the file system
-// cannot link (FAT, some network shares), the bytes are copied instead, and
-// a copy must be synced before it is relied on.
+// An old version is kept as a file of its own: a reflink where the file
+// system has them (the blocks are shared until either file is written), else
+// a copy; never a hard link to the working file. The tool replaces a file by
+// renaming a new one over it, but an editor or another program may write
+// into the working file, and a link would change the kept old version with
+// it: undo would put back bytes that never were the old version. A new
+// version may be a link to the file the tool wrote: an edit of the working
+// file then changes it too, but such a file is no longer the new version,
+// so undo refuses it, and every use of a kept copy checks its size and hash
+// first. A copy is new data and is synced before it is relied on.
 
 // The version `file` is now: absent, or its size and hash. A name that is
 // not a regular file is refused with an InputError.
@@ -29,23 +34,27 @@ struct ScannedFile {
 };
 ScannedFile ScanOpenedFile(const OpenedFile& opened, ByteView candidate, const std::filesystem::path& file);
 
-// Keeps the file opened under `name` as `copy`: a link to the very inode
-// that was opened, or a copy of its bytes. True when bytes were copied.
-bool KeepOpenedFile(const OpenedFile& opened, const std::filesystem::path& name, const std::filesystem::path& copy);
+// Keeps the file opened under `name` as `copy`, a new file of its own.
+void KeepOpenedFile(const OpenedFile& opened, const std::filesystem::path& name, const std::filesystem::path& copy);
 
-// Keeps `file`, whose bytes are `bytes`, as `copy`. True when copied.
-bool KeepWrittenFile(const std::filesystem::path& file, ByteView bytes, const std::filesystem::path& copy);
+// Keeps `file`, whose bytes are `bytes`, as `copy`: a link to it, or a copy
+// where the file system cannot link (true then). Failures name `name`, the
+// working file the copy is of.
+bool KeepWrittenFile(const std::filesystem::path& file, ByteView bytes, const std::filesystem::path& copy,
+                     const std::filesystem::path& name);
 
-// Creates `file` (it must not exist) holding `bytes`, with `mode`.
-void WriteNewFile(const std::filesystem::path& file, ByteView bytes, mode_t mode);
+// Creates `file` (it must not exist) holding `bytes`, with `mode`; failures
+// name `name`.
+void WriteNewFile(const std::filesystem::path& file, ByteView bytes, mode_t mode, const std::filesystem::path& name);
 
 // A kept copy put beside `target` under a staging name, ready to be renamed
-// over it: linked where possible, else copied (then `copied` is true and it
-// must be synced).
+// over it: with `mayLink`, a link to the kept copy where the file system can
+// link; else (or where it cannot) a file of its own, which must be synced
+// before the rename (`copied`).
 struct PlacedCopy {
     std::filesystem::path staging;
     bool copied = false;
 };
-PlacedCopy PlaceCopyBeside(const std::filesystem::path& copy, const std::filesystem::path& target);
+PlacedCopy PlaceCopyBeside(const std::filesystem::path& copy, const std::filesystem::path& target, bool mayLink);
 
 }  // namespace orvane

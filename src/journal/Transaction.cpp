@@ -118,7 +118,7 @@ void Transaction::StageNewVersion(Staged& staged, ByteView bytes)
     WriteAll(staging.fd.get(), bytes, staged.target);
     if (const int error = staging.fd.Close()) throw IoError(staged.target, error);
     const fs::path copy = Entry().NewCopy(staged.change.slot);
-    if (KeepWrittenFile(staging.path, bytes, copy)) copiedFiles_.push_back(copy);
+    if (KeepWrittenFile(staging.path, bytes, copy, staged.target)) copiedFiles_.push_back(copy);
     staged.change.after = FileVersion::Of(bytes);
 }
 
@@ -166,7 +166,8 @@ Transaction::Staged* Transaction::Begin(const std::string& name, std::optional<B
     staged_.push_back(std::move(staged));
     if (old) {
         const fs::path copy = entry.OldCopy(staged_.back().change.slot);
-        if (KeepOpenedFile(*old, target, copy)) copiedFiles_.push_back(copy);
+        KeepOpenedFile(*old, target, copy);
+        copiedFiles_.push_back(copy);
     }
     return &staged_.back();
 }
@@ -253,7 +254,6 @@ void Transaction::WriteManifestAndSync()
     SyncRound round(options_.sync);
     for (const Staged& staged : staged_) {
         if (staged.staging) round.AddFile(*staged.staging);
-        if (staged.change.before.present) round.AddFile(entry_->OldCopy(staged.change.slot));
     }
     for (const fs::path& copy : copiedFiles_) round.AddFile(copy);
     round.AddFile(entry_->ManifestFile());
@@ -264,6 +264,7 @@ void Transaction::WriteManifestAndSync()
 
 void Transaction::RenameAll()
 {
+    renamed_ = 0;
     for (std::size_t i = 0; i < staged_.size(); ++i) {
         Staged& staged = staged_[i];
         if (staged.staging) {
@@ -272,19 +273,27 @@ void Transaction::RenameAll()
         } else {
             UnlinkIfThere(staged.target);
         }
+        ++renamed_;
         options_.Step(JournalStep::FileReplaced, i);
     }
     SyncFolder(folder_, options_.sync);
     options_.Step(JournalStep::FolderSynced);
 }
 
-void Transaction::PutOldVersionsBack()
+void Transaction::FinishAfterFailure(const std::exception& failure)
 {
-    ChangeDrive(folder_, *entry_, *manifest_).Run(ChangeSide::Before, options_);
-    for (const Staged& staged : staged_) {
-        if (staged.staging) UnlinkIfThere(*staged.staging);
+    warning_ = std::string("the change is made, but ") + failure.what() +
+               "; the next command finishes recording it, and it can be undone then";
+    try {
+        ChangeDrive(folder_, *entry_, *manifest_).Run(ChangeSide::After, options_);
+        entry_->SetState(EntryState::Done, true, options_.sync);
+        for (const Staged& staged : staged_) {
+            if (staged.staging) UnlinkIfThere(*staged.staging);
+        }
+        warning_.clear();
+    } catch (const std::exception&) {
+        // The journal holds the whole change: the next Recover rolls it forward.
     }
-    entry_->Remove();
 }
 
 std::size_t Transaction::Commit()
@@ -304,17 +313,20 @@ std::size_t Transaction::Commit()
     }
     try {
         RenameAll();
-    } catch (...) {
-        failed_ = true;
-        finished_ = true;
-        try {
-            PutOldVersionsBack();
-        } catch (const std::exception&) {
-            // The journal holds all it needs: the next Recover finishes it.
+        entry_->SetState(EntryState::Done, true, options_.sync);
+    } catch (const std::exception& failure) {
+        if (renamed_ == 0) {
+            failed_ = true;
+            Abort();
+            throw;
         }
-        throw;
+        // Once a file is replaced the change is committed: every new version
+        // is on the disk and in the journal. It is finished now if it can
+        // be, else by the next Recover; either way it is made, and undoable.
+        finished_ = true;
+        FinishAfterFailure(failure);
+        return staged_.size();
     }
-    entry_->SetState(EntryState::Done, false, options_.sync);
     options_.Step(JournalStep::Finished);
     finished_ = true;
     try {

@@ -31,10 +31,9 @@ namespace orvane {
 //     change.Commit();                             // all files at once
 //
 // The journal (".orvane/journal/<sequence>/", see JournalEntry.h) keeps for
-// every file the change replaces its old version and its new one, as hard
-// links to their inodes (the tool never writes into a file, only renames a
-// new one over it, so a kept inode never changes; a copy where the file
-// system cannot link), and a manifest (JournalManifest.h): sequence, time,
+// every file the change replaces its old version and its new one, as files
+// of their own (reflinks or copies, never links to the working file's inode,
+// which an editor may write into; see KeptCopies.h), and a manifest (JournalManifest.h): sequence, time,
 // command, caption, and each file's name with its old and new size and
 // hash, or "absent". The commit goes in this order:
 //
@@ -45,13 +44,14 @@ namespace orvane {
 //      each file): from here on both versions of every file are on the disk,
 //   4. renames each staged file over its target (or removes the target),
 //   5. syncs the folder once, so that the renames are on the disk,
-//   6. writes the state "done": the change is in the history.
+//   6. writes the state "done" and syncs it: the change is in the history.
 //
 // Why a crash anywhere leaves the folder exactly before or exactly after:
 // before step 4 no target has changed, and recovery drops the change (and
 // the staged files). Once a rename is visible, step 3 is complete, so every
 // new version is whole on the disk and recovery renames the rest into place
-// (roll forward). Recovery tells the two apart by the files themselves: a
+// (roll forward); so a failure after the first rename, too, is a change
+// made, never one dropped halfway. Recovery tells the two apart by the files themselves: a
 // target whose size and hash are its new version's means renames began.
 // Every recovery step is idempotent, so a crash during recovery is
 // recovered by running it again. Undo and redo (JournalHistory.h) write
@@ -95,9 +95,15 @@ public:
     // Makes every staged change visible at once and durable, and records it
     // in the history. Returns the number of files changed (0: nothing was
     // recorded). A failure before the first rename leaves the folder as it
-    // was; a failure among the renames puts the old versions back (or, when
-    // even that fails, leaves the journal to the next Recover).
+    // was and is raised. Once a file is replaced the change is committed: a
+    // later failure (a rename, the folder's sync, the "done" state) is not
+    // raised; the change is finished from the journal at once where it can
+    // be, else by the next Recover, and warning() says what happened.
     std::size_t Commit();
+
+    // After a commit that was made in spite of a failure: what the user is
+    // to be told. Empty otherwise.
+    const std::string& warning() const { return warning_; }
 
     // Removes everything staged; the folder stays as it was.
     void Abort();
@@ -120,7 +126,7 @@ private:
     void Guarded(const std::function<void()>& step);
     void WriteManifestAndSync();
     void RenameAll();
-    void PutOldVersionsBack();
+    void FinishAfterFailure(const std::exception& failure);
 
     std::filesystem::path folder_;
     Description description_;
@@ -132,6 +138,8 @@ private:
     std::map<std::string, std::size_t> byName_;
     std::uint32_t nextSlot_ = 0;
     std::vector<std::filesystem::path> copiedFiles_;  // kept copies that hold new data
+    std::size_t renamed_ = 0;  // files replaced by the commit's renames so far
+    std::string warning_;
     bool failed_ = false;
     bool finished_ = false;
 };

@@ -48,6 +48,10 @@ struct AppState {
     FileStore* files = nullptr;
     DirectFiles directFiles;
     JournalOptions journalOptions;
+    // True while this process holds the folder lock exclusive outside a
+    // change (shell/FolderChange.h's FolderWriting), so that what runs
+    // inside does not wait for its own lock.
+    bool folderLocked = false;
 
     FileStore& Files()
     {

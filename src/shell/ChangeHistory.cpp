@@ -17,7 +17,7 @@ std::optional<JournalManifest> RunHistoryStep(AppState& state, Shell& shell, Ste
 {
     try {
         const FolderLock lock = TakeFolderLock(state.workDir, shell);
-        Recover(lock, state.journalOptions);
+        RecoverAndTell(lock, state, shell);
         return step(lock, state.journalOptions);
     } catch (const Error& error) {
         shell.ReportError(error);

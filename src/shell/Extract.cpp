@@ -34,6 +34,10 @@ bool IsMesName(const std::string& name)
 // the change log.
 void CheckSlot(const std::filesystem::path& archivePath, std::size_t archiveSize, std::size_t k, const ArchiveSlot& slot)
 {
+    if (HasControlCharacter(slot.name)) {
+        throw InputError(archivePath, "slot " + std::to_string(k) +
+                                          " names a file with a control character, which no file of the game has");
+    }
     if (!IsMesName(slot.name)) {
         throw InputError(archivePath, SlotText(k, slot) + " does not name a \".mes\" file of the working directory");
     }

@@ -1,7 +1,11 @@
 #include "shell/FolderChange.h"
 
+#include "journal/JournalEntry.h"
 #include "journal/JournalRecovery.h"
 #include "shell/BufferedChange.h"
+#include "shell/OriginalCapture.h"
+
+#include <cerrno>
 
 #include <algorithm>
 #include <utility>
@@ -27,15 +31,102 @@ FolderLock TakeFolderLock(const std::filesystem::path& folder, Shell& shell)
     return FolderLock::Lock(folder);
 }
 
-FolderChange::FolderChange(AppState& state, Shell& shell, Transaction::Description description) : state_(state)
+void RecoverAndTell(const FolderLock& lock, const AppState& state, Shell& shell)
 {
+    for (const std::string& notice : Recover(lock, state.journalOptions).notices) shell.ShowWarning(notice);
+    RemoveOriginalLeftovers(state.workDir);
+}
+
+namespace {
+
+// True when a change of the journal is not settled: a writer was killed,
+// or its state is unreadable. A reader that got the lock shared then gives
+// it back and settles the folder first.
+bool HasUnsettledChange(const std::filesystem::path& folder)
+{
+    const std::optional<std::filesystem::path> journal = JournalFolder(folder, false);
+    if (!journal) return false;
+    for (const ListedEntry& listed : ReadEntries(*journal)) {
+        if (!listed.Settled()) return true;
+    }
+    return false;
+}
+
+bool LockCannotBeMade(const IoError& error)
+{
+    return error.errorNumber() == EROFS || error.errorNumber() == EACCES || error.errorNumber() == EPERM;
+}
+
+// Settles the folder under an exclusive lock, then shares it.
+FolderLock SettledAndShared(FolderLock lock, const AppState& state, Shell& shell)
+{
+    RecoverAndTell(lock, state, shell);
+    lock.Share();
+    return lock;
+}
+
+std::optional<FolderLock> TakeReadingLock(const AppState& state, Shell& shell)
+{
+    const std::filesystem::path& folder = state.workDir;
+    // Twice at most: a shared lock over an unsettled folder is given back
+    // and the folder settled; what is still unsettled then (a change that
+    // could not be settled, told to the user) is read as it is.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        pid_t holder = 0;
+        if (std::optional<FolderLock> lock = FolderLock::TryLock(folder, &holder)) {
+            return SettledAndShared(std::move(*lock), state, shell);
+        }
+        std::optional<FolderLock> shared = FolderLock::TryLockShared(folder);
+        if (!shared) {
+            if (!shell.WaitForFolder(holder)) throw FolderBusy(folder, holder);
+            shared.emplace(FolderLock::LockShared(folder));
+        }
+        if (!HasUnsettledChange(folder)) return shared;
+        shared.reset();
+        if (attempt == 1) return SettledAndShared(FolderLock::Lock(folder), state, shell);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FolderWriting::FolderWriting(AppState& state, Shell& shell) : state_(state)
+{
+    if (state.files || state.folderLocked) return;
+    lock_.emplace(TakeFolderLock(state.workDir, shell));
+    RecoverAndTell(*lock_, state, shell);
+    state.folderLocked = true;
+}
+
+FolderWriting::~FolderWriting()
+{
+    if (lock_) state_.folderLocked = false;
+}
+
+FolderReading::FolderReading(const AppState& state, Shell& shell)
+{
+    if (state.files || state.folderLocked) return;
+    try {
+        lock_ = TakeReadingLock(state, shell);
+    } catch (const IoError& error) {
+        if (!LockCannotBeMade(error)) throw;
+        // Read-only media: nobody can change the folder, nor settle it.
+    }
+}
+
+FolderChange::FolderChange(AppState& state, Shell& shell, Transaction::Description description)
+    : state_(state), shell_(shell)
+{
+    if (state.folderLocked && !state.files) {
+        throw InputError(state.workDir, "a change cannot begin while the folder is held for a plain write");
+    }
     if (state.files) {  // joins the change already open
         step_ = dynamic_cast<BufferedChange*>(state.files);
         if (step_) step_->OpenSavepoint();
         return;
     }
     lock_.emplace(TakeFolderLock(state.workDir, shell));
-    Recover(*lock_, state.journalOptions);
+    RecoverAndTell(*lock_, state, shell);
     change_.emplace(*lock_, std::move(description), state.journalOptions);
     state.files = &*change_;
 }
@@ -56,14 +147,16 @@ std::size_t FolderChange::Commit()
     if (step_) std::exchange(step_, nullptr)->KeepSavepoint();
     if (!change_) return 0;
     const std::size_t changed = change_->Commit();
+    const std::string warning = change_->warning();
     Close();
+    if (!warning.empty()) shell_.ShowWarning(warning);
     return changed;
 }
 
-void RecoverIfFree(const AppState& state)
+void RecoverIfFree(const AppState& state, Shell& shell)
 {
     try {
-        if (std::optional<FolderLock> lock = FolderLock::TryLock(state.workDir)) Recover(*lock, state.journalOptions);
+        if (std::optional<FolderLock> lock = FolderLock::TryLock(state.workDir)) RecoverAndTell(*lock, state, shell);
     } catch (const Error&) {
         // Nothing can be recovered here; the first command says why.
     }

@@ -53,13 +53,16 @@ public:
     FolderChange(const FolderChange&) = delete;
     FolderChange& operator=(const FolderChange&) = delete;
 
-    // Returns the number of files changed (0 for a joined change).
+    // Returns the number of files changed (0 for a joined change). A change
+    // made although a step after its first rename failed is told to the
+    // shell as a warning, and counts as made.
     std::size_t Commit();
 
 private:
     void Close();
 
     AppState& state_;
+    Shell& shell_;
     std::optional<FolderLock> lock_;
     std::optional<Transaction> change_;
     BufferedChange* step_ = nullptr;  // the buffered change this one is a step of
@@ -88,10 +91,49 @@ private:
 // own (undo, redo): free, or waited for when the shell says so.
 FolderLock TakeFolderLock(const std::filesystem::path& folder, Shell& shell);
 
+// Recover under `lock`, telling the shell, as warnings, what the user must
+// know of it (changes refused and moved aside, files kept, states that were
+// unreadable, changes that could not be settled).
+void RecoverAndTell(const FolderLock& lock, const AppState& state, Shell& shell);
+
+// A command that reads and writes a file outside the journal (the page
+// the file list writes for a script that has none, the kept original): for
+// its whole life it holds the folder lock exclusive, after settling what a
+// killed run left. Inside a change or another FolderWriting it does nothing.
+class FolderWriting {
+public:
+    FolderWriting(AppState& state, Shell& shell);
+    ~FolderWriting();
+    FolderWriting(const FolderWriting&) = delete;
+    FolderWriting& operator=(const FolderWriting&) = delete;
+
+private:
+    AppState& state_;
+    std::optional<FolderLock> lock_;
+};
+
+// One command that only reads the folder (check, stats, export, history...):
+// for its whole life it holds the folder lock shared, so that no writer
+// changes the folder under it and it never reads half a change. When the
+// lock is free it is first taken exclusive and what a killed run left is
+// settled (RecoverAndTell); while a writer holds it, the shell is asked
+// whether to wait (else FolderBusy). A folder where the lock cannot be
+// made (read-only media) is read without it. Inside a change (state.files
+// set, or state.folderLocked) it does nothing: the lock is held already.
+class FolderReading {
+public:
+    FolderReading(const AppState& state, Shell& shell);
+    FolderReading(const FolderReading&) = delete;
+    FolderReading& operator=(const FolderReading&) = delete;
+
+private:
+    std::optional<FolderLock> lock_;
+};
+
 // At start-up: settles what a killed run left in the folder, when no other
 // process holds its lock (that one recovers it itself). A folder where the
 // lock cannot be made (read-only) is left as it is.
-void RecoverIfFree(const AppState& state);
+void RecoverIfFree(const AppState& state, Shell& shell);
 
 // The directory search as the open change sees it: the files on the disk
 // that match `pattern` and the ones the change created, less the ones it

@@ -1,8 +1,10 @@
 #include "shell/GameWorkbench.h"
 
 #include "shell/GameSpeller.h"
+#include "shell/GlossaryFile.h"
 
 #include <memory>
+#include <optional>
 
 namespace orvane {
 
@@ -30,6 +32,12 @@ GameFindings CheckGameTranslation(const std::filesystem::path& workDir, CheckOpt
     }
     const GameRuns game = LoadGameRuns(workDir, RunTexts::Readable);
     options.withOriginal = game.withOriginal;
+    // The glossary's terms are looked for in the originals.
+    std::optional<GlossaryCheck> glossary;
+    if (options.glossary == nullptr && game.withOriginal &&
+        (options.only.empty() || options.only.contains(check::kGlossary))) {
+        options.glossary = &glossary.emplace(LoadGlossary(workDir));
+    }
     return {game.scripts.size(), CheckTranslation(game.runs, options)};
 }
 

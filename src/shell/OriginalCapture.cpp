@@ -2,11 +2,21 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "journal/DurableSync.h"
+#include "shell/FolderChange.h"
 #include "pack/Archive.h"
 #include "pack/Decoder.h"
 #include "script/PhraseList.h"
 #include "shell/OriginalGame.h"
 #include "shell/ScriptView.h"
+#include "text/NamePrefix.h"
+#include "text/TranslationStats.h"
+#include "text/TypedReading.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -69,20 +79,57 @@ void MakeFolder(const fs::path& folder)
     if (error) throw IoError(folder, error.value());
 }
 
-void RemoveFile(const fs::path& file)
+constexpr std::string_view kBuildingPrefix = "original.new-";
+
+// A fresh folder beside the kept original holding the whole new set, synced.
+fs::path BuildOriginalBeside(const fs::path& folder, const std::string& from,
+                             const std::vector<OriginalScript>& scripts, const std::string& capturedAt)
 {
-    std::error_code error;
-    fs::remove(file, error);
-    if (error) throw IoError(file, error.value());
+    MakeFolder(folder.parent_path());
+    std::string pattern = (folder.parent_path() / (std::string(kBuildingPrefix) + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw IoError(pattern, errno);
+    const fs::path built = pattern;
+    try {
+        ::chmod(built.c_str(), 0755);
+        MakeFolder(built / "scripts");
+        SyncRound round(SyncMethod::FileSystem);
+        for (const OriginalScript& script : scripts) {
+            WriteWholeFile(built / "scripts" / script.name, script.script);
+            round.AddFile(built / "scripts" / script.name);
+        }
+        const std::string source = from + "\n" + capturedAt + "\n";
+        WriteWholeFile(built / "source", Bytes(source.begin(), source.end()));
+        round.AddFile(built / "source");
+        round.AddFolder(built / "scripts");
+        round.AddFolder(built);
+        round.Run();
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(built, ignored);
+        throw;
+    }
+    return built;
 }
 
-void RemoveScriptsNotIn(const fs::path& folder, const std::vector<OriginalScript>& scripts)
+// Puts `built` where `folder` is, in one step; `built` then names the set
+// that was there (nothing when there was none).
+void SwapInto(const fs::path& built, const fs::path& folder)
 {
-    std::set<std::string> kept;
-    for (const OriginalScript& script : scripts) kept.insert(script.name);
-    for (const DirEntry& entry : SearchDirectory(folder, "*.scr")) {
-        if (!kept.contains(entry.name)) RemoveFile(folder / entry.name);
+    if (::renameat2(AT_FDCWD, built.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) != 0) {
+        if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) throw IoError(folder, errno);
+        if (errno != ENOENT) {
+            // No exchange on this file system: the old set goes aside first.
+            const fs::path old = folder.parent_path() / (std::string(kBuildingPrefix) + "old");
+            std::error_code ignored;
+            fs::remove_all(old, ignored);
+            if (::rename(folder.c_str(), old.c_str()) != 0 && errno != ENOENT) throw IoError(folder, errno);
+            if (::rename(built.c_str(), folder.c_str()) != 0) throw IoError(folder, errno);
+            fs::remove_all(old, ignored);
+        } else if (::rename(built.c_str(), folder.c_str()) != 0) {
+            throw IoError(folder, errno);
+        }
     }
+    SyncFolder(folder.parent_path(), SyncMethod::FileSystem);
 }
 
 bool OriginalKept(const fs::path& workDir)
@@ -151,13 +198,33 @@ void KeepOriginal(const fs::path& workDir, const std::string& from, const std::v
                   const std::string& capturedAt)
 {
     const fs::path folder = OriginalFolderOf(workDir);
-    const fs::path scriptFolder = folder / "scripts";
-    MakeFolder(scriptFolder);
-    if (CanOpenForReading(folder / "source")) RemoveFile(folder / "source");
-    for (const OriginalScript& script : scripts) WriteWholeFile(scriptFolder / script.name, script.script);
-    RemoveScriptsNotIn(scriptFolder, scripts);
-    const std::string source = from + "\n" + capturedAt + "\n";
-    WriteWholeFile(folder / "source", Bytes(source.begin(), source.end()));
+    RemoveOriginalLeftovers(workDir);
+    // The new set is built whole beside the kept one, made durable, and put
+    // in its place by one rename: a reader (under the lock) or a crash sees
+    // the old set or the new one, never half of each.
+    const fs::path built = BuildOriginalBeside(folder, from, scripts, capturedAt);
+    try {
+        SwapInto(built, folder);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(built, ignored);
+        throw;
+    }
+    std::error_code ignored;
+    fs::remove_all(built, ignored);  // the set it replaced, if any
+}
+
+void RemoveOriginalLeftovers(const fs::path& workDir)
+{
+    const fs::path state = OriginalFolderOf(workDir).parent_path();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(state, error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code ignored;
+        if (name.starts_with(kBuildingPrefix) && entry.symlink_status(ignored).type() == fs::file_type::directory) {
+            fs::remove_all(entry.path(), ignored);
+        }
+    }
 }
 
 std::string CaptureTimeNow()
@@ -168,6 +235,21 @@ std::string CaptureTimeNow()
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+// The runs whose text after the tag reads as Russian (text/TypedReading.h):
+// a previous team's translation, which counts as translated.
+std::size_t CountRussianRuns(const std::vector<OriginalScript>& scripts)
+{
+    std::size_t russian = 0;
+    for (const OriginalScript& script : scripts) {
+        for (const TextRun& run : ListTextRuns(script.script)) {
+            const std::size_t tag = NamePrefixLength(run.text);
+            const ByteView bytes = run.text;
+            if (orvane::ReadsAsRussian(bytes.first(tag), bytes.subspan(tag))) ++russian;
+        }
+    }
+    return russian;
 }
 
 std::size_t CountRuns(const std::vector<OriginalScript>& scripts)
@@ -197,6 +279,12 @@ void SetOriginalGame(const AppState& state, Shell& shell, const fs::path& path)
 {
     const fs::path game = path.is_absolute() ? path : state.workDir / path;
     try {
+        // Under the lock for the whole: the game read may be this folder.
+        std::optional<FolderLock> lock;
+        if (!state.files && !state.folderLocked) {
+            lock.emplace(TakeFolderLock(state.workDir, shell));
+            RecoverAndTell(*lock, state, shell);
+        }
         const std::vector<OriginalScript> scripts = ScriptsOfGame(game);
         if (scripts.empty()) {
             shell.ShowRefusal(path.string() + " holds no compiled scripts; the original game stays as it was.");
@@ -206,7 +294,12 @@ void SetOriginalGame(const AppState& state, Shell& shell, const fs::path& path)
         shell.ShowMessage("Kept " + std::to_string(scripts.size()) + " scripts (" +
                           std::to_string(CountRuns(scripts)) + " runs) from " + path.string() +
                           " as the original game.");
-        if (HoldsRussianText(scripts)) shell.ShowMessage("Warning: its scripts already hold Russian text.");
+        const std::size_t runs = CountRuns(scripts);
+        if (const std::size_t russian = CountRussianRuns(scripts); russian != 0) {
+            shell.ShowMessage("Warning: its scripts already hold Russian text in " + WithThousandsSeparators(russian) +
+                              (russian == 1 ? " run (" : " runs (") + std::to_string(russian * 100 / std::max<std::size_t>(runs, 1)) +
+                              " %); they count as translated.");
+        }
     } catch (const Error& error) {
         shell.ReportError(error);
     }

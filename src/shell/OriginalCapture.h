@@ -37,11 +37,15 @@ std::vector<OriginalScript> ScriptsOfGame(const std::filesystem::path& archiveOr
 bool HoldsRussianText(const std::vector<OriginalScript>& scripts);
 
 // Replaces the kept original of `workDir` by `scripts`, taken from `from`
-// at `capturedAt`. The "source" file goes last, so an original cut short on
-// the way is no original at all; scripts of an earlier one that the new one
-// lacks are removed.
+// at `capturedAt`: the new set is built whole in a folder beside it
+// (".orvane/original.new-XXXXXX"), synced, and swapped in by one rename, so
+// that the folder holds the old set or the new one, never a mix. Call it
+// under the folder lock.
 void KeepOriginal(const std::filesystem::path& workDir, const std::string& from,
                   const std::vector<OriginalScript>& scripts, const std::string& capturedAt);
+
+// Removes what a KeepOriginal cut short left beside the kept original.
+void RemoveOriginalLeftovers(const std::filesystem::path& workDir);
 
 // Now, in UTC, as the "source" file writes it: "2026-12-22T07:43:00Z".
 std::string CaptureTimeNow();

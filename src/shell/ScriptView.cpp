@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "render/PageWriter.h"
+#include "shell/FolderChange.h"
 #include "shell/Pages.h"
 #include "script/PhraseList.h"
 
@@ -61,10 +62,13 @@ void ListLoadedScript(AppState& state, Shell& shell)
     // as it stands, even when the script changed since.
     state.currentScriptName = CutAfterLastDot(state.currentScriptName);
     const std::string pageFile = state.currentScriptName + "htm";
-    if (!CanOpenForReading(pageFile)) {
+    if (!state.Files().CanOpenForReading(pageFile)) {
         try {
-            state.script = ReadScriptFile(state.selectedScriptName);
-            WritePage(state.script, state.pageOptions, pageFile);
+            // Under the folder lock, so that the page is never written from
+            // a script another process is changing.
+            const FolderWriting writing(state, shell);
+            state.script = ReadScriptFile(state.Files(), state.selectedScriptName);
+            WritePage(state.Files(), state.script, state.pageOptions, pageFile);
         } catch (const Error& error) {
             shell.ReportError(error);
             return;

@@ -19,6 +19,10 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // The report of a failed file operation or of refused input.
     virtual void ReportError(const Error& error) = 0;
+    // Something the user must know that does not make the command fail: a
+    // change made although its last step failed, a damaged change of the
+    // journal moved aside. A message box in the desktop tool.
+    virtual void ShowWarning(const std::string& text) { ShowMessage(text); }
     // A command refused what it was asked ("Phrase contains not any name!"):
     // a message box in the desktop tool.
     virtual void ShowRefusal(const std::string& text) { ShowMessage(text); }
@@ -77,6 +81,7 @@ public:
 
     void ShowMessage(const std::string& text) override { inner_.ShowMessage(text); }
     void ReportError(const Error& error) override { inner_.ReportError(error); }
+    void ShowWarning(const std::string& text) override { inner_.ShowWarning(text); }
     void ShowRefusal(const std::string& text) override { inner_.ShowRefusal(text); }
     void NothingToWorkOn(const std::string& pattern, const std::string& message) override
     {

@@ -38,9 +38,16 @@ std::string LookUpChosenFile(const std::filesystem::path& chosen)
 void UnpackChosenFile(AppState& state, Shell& shell, const std::filesystem::path& chosen)
 {
     const std::string bare = LookUpChosenFile(chosen);
+    if (!IsBareFileName(bare)) {
+        throw InputError(chosen, "is not a name of a file of the working directory (a control character)");
+    }
+    // The file of that bare name in the working directory is what is read,
+    // whatever folder it was chosen in: a script is never taken from
+    // outside the folder it is decoded into.
+    const std::filesystem::path inFolder = state.InWorkDir(bare);
     FolderChange change(state, shell, {"unpack", "unpack " + bare});
-    state.script = ReadScriptFile(state.Files(), chosen);
-    const std::string scriptName = DecodeScriptBuffer(state, chosen);
+    state.script = ReadScriptFile(state.Files(), inFolder);
+    const std::string scriptName = DecodeScriptBuffer(state, inFolder);
     state.Files().Write(state.InWorkDir(scriptName), state.output);
     state.script = ReadScriptFile(state.Files(), state.InWorkDir(scriptName));
     WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(PageFileName(bare)));

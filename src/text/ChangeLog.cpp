@@ -35,7 +35,7 @@ Bytes LogReadyForRecord(Bytes log)
 }
 
 ChangeLogReader::ChangeLogReader(std::filesystem::path log, Bytes text)
-    : log_(std::move(log)), reader_(std::move(text))
+    : log_(std::move(log)), reader_(std::move(text), LineEnds::Cr)
 {
 }
 

@@ -39,8 +39,9 @@ Bytes LogReadyForRecord(Bytes log);
 Bytes FormatChangeRecord(const std::string& fileName, ByteView newText, std::size_t entryIndex, bool onlyThisPhrase);
 
 // Reads the change records of an open log strictly forward. Lines end at CR
-// (an LF after it belongs to the line end) or LF; 0x1A or the data's end ends
-// the log. The number lines are read as decimal integers after blanks and
+// (an LF right after it belongs to the line end); a lone LF is a byte of its
+// line, so that a name or text holding one cannot shift every record after
+// it by a line. 0x1A or the data's end ends the log. The number lines are read as decimal integers after blanks and
 // line ends, the rest of their line passed over.
 class ChangeLogReader {
 public:

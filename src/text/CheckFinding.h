@@ -21,10 +21,11 @@ inline constexpr std::string_view kSpaces = "spaces";
 inline constexpr std::string_view kLength = "length";
 inline constexpr std::string_view kSpelling = "spelling";
 inline constexpr std::string_view kUnshowable = "unshowable";
+inline constexpr std::string_view kGlossary = "glossary";
 
 inline constexpr std::string_view kAll[] = {kUntranslated, kMixed,       kInconsistent, kSpeaker,
                                             kBrackets,     kQuotesStyle, kPunctuation,  kSpaces,
-                                            kLength,       kSpelling,    kUnshowable};
+                                            kLength,       kSpelling,    kUnshowable,   kGlossary};
 }  // namespace check
 
 bool IsCheckName(std::string_view name);

@@ -66,6 +66,7 @@ private:
         if (options_.unshowable && Wants(check::kUnshowable)) {
             AddEach(index, check::kUnshowable, options_.unshowable(run));
         }
+        if (options_.glossary && Wants(check::kGlossary)) AddEach(index, check::kGlossary, options_.glossary->Problems(run));
     }
 
     std::span<const TranslationRun> runs_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/CheckFinding.h"
+#include "text/GlossaryCheck.h"
 #include "text/Speller.h"
 #include "text/TranslationRun.h"
 #include "text/UnshowableCheck.h"
@@ -35,6 +36,8 @@ struct CheckOptions {
     // `unshowable` runs only when a function is given: by default the page's
     // reading of the stored units against their typing (text/UnshowableCheck.h).
     UnshowableCheck unshowable = UnshowableProblems;
+    // `glossary` runs only when the team's glossary is given.
+    const GlossaryCheck* glossary = nullptr;
 };
 
 // The translation checks over a list of runs. They look at translated and
@@ -52,6 +55,7 @@ struct CheckOptions {
 //   length                too long a translation
 //   spelling              Russian words the dictionary does not know
 //   unshowable            units that will not read as typed (see UnshowableCheck)
+//   glossary              a glossary term of the original not translated as the glossary has it
 std::vector<Finding> CheckTranslation(std::span<const TranslationRun> runs, const CheckOptions& options);
 
 }  // namespace orvane

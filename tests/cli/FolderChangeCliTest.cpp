@@ -158,23 +158,39 @@ protected:
     test::TempDir scratch;
 };
 
-TEST_F(FolderChangeCli, ACommandThatWritesIsRefusedWithStatus4NamingTheHolderAndReadingCommandsGoOn)
+// Readers too: while a writer holds the folder it may be half changed.
+TEST_F(FolderChangeCli, EveryCommandIsRefusedWithStatus4NamingTheHolderWhileAWriterHoldsTheFolder)
 {
     const Snapshot before = Files(dir.path());
     {
         const FolderLock held = FolderLock::Lock(dir.path());
         for (const std::string command : {"replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this", "rename a01.scr 1 --name X",
-                                          "pack --small --mes --arc", "extract", "unpack", "pages", "undo", "redo"}) {
+                                          "pack --small --mes --arc", "extract", "unpack", "pages", "undo", "redo",
+                                          "check", "history", "list a01.scr", "stats", "find x", "qa", "export --po",
+                                          "original"}) {
             const test::CliResult refused = Run(command);
             EXPECT_EQ(refused.status, 4) << command;
             EXPECT_NE(refused.err.find("another Orvane (pid " + std::to_string(::getpid()) + ") is changing this folder"),
                       std::string::npos)
                 << command << ": " << refused.err;
         }
-        EXPECT_EQ(Run("check").status, 0);
-        EXPECT_EQ(Run("history").status, 0);
     }
     EXPECT_EQ(Files(dir.path()), before);
+}
+
+// Readers share the lock: one holding it keeps no other reader out, but
+// keeps a writer out until it is done.
+TEST_F(FolderChangeCli, ReadersShareTheFolderAndAWriterWaitsForThem)
+{
+    std::optional<FolderLock> reader = FolderLock::TryLockShared(dir.path());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(Run("check").status, 0);
+    EXPECT_EQ(Run("history").status, 0);
+    EXPECT_EQ(Run("replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this").status, 4);
+    Background waiting(Words({"replace", "a01.scr", "5", "--text", "ИЗМЕНЕНО", "--only-this"}), scratch / "err");
+    AwaitText(scratch / "err", "waiting");
+    reader.reset();
+    EXPECT_EQ(waiting.Finish(), 0) << ReadText(scratch / "err");
 }
 
 TEST_F(FolderChangeCli, WithWaitACommandSaysOnceThatItWaitsAndRunsWhenTheLockIsFree)
@@ -290,12 +306,16 @@ TEST_F(FolderChangeCli, UndoAndRedoOfEveryKindOfChangeAreByteIdenticalOnTheDemoG
         ASSERT_EQ(undone.status, 0) << undone.err;
         EXPECT_EQ(Files(dir.path()), states[k]) << "undo of " << changes[k];
     }
-    EXPECT_EQ(Run("undo").out, "Nothing to undo.\n");
+    const test::CliResult nothing = Run("undo");
+    EXPECT_EQ(nothing.out, "Nothing to undo.\n");
+    EXPECT_EQ(nothing.status, 3) << "nothing to work on";
     for (std::size_t k = 1; k <= changes.size(); ++k) {
         ASSERT_EQ(Run("redo").status, 0);
         EXPECT_EQ(Files(dir.path()), states[k]) << "redo of " << changes[k - 1];
     }
-    EXPECT_EQ(Run("redo").out, "Nothing to redo.\n");
+    const test::CliResult none = Run("redo");
+    EXPECT_EQ(none.out, "Nothing to redo.\n");
+    EXPECT_EQ(none.status, 3);
 }
 
 TEST_F(FolderChangeCli, UndoRefusesNamingTheFileWhenItChangedSinceAndHistoryListsTheChanges)

@@ -8,6 +8,7 @@
 #include "base/Errors.h"
 #include "journal/FolderLock.h"
 #include "journal/JournalHistory.h"
+#include "journal/JournalRecovery.h"
 #include "journal/Transaction.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST_P(JournalFailure, AFailedStagingWriteAbortsTheWholeChangeAndLeavesTheFolder
 
 INSTANTIATE_TEST_SUITE_P(Faults, JournalFailure, ::testing::ValuesIn(WriteFaults()), FaultParamName);
 
-TEST(JournalRenameFailure, ARenameThatFailsPutsBackTheFilesAlreadyRenamed)
+TEST(JournalRenameFailure, ARenameThatFailsAfterTheFirstIsACommittedChangeFinishedByRecoveryAndUndoable)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "a file that cannot be renamed over needs a bind mount, which needs root";
     TempDir dir;
@@ -76,7 +77,7 @@ TEST(JournalRenameFailure, ARenameThatFailsPutsBackTheFilesAlreadyRenamed)
     std::unique_ptr<ReadOnlyFile> mounted;
     JournalOptions options;
     // Once a.scr is renamed, b.scr becomes a mount point: renaming over it
-    // fails with EBUSY.
+    // fails with EBUSY, and so does finishing the change at once.
     options.onStep = [&](JournalStep step, std::size_t index) {
         if (step == JournalStep::FileReplaced && index == 0 && !mounted) {
             mounted = std::make_unique<ReadOnlyFile>(dir / "b.scr");
@@ -84,17 +85,54 @@ TEST(JournalRenameFailure, ARenameThatFailsPutsBackTheFilesAlreadyRenamed)
     };
     Transaction change(lock, {"replace", "every script"}, options);
     for (const char* name : {"a.scr", "b.scr", "c.scr"}) change.Write(dir / name, NoiseBytes(500, 20));
-    try {
-        change.Commit();
-        FAIL() << "the commit must fail";
-    } catch (const IoError& error) {
-        ASSERT_TRUE(mounted && mounted->failure().empty()) << "cannot mount: " << mounted->failure();
-        EXPECT_EQ(std::string(error.what()), (dir / "b.scr").string() + ": " + std::strerror(EBUSY));
-    }
+    EXPECT_EQ(change.Commit(), 3u);
+    ASSERT_TRUE(mounted && mounted->failure().empty()) << "cannot mount: " << mounted->failure();
+    EXPECT_NE(change.warning().find((dir / "b.scr").string() + ": " + std::strerror(EBUSY)), std::string::npos)
+        << change.warning();
     mounted.reset();
-    EXPECT_EQ(ImageOf(dir.path()), before) << Difference(before, ImageOf(dir.path()));
+
+    const RecoveryReport report = Recover(lock);
+    EXPECT_EQ(report.rolledForward, std::vector<std::uint64_t>{1});
+    for (const char* name : {"a.scr", "b.scr", "c.scr"}) EXPECT_EQ(dir.Read(name), NoiseBytes(500, 20)) << name;
     EXPECT_EQ(StagingFilesIn(dir.path()), std::vector<std::string>{});
-    EXPECT_EQ(JournalEntryCount(dir.path()), 0u);
+    ASSERT_EQ(ReadHistory(dir.path()).size(), 1u);
+    ASSERT_TRUE(UndoLastChange(lock));
+    EXPECT_EQ(ImageOf(dir.path()), before) << Difference(before, ImageOf(dir.path()));
+}
+
+// The last step, the "done" state, cannot be written (its folder made
+// read-only): the change is made all the same, finished by the next
+// recovery, in the history and undoable; nothing is dropped half done.
+TEST(JournalDoneFailure, AChangeWhoseDoneStateFailsIsMadeAndFinishedByRecovery)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a read-only folder for root needs a bind mount";
+    TempDir dir;
+    dir.Write("a.scr", NoiseBytes(1000, 1));
+    dir.Write("b.scr", NoiseBytes(1000, 2));
+    const FolderImage before = ImageOf(dir.path());
+    const FolderLock lock = FolderLock::Lock(dir.path());
+    std::unique_ptr<ReadOnlyFile> frozen;
+    JournalOptions options;
+    options.onStep = [&](JournalStep step, std::size_t) {
+        if (step == JournalStep::FolderSynced && !frozen) {
+            frozen = std::make_unique<ReadOnlyFile>(dir / ".orvane" / "journal" / "0000000001");
+        }
+    };
+    Transaction change(lock, {"replace", "every script"}, options);
+    change.Write(dir / "a.scr", NoiseBytes(500, 20));
+    change.Write(dir / "b.scr", NoiseBytes(500, 21));
+    EXPECT_EQ(change.Commit(), 2u);
+    ASSERT_TRUE(frozen && frozen->failure().empty()) << "cannot mount: " << frozen->failure();
+    EXPECT_NE(change.warning().find("Read-only file system"), std::string::npos) << change.warning();
+    frozen.reset();
+    const FolderImage after = ImageOf(dir.path());
+    EXPECT_EQ(dir.Read("a.scr"), NoiseBytes(500, 20));
+
+    EXPECT_EQ(Recover(lock).rolledForward, std::vector<std::uint64_t>{1});
+    ASSERT_EQ(ReadHistory(dir.path()).size(), 1u);
+    EXPECT_EQ(ImageOf(dir.path()), after);
+    ASSERT_TRUE(UndoLastChange(lock));
+    EXPECT_EQ(ImageOf(dir.path()), before) << Difference(before, ImageOf(dir.path()));
 }
 
 // ".orvane" on a file system of its own: no link can join the journal and

@@ -89,7 +89,9 @@ TEST_P(PagesFailure, UnpackAllMesEndsWhereItsPagesFail)
     Write("c.mes", Pack(Small("c"), PackMode::Fast));
     for (const char* name : {"a.scr", "b.scr", "c.scr"}) Write(name, Old(name));
     WriteOldPages();
-    Break("b.htm", "b.scr", "step: Making a.htm");
+    // Room for the scripts twice (the change and the original kept of
+    // them) and the journal's copies of the old ones, not for b's page.
+    Break("b.htm", "b.scr", "step: Making a.htm", 2 * kBudget);
     Run([&] { UnpackAllMesFiles(state, shell); });
 
     if (fault() == Fault::Vanished) {

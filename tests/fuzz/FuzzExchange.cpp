@@ -1,13 +1,15 @@
 // An exchange file from a translation tool: the first byte picks the format
 // (PO, XLIFF, CSV), the rest is the file. Reading must end with entries or an
-// InputError; the entries it gives must be written again without a refusal,
-// and what is written must read back to the same entries and write the same
-// bytes again.
+// InputError; the entries it gives without a problem, each the first of its
+// name (what an import would take), must be written again without a
+// refusal, and what is written must read back to the same entries and write
+// the same bytes again.
 #include "base/Errors.h"
 #include "exchange/Formats.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -27,6 +29,17 @@ bool SameEntries(const std::vector<ExchangeEntry>& a, const std::vector<Exchange
     return true;
 }
 
+// The entries an import would judge: no problem, the first of each name.
+std::vector<ExchangeEntry> Importable(std::vector<ExchangeEntry> entries)
+{
+    std::set<std::string> seen;
+    std::erase_if(entries, [&](const ExchangeEntry& entry) {
+        const std::string name = entry.context == kSpeakerContext ? entry.context + "\n" + entry.source : entry.context;
+        return !entry.problem.empty() || !seen.insert(name).second;
+    });
+    return entries;
+}
+
 }  // namespace
 
 // libgettextpo keeps some of what it allocates while reading after
@@ -43,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     std::vector<ExchangeEntry> read;
     try {
-        read = format.read("fuzz.file", text);
+        read = Importable(format.read("fuzz.file", text));
     } catch (const InputError&) {
         return 0;
     }

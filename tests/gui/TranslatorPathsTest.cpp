@@ -331,7 +331,8 @@ void TranslatorPathsTest::TheRenameShortcutsOpenTheNameEditorWhichCountsItsReach
         GoToPhrase(fixture, 2);
         QTest::keyClick(PhraseListOf(fixture), key, modifiers);
         QVERIFY2(editor.isVisible(), qPrintable(QKeySequence(key | modifiers).toString()));
-        QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("Mei "));
+        // The name as typed, without the blank that pads it to whole units.
+        QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("Mei"));
         QCOMPARE(fixture.Find<QLabel>(editor, "ReachLine")->text(), QStringLiteral("3 places in 2 scripts"));
         QCOMPARE(editor.focusWidget(), static_cast<QWidget*>(fixture.Find<QLineEdit>(editor, "Edit1")));
         QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit1"), Qt::Key_Escape);
@@ -421,7 +422,9 @@ void TranslatorPathsTest::ApplyWritesTheFilesOrvaneCliReplaceWrites()
     QTRY_VERIFY(editor.isActiveWindow());
     // A mnemonic clicks as a button shows it pressed: a moment later.
     if (onlyThisPhrase) QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+O")));
-    if (fit) QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+T")));
+    if (fixture.Find<QCheckBox>(editor, "FitTypedText")->isChecked() != fit) {
+        QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+T")));
+    }
     QTRY_COMPARE(fixture.Find<QCheckBox>(editor, "CheckBox1")->isChecked(), onlyThisPhrase);
     QTRY_COMPARE(fixture.Find<QCheckBox>(editor, "FitTypedText")->isChecked(), fit);
     QTRY_COMPARE(editor.focusWidget(), box);

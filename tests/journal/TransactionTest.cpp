@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 namespace orvane {
 namespace {
 
@@ -136,7 +138,7 @@ TEST_F(TransactionTest, ATransactionDroppedWithoutCommitLeavesNoTrace)
     EXPECT_EQ(JournalEntryCount(dir.path()), 0u);
 }
 
-TEST_F(TransactionTest, RecordsTheChangeWithItsVersionsAndKeepsTheOldFileByALink)
+TEST_F(TransactionTest, RecordsTheChangeWithItsVersionsAndKeepsBothAsFilesOfTheirOwn)
 {
     struct stat old {};
     ::stat(In("a01.scr").c_str(), &old);
@@ -161,11 +163,23 @@ TEST_F(TransactionTest, RecordsTheChangeWithItsVersionsAndKeepsTheOldFileByALink
     EXPECT_EQ(recorded.files[1].before, FileVersion::Absent());
     EXPECT_EQ(recorded.files[2].after, FileVersion::Absent());
 
+    // The old version is a file of its own: an editor writing into the
+    // working file does not change it, and undo refuses the file it no
+    // longer recognises instead of overwriting the edit.
+    const fs::path entry = dir / ".orvane" / "journal" / "0000000001";
+    const fs::path oldCopy = entry / "old" / std::to_string(recorded.files[0].slot);
     struct stat kept {};
-    const fs::path copy = dir / ".orvane" / "journal" / "0000000001" / "old" /
-                          std::to_string(recorded.files[0].slot);
-    ASSERT_EQ(::stat(copy.c_str(), &kept), 0);
-    EXPECT_EQ(kept.st_ino, old.st_ino) << "the old version is kept as a link to its inode, not copied";
+    ASSERT_EQ(::stat(oldCopy.c_str(), &kept), 0);
+    EXPECT_NE(kept.st_ino, old.st_ino);
+    {
+        std::FILE* live = std::fopen(In("a01.scr").c_str(), "r+");
+        ASSERT_NE(live, nullptr);
+        std::fputs("EDIT", live);
+        std::fclose(live);
+    }
+    EXPECT_EQ(ReadWholeFile(oldCopy), ToBytes("script one"));
+    EXPECT_THROW(UndoLastChange(lock), InputError);
+    EXPECT_EQ(ReadWholeFile(In("a01.scr")), ToBytes("EDITpt 1"));
 }
 
 TEST_F(TransactionTest, ANewFileTakesTheUmaskAndAReplacedOneKeepsItsMode)

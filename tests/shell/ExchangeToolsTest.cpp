@@ -253,6 +253,18 @@ TEST(ExchangeTools, ThePlatformsFileFinderFindsOneComponentPerFolderWithItsTempl
                               "po/a03.scr/*.po po/a03.scr/a03.pot", "po/a04.scr/*.po po/a04.scr/a04.pot",
                               "po/speakers/*.po po/speakers/speakers.pot"}))
         << out;
+
+    // XLIFF folders are found the same way, without templates.
+    const SplitExport xliff(*FindExchangeFormat("x.xliff"), {}, 2);
+    const std::string found = Ran(discover + " " + ShellQuoted((xliff.game.dir / "repo").string()));
+    const std::regex mask("filemask +: (\\S+)\n");
+    std::vector<std::string> masks;
+    for (auto it = std::sregex_iterator(found.begin(), found.end(), mask); it != std::sregex_iterator(); ++it) {
+        masks.push_back((*it)[1].str());
+    }
+    std::sort(masks.begin(), masks.end());
+    EXPECT_EQ(masks, (std::vector<std::string>{"po/a01.scr/*.xliff", "po/a02.scr/*.xliff", "po/speakers/*.xliff"}))
+        << found;
 }
 
 // The strict schema of XLIFF 1.2 as Debian ships it (php-symfony-translation)

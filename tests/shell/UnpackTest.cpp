@@ -132,13 +132,15 @@ TEST(UnpackMes, UnpacksTheChosenFileWritesItsPageAndSaysDone)
     EXPECT_EQ(game.shell.calls, expected);
 }
 
-TEST(UnpackMes, PutsTheScriptAndPageOfAFileOutsideIntoTheWorkingDirectory)
+// A file chosen in another folder stands for the working directory's file of
+// its bare name: nothing is read from outside the folder it is decoded into.
+TEST(UnpackMes, AFileChosenOutsideUnpacksTheWorkingDirectorysFileOfItsName)
 {
     GameDir game;
     TempDir elsewhere;
-    const Bytes script = GameDir::Script(5);
-    elsewhere.Write("x.mes", Pack(script, PackMode::Small));
-    game.dir.Write("x.mes", Pack(GameDir::Script(6), PackMode::Small));  // a different file of the same name
+    const Bytes script = GameDir::Script(6);
+    elsewhere.Write("x.mes", Pack(GameDir::Script(5), PackMode::Small));
+    game.dir.Write("x.mes", Pack(script, PackMode::Small));  // a different file of the same name
     UnpackMesFile(game.state, game.shell, elsewhere / "x.mes");
     EXPECT_EQ(game.dir.Read("x.scr"), script);
     EXPECT_TRUE(game.dir.Exists("x.htm"));

@@ -1,5 +1,6 @@
 #include "exchange/Context.h"
 #include "exchange/EntryChecks.h"
+#include "exchange/LineIndex.h"
 #include "exchange/csv/Csv.h"
 #include "exchange/Facts.h"
 
@@ -265,6 +266,12 @@ private:
 
 std::vector<ExchangeEntry> ReadCsv(const std::string& fileName, std::string_view text)
 {
+    // A NUL cannot be text of a script run, and would end the field short
+    // in any tool reading it as a C string.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        throw ExchangeInputError(fileName, LineIndex(text).LineAt(nul), "a NUL character, which a CSV file of "
+                                                                        "translations may not hold");
+    }
     CsvRows rows(fileName, text);
     std::optional<CsvRow> header = rows.Next();
     while (header && IsBlank(*header)) header = rows.Next();

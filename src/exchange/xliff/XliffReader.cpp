@@ -6,6 +6,12 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace orvane {
 
 namespace {
@@ -77,6 +83,50 @@ std::optional<std::size_t> FindNul(std::string_view text)
     return std::nullopt;
 }
 
+// Where the markup of `text` declares a document type or refers to an
+// entity that is not one of XML's own five (a character reference "&#...;"
+// is fine): the offset and why. pugixml passes a DOCTYPE over and leaves an
+// unknown entity reference in the text as it stands, so "&xxe;" would be
+// imported as a translation; an external entity would name a file. Comments,
+// CDATA sections and processing instructions are passed over, as the parser
+// does.
+std::optional<std::pair<std::size_t, std::string>> FindDoctypeOrEntity(std::string_view text)
+{
+    constexpr std::string_view kXmlEntities[] = {"amp", "lt", "gt", "quot", "apos"};
+    const auto skipTo = [&](std::size_t at, std::string_view end) {
+        const std::size_t found = text.find(end, at);
+        return found == std::string_view::npos ? text.size() : found + end.size();
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t next = text.find_first_of("<&", at);
+        if (next == std::string_view::npos) break;
+        const std::string_view rest = text.substr(next);
+        if (rest.starts_with("<!--")) {
+            at = skipTo(next + 4, "-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            at = skipTo(next + 9, "]]>");
+        } else if (rest.starts_with("<?")) {
+            at = skipTo(next + 2, "?>");
+        } else if (rest.starts_with("<!DOCTYPE")) {
+            return std::pair{next, std::string("a DOCTYPE declaration, which is not read: it may declare entities")};
+        } else if (rest.starts_with("&") && !rest.starts_with("&#")) {
+            const std::size_t semicolon = rest.find(';');
+            const std::string_view name = rest.substr(1, semicolon == std::string_view::npos ? 0 : semicolon - 1);
+            const bool known = std::find(std::begin(kXmlEntities), std::end(kXmlEntities), name) != std::end(kXmlEntities);
+            if (!known) {
+                return std::pair{next, "the entity reference \"&" + std::string(name) +
+                                           ";\", which is not one of XML's own (amp, lt, gt, quot, apos); entities "
+                                           "are not read"};
+            }
+            at = next + 1;
+        } else {
+            at = next + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string MarkupProblem(std::string_view element, std::string_view markup)
 {
     std::string problem = "<";
@@ -92,6 +142,9 @@ public:
     {
         if (const std::optional<std::size_t> nul = FindNul(text_)) {
             throw ExchangeInputError(fileName_, lines_.LineAt(*nul), "a NUL character, which XML forbids");
+        }
+        if (const auto found = FindDoctypeOrEntity(text_)) {
+            throw ExchangeInputError(fileName_, lines_.LineAt(found->first), found->second);
         }
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(
