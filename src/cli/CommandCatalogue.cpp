@@ -215,7 +215,8 @@ std::vector<CommandRow> MakeCatalogue()
                        "pages) and removes the files it created, as the desktop tool's\n"
                        "Edit > Undo does. Refused, naming the file and changing nothing, when a\n"
                        "file is no longer the version the change wrote. The folder keeps at\n"
-                       "least the last 100 changes in \".orvane/\".\n",
+                       "least the last 100 changes in \".orvane/\". With nothing to undo the\n"
+                       "exit status is 3.\n",
             .options = {},
             .run = RunUndo,
         },
@@ -225,7 +226,8 @@ std::vector<CommandRow> MakeCatalogue()
             .summary = "make the change undone last again",
             .details = "Writes again the bytes of the oldest undone change, as Edit > Redo does;\n"
                        "refused, naming the file, when a file is no longer the version the undo\n"
-                       "put back. A new change drops the changes a redo could bring back.\n",
+                       "put back. A new change drops the changes a redo could bring back. With\n"
+                       "nothing to redo the exit status is 3.\n",
             .options = {},
             .run = RunRedo,
         },
@@ -235,7 +237,8 @@ std::vector<CommandRow> MakeCatalogue()
             .summary = "list the changes that undo and redo reach",
             .details = "Prints one line per change the folder's journal keeps, oldest first:\n"
                        "the time (UTC), the command, the caption (\"(undone)\" after one that\n"
-                       "redo would bring back) and the files it wrote.\n",
+                       "redo would bring back) and the files it wrote. A change whose state is\n"
+                       "unreadable is named on stderr.\n",
             .options = {},
             .run = RunHistory,
         },
@@ -254,6 +257,9 @@ std::vector<CommandRow> MakeCatalogue()
                        "kept original nothing is written (exit status 3). The PO header names\n"
                        "the game folder, the translator and the team, and its dates come from\n"
                        "the folder's history, so that an unchanged folder exports the same bytes.\n"
+                       "Each file is written beside its name and renamed over it; a file of the\n"
+                       "game or the tool (a script, .mes, page, message.arc, a change log,\n"
+                       "rv.ini, anything in .orvane/) is refused (exit status 3).\n"
                        "\n"
                        "  --po, --xliff, --csv  the format: gettext PO, XLIFF 1.2 or CSV\n"
                        "  --out FILE            write one file (default: stdout)\n"
@@ -266,14 +272,8 @@ std::vector<CommandRow> MakeCatalogue()
                        "  --team NAME           Language-Team (default: the game folder's name)\n"
                        "  --source-as-target    XLIFF: untranslated units get their source as a\n"
                        "                        target in state needs-translation (for OmegaT)\n",
-            .options = {{"--po"},
-                        {"--xliff"},
-                        {"--csv"},
-                        {"--out", "FILE"},
-                        {"--split", "DIR"},
-                        {"--language", "CODE"},
-                        {"--translator", "NAME"},
-                        {"--team", "NAME"},
+            .options = {{"--po"}, {"--xliff"}, {"--csv"}, {"--out", "FILE"}, {"--split", "DIR"},
+                        {"--language", "CODE"}, {"--translator", "NAME"}, {"--team", "NAME"},
                         {"--source-as-target"}},
             .run = RunExport,
         },
@@ -367,21 +367,41 @@ std::vector<CommandRow> MakeCatalogue()
         },
         {
             .name = "qa",
-            .usage = "qa [--json] [--only NAME,...] [--max-length N]",
+            .usage = "qa [--json] [--only NAME,...] [--skip NAME,...] [--max-length N] [--quotes STYLE]",
             .summary = "check the translation of every script",
             .details = "Runs the translation checks over every script and prints each finding as\n"
-                       "NAME.scr:LINE [ADDRESS] CHECK: MESSAGE, by script, line and check. The\n"
-                       "checks: untranslated, mixed, unshowable, inconsistent, speaker,\n"
-                       "brackets, quotes-style, punctuation, spaces, length, glossary (the terms\n"
-                       "of glossary.csv, with a kept original), and spelling (Hunspell's ru_RU\n"
-                       "dictionary), which runs only when --only names it. The exit status is 1\n"
-                       "when there is any finding.\n"
+                       "NAME.scr:LINE [ADDRESS] CHECK: MESSAGE, by script, line and check. All\n"
+                       "checks but unshowable read the text as it was typed; unshowable reads\n"
+                       "what the page shows. The checks:\n"
+                       "\n"
+                       "  untranslated    a run still as the original has it\n"
+                       "  mixed           Japanese letters left in a translated run\n"
+                       "  inconsistent    one original translated otherwise elsewhere, at every place\n"
+                       "  speaker         a tag renamed in two ways; a tag the page cannot show\n"
+                       "  brackets        brackets and quotes that do not pair up\n"
+                       "  quotes-style    quotes not of the project's style, Japanese corner brackets\n"
+                       "  punctuation     an end, ? or ! in only one of original and translation\n"
+                       "  spaces          blanks at an end, doubled, before , . ! ? : ; …, after («\n"
+                       "  repeated-word   the same word twice in a row\n"
+                       "  numbers         numbers in digits other than the original's\n"
+                       "  latin-letters   Latin look-alike letters inside a Russian word\n"
+                       "  length          longer than --max-length, or than twice the original\n"
+                       "  spelling        words neither the dictionary nor spelling.dic knows\n"
+                       "  unshowable      text the page will not show as typed\n"
+                       "  glossary        a term of glossary.csv not as the glossary has it\n"
+                       "\n"
+                       "Glossary needs a kept original. Spelling uses Hunspell's ru_RU\n"
+                       "dictionary and the team's own words, one a line in spelling.dic in the\n"
+                       "game folder (UTF-8). The exit status is 1 when there is any finding.\n"
                        "\n"
                        "  --only NAME,...   run only the checks named\n"
+                       "  --skip NAME,...   leave out the checks named\n"
                        "  --max-length N    a translation longer than N readable characters\n"
+                       "  --quotes STYLE    the double quotes: «» (default), „“ or “”\n"
                        "  --json            a JSON array of {\"check\", \"script\", \"line\",\n"
                        "                    \"address\", \"message\"}\n",
-            .options = {{"--json"}, {"--only", "NAME,..."}, {"--max-length", "N"}},
+            .options = {{"--json"}, {"--only", "NAME,..."}, {"--skip", "NAME,..."}, {"--max-length", "N"},
+                        {"--quotes", "STYLE"}},
             .run = RunQa,
         },
         {

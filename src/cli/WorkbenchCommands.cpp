@@ -111,14 +111,14 @@ int RunFind(CommandContext& context)
 
 namespace {
 
-std::set<std::string, std::less<>> CheckNames(const std::string& list)
+std::set<std::string, std::less<>> CheckNames(const std::string& option, const std::string& list)
 {
     std::set<std::string, std::less<>> names;
     std::size_t at = 0;
     while (at <= list.size()) {
         const std::size_t end = std::min(list.find(',', at), list.size());
         const std::string name = list.substr(at, end - at);
-        if (!IsCheckName(name)) throw UsageError("--only: no check is called '" + name + "'");
+        if (!IsCheckName(name)) throw UsageError(option + ": no check is called '" + name + "'");
         names.insert(name);
         at = end + 1;
     }
@@ -135,6 +135,13 @@ std::size_t MaxLength(const std::string& word)
     return value;
 }
 
+QuoteStyle QuoteStyleOption(const std::string& name)
+{
+    const std::optional<QuoteStyle> style = QuoteStyleFromName(name);
+    if (!style) throw UsageError("--quotes takes «», „“ or “”, not '" + name + "'");
+    return *style;
+}
+
 }  // namespace
 
 int RunQa(CommandContext& context)
@@ -142,8 +149,11 @@ int RunQa(CommandContext& context)
     const Arguments arguments = SplitArguments(context);
     if (!arguments.positional.empty()) throw UsageError("qa takes no names");
     CheckOptions options;
-    if (const auto only = arguments.Value("--only")) options.only = CheckNames(*only);
+    if (const auto only = arguments.Value("--only")) options.only = CheckNames("--only", *only);
+    if (const auto skip = arguments.Value("--skip")) options.skip = CheckNames("--skip", *skip);
     if (const auto limit = arguments.Value("--max-length")) options.maxCharacters = MaxLength(*limit);
+    if (const auto quotes = arguments.Value("--quotes")) options.quoteStyle = QuoteStyleOption(*quotes);
+    options.jobs = context.state.jobs;
     const FolderReading reading(context.state, context.shell);
     const GameFindings result = CheckGameTranslation(context.state.workDir, options);
     if (!HasScripts(context, result.scripts)) return kExitError;

@@ -43,4 +43,16 @@ QSize PhraseEditorSize(QSize unset)
 
 void SetPhraseEditorSize(QSize size) { Store().setValue(QString::fromLatin1(kPhraseEditorSizeKey), size); }
 
+QuoteStyle ChosenQuoteStyle()
+{
+    const QString name = Store().value(QStringLiteral("checks/quotes")).toString();
+    return QuoteStyleFromName(name.toStdString()).value_or(QuoteStyle::Guillemets);
+}
+
+void SetChosenQuoteStyle(QuoteStyle style)
+{
+    const std::string_view name = QuoteStyleName(style);
+    Store().setValue(QStringLiteral("checks/quotes"), QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+}
+
 }  // namespace orvane::gui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/QuoteStyle.h"
+
 #include <QSize>
 
 namespace orvane::gui {
@@ -26,5 +28,10 @@ void SetAskBeforeChangingOtherScripts(bool ask);
 // The phrase editor's size as the user last left it; `unset` before that.
 QSize PhraseEditorSize(QSize unset);
 void SetPhraseEditorSize(QSize size);
+
+// The findings panel's "Quotes": the double quotes the project writes, by
+// which `quotes-style` judges (« » until chosen otherwise).
+QuoteStyle ChosenQuoteStyle();
+void SetChosenQuoteStyle(QuoteStyle style);
 
 }  // namespace orvane::gui

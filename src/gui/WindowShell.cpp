@@ -4,6 +4,9 @@
 #include "gui/MainWindow.h"
 #include "gui/ProgressWindow.h"
 #include "gui/UserPrompts.h"
+#include "shell/FolderChange.h"
+
+#include <QStatusBar>
 
 namespace orvane::gui {
 
@@ -47,6 +50,18 @@ void WindowShell::ShowFilesWritten(std::size_t files)
 void WindowShell::ShowProgressOk()
 {
     if (progress_ != nullptr) progress_->ShowOk();
+}
+
+bool WindowShell::WaitToRead(int holder)
+{
+    main_.statusBar()->showMessage(QString::fromStdString(FolderBusyText(holder) + "; waiting\u2026"));
+    main_.statusBar()->repaint();
+    return true;
+}
+
+void WindowShell::DoneWaiting()
+{
+    main_.statusBar()->clearMessage();
 }
 
 void WindowShell::SetBusy(bool busy)

@@ -26,6 +26,9 @@ public:
     void BeginBatch(std::size_t steps) override;
     void ShowFilesWritten(std::size_t files) override;
     void SetBusy(bool busy) override;
+    // A load waits for a writer, saying so in the status bar.
+    bool WaitToRead(int holder) override;
+    void DoneWaiting() override;
     void ShowPage(const std::string& pageFile) override;
     void ReloadPage() override;
     void PhraseListChanged() override;

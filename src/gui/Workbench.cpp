@@ -1,15 +1,18 @@
 #include "gui/Workbench.h"
 
+
 #include "base/Errors.h"
+#include "base/FileIo.h"
 #include "base/Hex.h"
 #include "gui/FileListBox.h"
 #include "gui/FileProgressDelegate.h"
+#include "gui/FindingsPanel.h"
 #include "gui/MainWindow.h"
 #include "gui/PhraseEditor.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
+#include "gui/ViewSettings.h"
 #include "render/ReadableText.h"
-#include "shell/GameWorkbench.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +23,11 @@
 #include <QTreeWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <QMetaObject>
+#include <QPointer>
+
 #include <algorithm>
+#include <system_error>
 
 namespace orvane::gui {
 
@@ -84,16 +91,20 @@ Workbench::Workbench(TForm1& window) : QObject(&window), window_(window), state_
                                      {QStringLiteral("Script"), QStringLiteral("Line"), QStringLiteral("Address"),
                                       QStringLiteral("Speaker"), QStringLiteral("Text"), QStringLiteral("Original")},
                                      true, &window);
-    findingsPanel_ = new RunResultsPanel(QStringLiteral("FindingsPanel"), QStringLiteral("Check translation"),
-                                         {QStringLiteral("Script"), QStringLiteral("Line"), QStringLiteral("Address"),
-                                          QStringLiteral("Check"), QStringLiteral("Message")},
-                                         false, &window);
-    for (RunResultsPanel* panel : {findPanel_, findingsPanel_}) {
-        window.addDockWidget(Qt::BottomDockWidgetArea, panel);
-        panel->hide();
-        connect(panel, &RunResultsPanel::RunOpened, this,
-                [this](const std::string& script, std::uint32_t line) { OpenRun(script, line); });
-    }
+    findingsPanel_ = new gui::FindingsPanel(&window);
+    window.addDockWidget(Qt::BottomDockWidgetArea, findPanel_);
+    findPanel_->hide();
+    connect(findPanel_, &RunResultsPanel::RunOpened, this,
+            [this](const std::string& script, std::uint32_t line) { OpenRun(script, line); });
+    window.addDockWidget(Qt::BottomDockWidgetArea, findingsPanel_);
+    findingsPanel_->hide();
+    connect(findingsPanel_, &gui::FindingsPanel::RunOpened, this,
+            [this](const std::string& script, std::uint32_t line) { OpenRun(script, line); });
+    connect(findingsPanel_, &gui::FindingsPanel::QuoteStyleChosen, this, [this] { StartCheck(false); });
+    checking_ = new QFutureWatcher<CheckResult>(this);
+    connect(checking_, &QFutureWatcherBase::finished, this, &Workbench::RestChecked);
+    spelling_ = new QFutureWatcher<CheckResult>(this);
+    connect(spelling_, &QFutureWatcherBase::finished, this, &Workbench::SpellingChecked);
     window.tabifyDockWidget(findPanel_, findingsPanel_);
     connect(findPanel_, &RunResultsPanel::SearchAsked, this,
             [this] { FindInAllScripts(findPanel_->SearchText().trimmed().toStdString()); });
@@ -166,6 +177,7 @@ void Workbench::PhraseListShown()
     }
     ApplyFilter();
     progressTimer_->start();
+    CheckAgainIfChanged();
 }
 
 void Workbench::FileListShown()
@@ -240,7 +252,7 @@ bool Workbench::GoToUntranslatedFrom(const std::string& script, int line, bool f
 
 // A panel opens at a third of the window's height, so that the preview and
 // the phrase list keep most of it.
-void Workbench::ShowPanel(RunResultsPanel* panel)
+void Workbench::ShowPanel(QDockWidget* panel)
 {
     const bool opening = !panel->isVisible();
     panel->show();
@@ -286,21 +298,125 @@ void Workbench::FindInAllScripts(const std::string& pattern)
 
 void Workbench::CheckTranslation()
 {
-    try {
-        const std::vector<Finding> findings = CheckGameTranslation(state_.workDir, CheckOptions()).findings;
-        std::vector<RunResultRow> rows;
-        for (std::size_t at = 0; at < findings.size() && at < RunResultsPanel::kMaxRows; ++at) {
-            const Finding& finding = findings[at];
-            rows.push_back({finding.script, finding.line,
-                            {Utf8(finding.script), QString::number(finding.line), Address(finding.address),
-                             Utf8(finding.check), Utf8(finding.message)}});
-        }
-        findingsPanel_->SetRows(rows, Summary(findings.size(), findings.size() == 1 ? "finding" : "findings"));
-    } catch (const Error& error) {
-        window_.CommandShell().ReportError(error);
-    }
     ShowPanel(findingsPanel_);
+    findingsPanel_->raise();
     findingsPanel_->FocusRows();
+    // Asked for by hand, the check reads the team's word list afresh.
+    StartCheck(true);
+}
+
+bool Workbench::IsChecking() const
+{
+    return checkUnderWay_;
+}
+
+void Workbench::StartCheck(bool freshVerdicts)
+{
+    freshVerdicts_ = freshVerdicts_ || freshVerdicts;
+    if (IsChecking()) {
+        checkAgain_ = true;
+        return;
+    }
+    checkUnderWay_ = true;
+    // Another folder has another word list.
+    if (state_.workDir != checkedFolder_) freshVerdicts_ = true;
+    checkedFolder_ = state_.workDir;
+    checkedTimes_ = ScriptTimes();
+    const std::filesystem::path workDir = state_.workDir;
+    CheckOptions options;
+    options.quoteStyle = ChosenQuoteStyle();
+    checking_->setFuture(QtConcurrent::run([workDir, options]() -> CheckResult {
+        try {
+            return {std::make_shared<GameCheck>(CheckGameWithoutSpelling(workDir, options)), nullptr};
+        } catch (...) {
+            return {nullptr, std::current_exception()};
+        }
+    }));
+}
+
+void Workbench::RestChecked()
+{
+    CheckResult result = checking_->result();
+    if (result.failure) {
+        try {
+            std::rethrow_exception(result.failure);
+        } catch (const Error& error) {
+            window_.CommandShell().ReportError(error);
+        }
+        checkAgain_ = false;
+        checkUnderWay_ = false;
+        return;
+    }
+    ShowFindings(*result.check);
+    if (freshVerdicts_) verdicts_.clear();
+    freshVerdicts_ = false;
+    // The progress comes from the spelling's thread; the panel shows it on
+    // its own, at most once per hundredth of the words.
+    QPointer<gui::FindingsPanel> panel = findingsPanel_;
+    auto shownHundredth = std::make_shared<std::size_t>(SIZE_MAX);
+    const SpellingProgress progress = [panel, shownHundredth](std::size_t done, std::size_t total) {
+        const std::size_t hundredth = total == 0 ? 100 : done * 100 / total;
+        if (hundredth == *shownHundredth) return;
+        *shownHundredth = hundredth;
+        QMetaObject::invokeMethod(
+            panel, [panel, done, total] { if (panel) panel->ShowSpellingProgress(done, total); }, Qt::QueuedConnection);
+    };
+    findingsPanel_->ShowSpellingProgress(0, 0);
+    const std::filesystem::path workDir = state_.workDir;
+    SpellingVerdicts* verdicts = &verdicts_;
+    spelling_->setFuture(QtConcurrent::run([check = std::move(result.check), workDir, verdicts, progress]() -> CheckResult {
+        try {
+            AddGameSpelling(*check, workDir, *verdicts, progress);
+            return {check, nullptr};
+        } catch (...) {
+            return {check, std::current_exception()};
+        }
+    }));
+}
+
+void Workbench::SpellingChecked()
+{
+    findingsPanel_->HideSpellingProgress();
+    const CheckResult result = spelling_->result();
+    if (result.failure) {
+        try {
+            std::rethrow_exception(result.failure);
+        } catch (const Error& error) {
+            window_.CommandShell().ReportError(error);
+        }
+    } else if (!checkAgain_) {
+        ShowFindings(*result.check);
+    }
+    checkUnderWay_ = false;
+    if (checkAgain_) {
+        checkAgain_ = false;
+        StartCheck(false);
+    }
+}
+
+void Workbench::ShowFindings(const GameCheck& check)
+{
+    findingsPanel_->SetCurrentScript(ListedScriptName(state_));
+    findingsPanel_->SetFindings(check.findings, check.game.scripts);
+}
+
+std::vector<std::pair<std::string, std::filesystem::file_time_type>> Workbench::ScriptTimes() const
+{
+    std::vector<std::pair<std::string, std::filesystem::file_time_type>> times;
+    for (const DirEntry& entry : SearchDirectory(state_.workDir, "*.scr")) {
+        std::error_code failed;
+        const auto time = std::filesystem::last_write_time(state_.workDir / entry.name, failed);
+        times.emplace_back(entry.name + "/" + std::to_string(entry.size), failed ? std::filesystem::file_time_type{} : time);
+    }
+    return times;
+}
+
+// After a change the findings are checked again, when they are shown.
+void Workbench::CheckAgainIfChanged()
+{
+    findingsPanel_->SetCurrentScript(ListedScriptName(state_));
+    if (!findingsPanel_->isVisible() || checkedTimes_.empty()) return;
+    if (ScriptTimes() != checkedTimes_) StartCheck(false);
 }
 
 // --- progress -----------------------------------------------------------------

@@ -2,21 +2,27 @@
 
 #include "shell/AppState.h"
 #include "shell/GameRuns.h"
+#include "shell/GameWorkbench.h"
 #include "text/RunSearch.h"
 
 #include <QFutureWatcher>
 #include <QObject>
 
 #include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class QDockWidget;
 class QLabel;
 class QTimer;
 
 namespace orvane::gui {
 
+class FindingsPanel;
 class PhraseFilterBar;
 class RunResultsPanel;
 class TForm1;
@@ -34,7 +40,7 @@ public:
 
     PhraseFilterBar* FilterBar() const { return filter_; }
     RunResultsPanel* FindPanel() const { return findPanel_; }
-    RunResultsPanel* FindingsPanel() const { return findingsPanel_; }
+    gui::FindingsPanel* FindingsPanel() const { return findingsPanel_; }
 
     // Ctrl+Enter in the phrase editor applies and opens the next untranslated phrase.
     void AttachPhraseEditor(TForm2* editor);
@@ -46,7 +52,14 @@ public:
     void FocusFilter();
     void ShowFindPanel();
     void FindInAllScripts(const std::string& pattern);
+    // Shows the findings of every check but spelling as soon as they are
+    // made, on a worker thread, then judges the spelling on several more and
+    // adds its findings. While the panel is open, a change to the folder's
+    // scripts checks again (the spelling's verdicts kept, so only new words
+    // go to the dictionary).
     void CheckTranslation();
+    // Whether a check is under way (the spelling among it).
+    bool IsChecking() const;
     // Opens the next (or previous) untranslated phrase after the selected
     // one, across scripts; false when none is left.
     bool GoToUntranslated(bool forward);
@@ -63,7 +76,7 @@ protected:
 private:
     void ApplyFilter();
     void ApplyAndOpenNextUntranslated(TForm2* editor);
-    void ShowPanel(RunResultsPanel* panel);
+    void ShowPanel(QDockWidget* panel);
     bool GoToUntranslatedFrom(const std::string& script, int line, bool forward);
     void ShowFolder();
     // The scheduled count reads every script of the game, tens of
@@ -76,12 +89,33 @@ private:
     void ShowProgress(const TranslationStats& stats);
     // The selected phrase's number (from 1), 0 for none.
     int SelectedLine() const;
+    // The translation check in the background: the findings but spelling,
+    // then spelling; a check asked for while one is under way follows it.
+    struct CheckResult {
+        std::shared_ptr<GameCheck> check;
+        std::exception_ptr failure;
+    };
+    void StartCheck(bool freshVerdicts);
+    void RestChecked();
+    void SpellingChecked();
+    void ShowFindings(const GameCheck& check);
+    void CheckAgainIfChanged();
+    // The size and time of every script, to tell a change of the folder.
+    std::vector<std::pair<std::string, std::filesystem::file_time_type>> ScriptTimes() const;
 
     TForm1& window_;
     AppState& state_;
     PhraseFilterBar* filter_;
     RunResultsPanel* findPanel_;
-    RunResultsPanel* findingsPanel_;
+    gui::FindingsPanel* findingsPanel_;
+    QFutureWatcher<CheckResult>* checking_;
+    QFutureWatcher<CheckResult>* spelling_;
+    bool checkUnderWay_ = false;  // from the start of a check to its spelling's findings
+    bool checkAgain_ = false;
+    bool freshVerdicts_ = false;
+    SpellingVerdicts verdicts_;  // used by one spelling at a time, on its thread
+    std::vector<std::pair<std::string, std::filesystem::file_time_type>> checkedTimes_;
+    std::filesystem::path checkedFolder_;
     QLabel* translation_;
     QLabel* folder_;
     QTimer* progressTimer_;

@@ -56,7 +56,8 @@ std::vector<ChangeDrive::Stranger> ChangeDrive::Strangers() const
 {
     std::vector<Stranger> strangers;
     for (const Target& target : targets_) {
-        if (!AtEitherSide(target.now, target.file)) strangers.push_back({target.file.name, target.now.has_value()});
+        if (AtEitherSide(target.now, target.file)) continue;
+        strangers.push_back({target.file.name, target.now && target.now->present});
     }
     return strangers;
 }

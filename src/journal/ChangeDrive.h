@@ -28,7 +28,7 @@ public:
     ChangeDrive(const std::filesystem::path& folder, const JournalEntry& entry, const JournalManifest& manifest);
 
     // The files that are neither their old nor their new version, with
-    // whether each is a regular file (whose bytes can be kept).
+    // whether each is a regular file there (whose bytes can be kept).
     struct Stranger {
         std::string name;
         bool regular = true;

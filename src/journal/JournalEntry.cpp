@@ -85,8 +85,9 @@ std::optional<fs::path> JournalFolder(const fs::path& folder, bool create)
         const fs::path state = folder / kStateFolderName;
         const fs::path journal = state / kJournalFolderName;
         struct stat info {};
-        if (::lstat(state.c_str(), &info) != 0) return std::nullopt;
-        if (!S_ISDIR(info.st_mode)) throw InputError(state, "is " + FileKindName(info.st_mode) + ", not a folder");
+        // A ".orvane" that is a link or no folder holds no journal of this
+        // folder: nothing is read through it (a command that writes refuses it).
+        if (::lstat(state.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
         if (::lstat(journal.c_str(), &info) != 0) return std::nullopt;
         if (!S_ISDIR(info.st_mode)) throw InputError(journal, "is " + FileKindName(info.st_mode) + ", not a folder");
         return journal;

@@ -55,7 +55,7 @@ void RefuseForStrangers(const fs::path& folder, const JournalEntry& entry, const
             report.keptFiles.push_back(copy.string());
             line += "; it was left as it is, and its bytes were kept as " + copy.string();
         } else {
-            line += " (it is not a regular file); it was left as it is";
+            line += " (it is missing, or not a regular file); it was left as it is";
         }
         report.notices.push_back(line);
         files += (files.empty() ? "" : ", ") + stranger.name;

@@ -42,13 +42,13 @@ bool SameFile(const fs::path& a, const fs::path& b)
     return fs::equivalent(a, b, error);
 }
 
-// True when `folder` (an existing folder) is the working folder's state
-// folder or lies in it.
+// True when `folder` (existing or not) is the working folder's state folder
+// or lies in it, judged by the folders that exist on its way.
 bool InStateFolder(const fs::path& workDir, const fs::path& folder)
 {
     const fs::path state = workDir / kStateFolderName;
     std::error_code error;
-    for (fs::path at = fs::canonical(folder, error); !error && !at.empty(); at = at.parent_path()) {
+    for (fs::path at = fs::weakly_canonical(folder, error); !error && !at.empty(); at = at.parent_path()) {
         if (SameFile(at, state)) return true;
         if (at == at.root_path()) break;
     }
@@ -64,8 +64,7 @@ void RefuseGameOrToolFile(const fs::path& workDir, const fs::path& file)
 
 void RefuseStateFolder(const fs::path& workDir, const fs::path& folder)
 {
-    std::error_code error;
-    if (fs::exists(folder, error) && InStateFolder(workDir, folder)) {
+    if (InStateFolder(workDir, folder)) {
         throw InputError(folder, "is the tool's own folder; an export does not write there");
     }
 }

@@ -78,8 +78,9 @@ std::optional<FolderLock> TakeReadingLock(const AppState& state, Shell& shell)
         }
         std::optional<FolderLock> shared = FolderLock::TryLockShared(folder);
         if (!shared) {
-            if (!shell.WaitForFolder(holder)) throw FolderBusy(folder, holder);
+            if (!shell.WaitToRead(holder)) throw FolderBusy(folder, holder);
             shared.emplace(FolderLock::LockShared(folder));
+            shell.DoneWaiting();
         }
         if (!HasUnsettledChange(folder)) return shared;
         shared.reset();

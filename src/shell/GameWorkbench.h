@@ -32,13 +32,30 @@ struct FoundGameRuns {
 FoundGameRuns FindInAllScripts(const std::filesystem::path& workDir, const RunMatcher& matcher);
 
 // qa: the findings of the checks `options` asks for over every run of the
-// game. The spelling check gets the game's speller (shell/GameSpeller.h) when
-// `options.only` names it and brings none, and the checks that compare with
-// the original run only when one is kept.
+// game. The spelling check, unless `options` leaves it out or brings a
+// dictionary, gets the game's spellers (shell/GameSpeller.h), one for each
+// thread; the checks that compare with the original run only when one is
+// kept.
 struct GameFindings {
     std::size_t scripts = 0;  // the compiled scripts checked
     std::vector<Finding> findings;
 };
 GameFindings CheckGameTranslation(const std::filesystem::path& workDir, CheckOptions options);
+
+// The same check in two steps, as the desktop tool shows it: every check but
+// spelling at once, then the spelling in the background, which joins them.
+// Together they give what CheckGameTranslation gives for the same options.
+struct GameCheck {
+    GameRuns game;
+    CheckOptions options;            // as asked, withOriginal set from the folder
+    std::vector<Finding> findings;   // all but spelling, then all
+};
+GameCheck CheckGameWithoutSpelling(const std::filesystem::path& workDir, CheckOptions options);
+// Adds the spelling findings to the check's, judging the words not yet in
+// `verdicts` with the game's spellers (kept in `verdicts` for the next
+// check); `progress` as the words are judged. Nothing when the options leave
+// spelling out.
+void AddGameSpelling(GameCheck& check, const std::filesystem::path& workDir, SpellingVerdicts& verdicts,
+                     const SpellingProgress& progress = {});
 
 }  // namespace orvane

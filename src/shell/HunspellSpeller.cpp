@@ -5,7 +5,13 @@
 
 #include <hunspell.hxx>
 
+#include "base/RegularFile.h"
+
 #include <iconv.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 
 namespace orvane {
@@ -43,6 +49,34 @@ private:
 
 namespace {
 
+// The dictionary's affix file with the n-gram suggestions turned off
+// (MAXNGRAMSUGS 0), in an anonymous file of memory that Hunspell reads by
+// its name under /proc/self/fd: nothing is written to disk. A dictionary
+// that sets MAXNGRAMSUGS itself is read as it is.
+class QuickAffixFile {
+public:
+    explicit QuickAffixFile(const std::filesystem::path& affixFile)
+    {
+        Bytes text = ReadWholeFile(affixFile, kMaxAffixFileBytes);
+        const std::string_view view(reinterpret_cast<const char*>(text.data()), text.size());
+        if (view.find("MAXNGRAMSUGS") == std::string_view::npos) {
+            for (const char c : std::string_view("\nMAXNGRAMSUGS 0\n")) text.push_back(static_cast<std::uint8_t>(c));
+        }
+        fd_ = ::memfd_create("orvane-affixes", MFD_CLOEXEC);
+        if (fd_ < 0) throw IoError(affixFile, errno);
+        WriteAll(fd_, text, affixFile);
+    }
+    ~QuickAffixFile() { ::close(fd_); }
+    QuickAffixFile(const QuickAffixFile&) = delete;
+    QuickAffixFile& operator=(const QuickAffixFile&) = delete;
+
+    std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+private:
+    static constexpr std::size_t kMaxAffixFileBytes = 16 << 20;
+    int fd_ = -1;
+};
+
 bool IsUtf8Name(const std::string& encoding)
 {
     return encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8" || encoding == "utf8";
@@ -50,12 +84,18 @@ bool IsUtf8Name(const std::string& encoding)
 
 }  // namespace
 
-HunspellSpeller::HunspellSpeller(const std::filesystem::path& affixFile, const std::filesystem::path& dictionaryFile)
+HunspellSpeller::HunspellSpeller(const std::filesystem::path& affixFile, const std::filesystem::path& dictionaryFile,
+                                 Suggestions suggestions)
 {
     for (const std::filesystem::path& file : {affixFile, dictionaryFile}) {
         if (!CanOpenForReading(file)) throw InputError(file, "the spelling dictionary cannot be read");
     }
-    hunspell_ = std::make_unique<Hunspell>(affixFile.c_str(), dictionaryFile.c_str());
+    if (suggestions == Suggestions::Full) {
+        hunspell_ = std::make_unique<Hunspell>(affixFile.c_str(), dictionaryFile.c_str());
+    } else {
+        const QuickAffixFile quick(affixFile);
+        hunspell_ = std::make_unique<Hunspell>(quick.Path().c_str(), dictionaryFile.c_str());
+    }
     encoding_ = hunspell_->get_dict_encoding();
     if (IsUtf8Name(encoding_)) return;
     toDictionary_ = std::make_unique<Recoder>(encoding_, "UTF-8");
@@ -66,6 +106,15 @@ HunspellSpeller::HunspellSpeller(const std::filesystem::path& affixFile, const s
 }
 
 HunspellSpeller::~HunspellSpeller() = default;
+
+void HunspellSpeller::AddWord(const std::string& word)
+{
+    if (!toDictionary_) {
+        hunspell_->add(word);
+    } else if (const std::optional<std::string> coded = toDictionary_->Convert(word)) {
+        hunspell_->add(*coded);
+    }
+}
 
 bool HunspellSpeller::IsKnown(const std::string& word)
 {

@@ -76,8 +76,8 @@ public:
     std::vector<std::pair<std::filesystem::path, Bytes>> Writes(const PageOptions& pageOptions) const;
 
 private:
-    // The script `name` names (any case), read once; nullptr when the folder
-    // has none. A script that does not pair with its original throws.
+    // The script `name` names, read once; nullptr when the folder has none
+    // of that name. A script that does not pair with its original throws.
     ScriptWork* Script(const std::string& name);
     void JudgePhrase(const ExchangeEntry& entry, std::size_t at, ImportedEntry& judged);
     std::optional<Bytes> Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged);
@@ -122,12 +122,14 @@ void Refuse(ImportedEntry& judged, std::string reason)
     judged.reason = std::move(reason);
 }
 
+// Names are matched exactly: the game names its scripts in one case, and a
+// name in another is a mistake worth telling (JudgePhrase suggests the name).
 ScriptWork* ImportPlanner::Script(const std::string& name)
 {
     const std::string key = Lowercase(name);
-    if (const auto found = scripts_.find(key); found != scripts_.end()) return found->second.get();
     const auto inFolder = folderNames_.find(key);
     if (inFolder == folderNames_.end() || inFolder->second != name) return nullptr;
+    if (const auto found = scripts_.find(key); found != scripts_.end()) return found->second.get();
     auto work = std::make_unique<ScriptWork>();
     work->beside = ReadScriptBeside(files_, workDir_, original_, inFolder->second);
     return scripts_.emplace(key, std::move(work)).first->second.get();

@@ -7,6 +7,8 @@
 #include "shell/Pages.h"
 #include "script/PhraseList.h"
 
+#include <optional>
+
 namespace orvane {
 
 Bytes ReadScriptFile(const std::filesystem::path& file)
@@ -34,7 +36,17 @@ void ChooseScript(AppState& state, Shell& shell, const std::string& bareName)
 {
     state.selectedScriptName = FullName(state, bareName);
     state.currentScriptName = state.selectedScriptName;
+    // The script and its page are read while no writer changes them: the
+    // folder lock shared, or exclusive when the page is missing and is
+    // written (ListLoadedScript).
+    std::optional<FolderWriting> writing;
+    std::optional<FolderReading> reading;
     try {
+        if (state.Files().CanOpenForReading(CutAfterLastDot(state.selectedScriptName) + "htm")) {
+            reading.emplace(state, shell);
+        } else {
+            writing.emplace(state, shell);
+        }
         state.script = ReadScriptFile(state.selectedScriptName);
     } catch (const Error& error) {
         shell.ReportError(error);

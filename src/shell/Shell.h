@@ -60,6 +60,11 @@ public:
     // unknown). True: it waits for the lock (the shell has said so); false:
     // it is refused with a FolderBusy error.
     virtual bool WaitForFolder(int /*holder*/) { return false; }
+    // The same for a command that only reads (a load of the desktop tool):
+    // true, it waits for the writer to finish (the shell has said so).
+    virtual bool WaitToRead(int holder) { return WaitForFolder(holder); }
+    // The wait a WaitToRead began is over: the folder is free to read.
+    virtual void DoneWaiting() {}
 
     // The preview browser: offline mode on, then navigate to a script page.
     virtual void ShowPage(const std::string& pageFile) = 0;
@@ -95,6 +100,8 @@ public:
     void ShowFilesWritten(std::size_t files) override { inner_.ShowFilesWritten(files); }
     void SetBusy(bool busy) override { inner_.SetBusy(busy); }
     bool WaitForFolder(int holder) override { return inner_.WaitForFolder(holder); }
+    bool WaitToRead(int holder) override { return inner_.WaitToRead(holder); }
+    void DoneWaiting() override { inner_.DoneWaiting(); }
     void ShowPage(const std::string& pageFile) override { inner_.ShowPage(pageFile); }
     void ReloadPage() override { inner_.ReloadPage(); }
     void PhraseListChanged() override { inner_.PhraseListChanged(); }

@@ -18,17 +18,24 @@ inline constexpr std::string_view kBrackets = "brackets";
 inline constexpr std::string_view kQuotesStyle = "quotes-style";
 inline constexpr std::string_view kPunctuation = "punctuation";
 inline constexpr std::string_view kSpaces = "spaces";
+inline constexpr std::string_view kRepeatedWord = "repeated-word";
+inline constexpr std::string_view kNumbers = "numbers";
+inline constexpr std::string_view kLatinLetters = "latin-letters";
 inline constexpr std::string_view kLength = "length";
 inline constexpr std::string_view kSpelling = "spelling";
 inline constexpr std::string_view kUnshowable = "unshowable";
 inline constexpr std::string_view kGlossary = "glossary";
 
-inline constexpr std::string_view kAll[] = {kUntranslated, kMixed,       kInconsistent, kSpeaker,
-                                            kBrackets,     kQuotesStyle, kPunctuation,  kSpaces,
-                                            kLength,       kSpelling,    kUnshowable,   kGlossary};
+inline constexpr std::string_view kAll[] = {kUntranslated, kMixed,        kInconsistent, kSpeaker,  kBrackets,
+                                            kQuotesStyle,  kPunctuation,  kSpaces,       kRepeatedWord, kNumbers,
+                                            kLatinLetters, kLength,       kSpelling,     kUnshowable, kGlossary};
 }  // namespace check
 
 bool IsCheckName(std::string_view name);
+
+// What a check looks for, in one line (the manual page and the findings
+// panel show it); empty for a name that is no check.
+std::string_view CheckDescription(std::string_view name);
 
 // One thing a check found in one run.
 struct Finding {

@@ -84,6 +84,34 @@ std::string_view WithoutTrailingBlanks(std::string_view text)
     return text.substr(0, end == std::string_view::npos ? 0 : end + 1);
 }
 
+constexpr std::size_t kOtherFormsNamed = 3;
+
+std::string Place(const TranslationRun& run)
+{
+    return run.script + ":" + std::to_string(run.line);
+}
+
+// "the same original: here 'Вариант один', also a02.scr:36 'Вариант два'":
+// the first place of every other form, with how many more have it.
+std::string OtherFormsMessage(std::span<const TranslationRun> runs, const std::vector<Form>& forms,
+                              std::string_view here)
+{
+    std::string message = "the same original: here '" + std::string(here) + "', also ";
+    std::size_t named = 0;
+    for (const Form& form : forms) {
+        if (form.key == here) continue;
+        if (named == kOtherFormsNamed) {
+            const std::size_t more = forms.size() - 1 - named;
+            message += "; " + std::to_string(more) + (more == 1 ? " more translation" : " more translations");
+            break;
+        }
+        if (named++ > 0) message += "; ";
+        message += Place(runs[form.firstRun]) + " '" + std::string(form.key) + "'";
+        if (form.count > 1) message += " (and " + std::to_string(form.count - 1) + " more)";
+    }
+    return message;
+}
+
 std::string OtherRuns(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " other run" : " other runs");
@@ -120,22 +148,28 @@ bool IsTranslatedOrMixed(const TranslationRun& run)
 
 void FindInconsistentTranslations(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
 {
-    FindDeviations(
-        runs, check::kInconsistent, IsTranslatedOrMixed, [](const TranslationRun& run) { return AsKey(run.originalText); },
-        [](const TranslationRun& run) { return AsKey(run.text); },
-        [](const TranslationRun&, const TranslationRun& main, std::size_t count) {
-            return "the same original becomes \"" + std::string(WithoutTrailingBlanks(main.readable)) + "\" in " +
-                   OtherRuns(count);
-        },
-        findings);
+    const Groups groups =
+        GroupRuns(runs, IsTranslatedOrMixed, [](const TranslationRun& run) { return AsKey(run.originalText); });
+    auto formOf = [](const TranslationRun& run) { return WithoutTrailingBlanks(run.readable); };
+    for (std::size_t group = 0; group + 1 < groups.begins.size(); ++group) {
+        const std::span<const std::size_t> members(groups.members.data() + groups.begins[group],
+                                                   groups.begins[group + 1] - groups.begins[group]);
+        if (members.size() < 2) continue;
+        const std::vector<Form> forms = FormsOf(members, runs, formOf);
+        if (forms.size() < 2) continue;
+        for (const std::size_t run : members) {
+            findings.push_back({run, check::kInconsistent, OtherFormsMessage(runs, forms, formOf(runs[run]))});
+        }
+    }
 }
 
 void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
 {
+    // A tag still the original's reads as Japanese; a renamed one as the page reads it.
     std::unordered_map<std::string_view, std::string> readableTags;
-    auto readableTag = [&](ByteView tag) -> const std::string& {
+    auto readableTag = [&](ByteView tag, bool original) -> const std::string& {
         const auto [entry, added] = readableTags.try_emplace(AsKey(tag));
-        if (added) entry->second = ReadableText(tag);
+        if (added) entry->second = original ? ReadableOriginalText(tag) : ReadableText(tag);
         return entry->second;
     };
     FindDeviations(
@@ -143,7 +177,8 @@ void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFin
         [](const TranslationRun& run) { return AsKey(run.originalTag); },
         [](const TranslationRun& run) { return AsKey(run.tag); },
         [&](const TranslationRun& first, const TranslationRun& main, std::size_t count) {
-            return "the speaker tag \"" + readableTag(first.originalTag) + "\" becomes \"" + readableTag(main.tag) +
+            return "the speaker tag \"" + readableTag(first.originalTag, true) + "\" becomes \"" +
+                   readableTag(main.tag, main.tag == main.originalTag) +
                    "\" in " + OtherRuns(count);
         },
         findings);

@@ -1,94 +1,22 @@
 #include "text/SpellingCheck.h"
 
-#include "text/TextUnits.h"
-#include "base/Utf8.h"
-#include "render/CyrillicMap.h"
+#include "base/ParallelMap.h"
+#include "text/WordChecks.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
+#include <thread>
 
 namespace orvane {
 
 namespace {
 
-constexpr std::uint8_t kBlank = 0x20;
-constexpr std::uint8_t kYa = 0xFF;
-constexpr char kHyphen = '-';
-constexpr char kWordEnd = ' ';
-constexpr char kPieceEnd = '|';  // the blank of a unit 0x20 0xFF
-constexpr char kJapanese = '#';  // a Japanese letter
 constexpr std::size_t kSuggestionsShown = 3;
-
-// The Windows-1251 letters of the Cyrillic set: 0xC0-0xFF are А-я in
-// Unicode order, 0xA8 is Ё and 0xB8 is ё.
-char32_t CyrillicLetter(std::uint8_t byte)
-{
-    if (byte == 0xA8) return U'Ё';
-    if (byte == 0xB8) return U'ё';
-    return U'А' + (byte - 0xC0);
-}
-
-// The Cyrillic row of code page 932, where Fit keeps a letter that cannot
-// pair (a lone "я" above all): А..Я are 0x8440..0x8460 with Ё at 0x8446, а..я
-// 0x8470..0x8491 with ё at 0x8476 and no letter at 0x847F. 0 for any other unit.
-char32_t CodePageCyrillicLetter(const TextUnit& unit)
-{
-    if (unit.first != 0x84) return 0;
-    const unsigned code = unit.second;
-    if (code >= 0x40 && code <= 0x60) {
-        if (code == 0x46) return U'Ё';
-        return U'А' + (code - 0x40 - (code > 0x46 ? 1 : 0));
-    }
-    if (code >= 0x70 && code <= 0x91 && code != 0x7F) {
-        if (code == 0x76) return U'ё';
-        return U'а' + (code - 0x70 - (code > 0x76 ? 1 : 0) - (code > 0x7F ? 1 : 0));
-    }
-    return 0;
-}
-
-bool IsDoubleByteLead(std::uint8_t byte)
-{
-    return byte >= 0x81 && byte <= 0x9F;
-}
-
-// Kana and the kanji whose leads no Cyrillic letter shares.
-bool IsJapaneseLetter(const TextUnit& unit)
-{
-    if (unit.first == 0x82) return unit.second >= 0x9F && unit.second <= 0xF1;
-    if (unit.first == 0x83) return unit.second >= 0x40 && unit.second <= 0x96;
-    return unit.first >= 0x88 && unit.first <= 0x9F;
-}
-
-bool IsAsciiLetter(std::uint8_t byte)
-{
-    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
-}
-
-// Appends one typed byte to the reading: its letter, the hyphen, or a word end.
-void AppendByte(std::string& reading, std::uint8_t byte)
-{
-    if (IsCyrillicByte(byte)) {
-        AppendUtf8(reading, CyrillicLetter(byte));
-    } else {
-        reading += byte == kHyphen ? kHyphen : kWordEnd;
-    }
-}
-
-void AppendUnit(std::string& reading, const TextUnit& unit)
-{
-    if (unit.hasSecond && unit.first == kBlank && unit.second == kYa) {
-        if (unit.firstInText) reading += kPieceEnd;
-        AppendUtf8(reading, U'я');
-    } else if (const char32_t letter = unit.hasSecond ? CodePageCyrillicLetter(unit) : 0) {
-        AppendUtf8(reading, letter);
-    } else if (unit.hasSecond && IsDoubleByteLead(unit.first)) {
-        reading += IsJapaneseLetter(unit) ? kJapanese : kWordEnd;  // a Shift-JIS character
-    } else if (unit.hasSecond && IsCyrillicByte(unit.first) && IsAsciiLetter(unit.second)) {
-        reading += kWordEnd;  // a kanji led by 0xE0-0xEF (a Russian letter and a Latin one are no word)
-    } else {
-        if (unit.firstInText) AppendByte(reading, unit.first);
-        if (unit.hasSecond) AppendByte(reading, unit.second);
-    }
-}
+// Words judged per task: an unknown word's suggestions take a thousand times
+// as long as a known word, so tasks stay small for the threads to share them.
+constexpr std::size_t kWordsPerTask = 32;
+constexpr std::size_t kTextsPerSlice = 2048;
 
 std::string WithoutYo(std::string word)
 {
@@ -101,6 +29,24 @@ std::string WithoutYo(std::string word)
         }
     }
     return word;
+}
+
+bool IsKnownWord(Speller& speller, const std::string& word)
+{
+    if (speller.IsKnown(word)) return true;
+    const std::string plain = WithoutYo(word);
+    return plain != word && speller.IsKnown(plain);
+}
+
+bool EachPartIsKnown(Speller& speller, const std::string& word)
+{
+    if (word.find('-') == std::string::npos) return false;
+    for (std::size_t at = 0; at <= word.size();) {
+        const std::size_t end = std::min(word.find('-', at), word.size());
+        if (end == at || !IsKnownWord(speller, word.substr(at, end - at))) return false;
+        at = end + 1;
+    }
+    return true;
 }
 
 std::string UnknownWordMessage(const std::string& word, const std::vector<std::string>& suggestions)
@@ -116,94 +62,158 @@ std::string UnknownWordMessage(const std::string& word, const std::vector<std::s
     return message + ")";
 }
 
-// `text` cut at every `separator`, the empty pieces left out.
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> pieces;
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        const std::size_t end = std::min(text.find(separator, at), text.size());
-        if (end > at) pieces.push_back(text.substr(at, end - at));
-        at = end + 1;
+// Distinct words worth a dictionary of their own: loading one takes as long
+// as judging a few thousand known words.
+constexpr std::size_t kWordsPerSpeller = 1000;
+
+// The dictionaries made so far, lent to one task at a time.
+class SpellerPool {
+public:
+    explicit SpellerPool(const SpellerMaker& make) : make_(make) {}
+    // A large dictionary takes tens of milliseconds to free: they are freed
+    // side by side.
+    ~SpellerPool()
+    {
+        std::vector<std::thread> freeing;
+        while (idle_.size() > 1) {
+            freeing.emplace_back([speller = std::move(idle_.back())]() mutable { speller.reset(); });
+            idle_.pop_back();
+        }
+        idle_.clear();
+        for (std::thread& thread : freeing) thread.join();
     }
-    return pieces;
+    SpellerPool(const SpellerPool&) = delete;
+    SpellerPool& operator=(const SpellerPool&) = delete;
+
+    std::unique_ptr<Speller> Borrow()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                std::unique_ptr<Speller> speller = std::move(idle_.back());
+                idle_.pop_back();
+                return speller;
+            }
+        }
+        return make_();
+    }
+
+    void GiveBack(std::unique_ptr<Speller> speller)
+    {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(speller));
+    }
+
+private:
+    const SpellerMaker& make_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Speller>> idle_;
+};
+
+// The verdicts of `words`, task by task on up to `jobs` threads.
+std::vector<std::string> JudgeWords(const std::vector<std::string>& words, const SpellerMaker& make, std::size_t jobs,
+                                    const SpellingProgress& progress)
+{
+    std::vector<std::string> judged(words.size());
+    SpellerPool pool(make);
+    const std::size_t tasks = (words.size() + kWordsPerTask - 1) / kWordsPerTask;
+    jobs = std::clamp<std::size_t>(words.size() / kWordsPerSpeller, 1, std::max<std::size_t>(jobs, 1));
+    std::size_t done = 0;
+    ParallelMap(
+        tasks, jobs,
+        [&](std::size_t task) {
+            std::unique_ptr<Speller> speller = pool.Borrow();
+            const std::size_t end = std::min(words.size(), (task + 1) * kWordsPerTask);
+            for (std::size_t at = task * kWordsPerTask; at < end; ++at) judged[at] = SpellingVerdict(*speller, words[at]);
+            pool.GiveBack(std::move(speller));
+            return end;
+        },
+        [&](std::size_t, std::size_t end) {
+            done = end;
+            if (progress) progress(done, words.size());
+        });
+    return judged;
 }
 
-std::string_view WithoutOuterHyphens(std::string_view word)
+void AddOnce(std::vector<std::string>& problems, const std::string& verdict)
 {
-    while (!word.empty() && word.front() == kHyphen) word.remove_prefix(1);
-    while (!word.empty() && word.back() == kHyphen) word.remove_suffix(1);
-    return word;
+    if (!verdict.empty() && std::find(problems.begin(), problems.end(), verdict) == problems.end()) {
+        problems.push_back(verdict);
+    }
 }
 
 }  // namespace
 
-std::vector<WordPieces> RussianWords(ByteView tag, ByteView text)
+std::vector<std::string_view> RussianWords(std::string_view typed)
 {
-    std::string reading;
-    ForEachTextUnit(tag, text, [&](const TextUnit& unit) { AppendUnit(reading, unit); });
-    std::vector<WordPieces> words;
-    for (const std::string_view run : Split(reading, kWordEnd)) {
-        // Letters right beside a Japanese letter may be a kanji led by
-        // 0xE0-0xEF, which reads as two Cyrillic letters: no word to check.
-        if (run.find(kJapanese) != std::string_view::npos) continue;
-        WordPieces pieces;
-        for (const std::string_view piece : Split(run, kPieceEnd)) {
-            const std::string_view word = WithoutOuterHyphens(piece);
-            if (!word.empty()) pieces.emplace_back(word);
-        }
-        if (!pieces.empty()) words.push_back(std::move(pieces));
+    std::vector<std::string_view> words;
+    for (const WordOfText& word : WordsOfText(typed)) {
+        if (word.cyrillic && !word.latin) words.push_back(word.text);
     }
     return words;
 }
 
-bool SpellingCheck::IsKnown(const std::string& word)
+std::string SpellingVerdict(Speller& speller, const std::string& word)
 {
-    const auto [entry, added] = known_.try_emplace(word, false);
-    if (added) entry->second = speller_.IsKnown(word);
-    return entry->second;
+    if (IsKnownWord(speller, word) || EachPartIsKnown(speller, word)) return {};
+    return UnknownWordMessage(word, speller.Suggest(word));
 }
 
-std::vector<std::string> SpellingCheck::WordsOf(const WordPieces& pieces)
+std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::string_view> texts, const SpellerMaker& make,
+                                                       std::size_t jobs, SpellingVerdicts& verdicts,
+                                                       const SpellingProgress& progress)
 {
-    std::vector<std::string> words{pieces.front()};
-    for (std::size_t at = 1; at < pieces.size(); ++at) {
-        std::string joined = words.back() + pieces[at];
-        if (IsKnown(joined)) {
-            words.back() = std::move(joined);
-        } else {
-            words.push_back(pieces[at]);
+    // The words of every text, read on several threads.
+    std::vector<std::vector<std::string_view>> wordsOfText(texts.size());
+    const std::size_t slices = (texts.size() + kTextsPerSlice - 1) / kTextsPerSlice;
+    ParallelMap(
+        slices, jobs,
+        [&](std::size_t slice) {
+            const std::size_t end = std::min(texts.size(), (slice + 1) * kTextsPerSlice);
+            for (std::size_t at = slice * kTextsPerSlice; at < end; ++at) wordsOfText[at] = RussianWords(texts[at]);
+            return slice;
+        },
+        [](std::size_t, std::size_t) {});
+    std::vector<std::string> unjudged;
+    {
+        std::unordered_set<std::string_view> seen;
+        for (const std::vector<std::string_view>& words : wordsOfText) {
+            for (const std::string_view word : words) {
+                if (seen.insert(word).second && !verdicts.contains(std::string(word))) unjudged.emplace_back(word);
+            }
         }
     }
-    return words;
-}
-
-std::vector<std::string> SpellingCheck::Problems(ByteView tag, ByteView text)
-{
-    std::vector<std::string> problems;
-    std::vector<std::string> words;
-    for (const WordPieces& pieces : RussianWords(tag, text)) {
-        for (std::string& word : WordsOf(pieces)) words.push_back(std::move(word));
-    }
-    for (const std::string& word : words) {
-        const std::string& verdict = VerdictOn(word);
-        if (!verdict.empty() && std::find(problems.begin(), problems.end(), verdict) == problems.end()) {
-            problems.push_back(verdict);
-        }
-    }
+    std::vector<std::string> judged = JudgeWords(unjudged, make, jobs, progress);
+    for (std::size_t at = 0; at < unjudged.size(); ++at) verdicts.emplace(std::move(unjudged[at]), std::move(judged[at]));
+    // Every word has its verdict now; the texts take theirs side by side.
+    std::vector<std::vector<std::string>> problems(texts.size());
+    ParallelMap(
+        slices, jobs,
+        [&](std::size_t slice) {
+            std::string key;
+            const std::size_t end = std::min(texts.size(), (slice + 1) * kTextsPerSlice);
+            for (std::size_t text = slice * kTextsPerSlice; text < end; ++text) {
+                for (const std::string_view word : wordsOfText[text]) {
+                    key.assign(word);
+                    AddOnce(problems[text], verdicts.at(key));
+                }
+            }
+            return slice;
+        },
+        [](std::size_t, std::size_t) {});
     return problems;
 }
 
-const std::string& SpellingCheck::VerdictOn(const std::string& word)
+std::vector<std::string> SpellingCheck::Problems(std::string_view typed)
 {
-    const auto known = verdicts_.find(word);
-    if (known != verdicts_.end()) return known->second;
-    std::string verdict;
-    if (!IsKnown(word)) {
-        const std::string plain = WithoutYo(word);
-        if (plain == word || !IsKnown(plain)) verdict = UnknownWordMessage(word, speller_.Suggest(word));
+    std::vector<std::string> problems;
+    for (const std::string_view word : RussianWords(typed)) {
+        std::string key(word);
+        auto verdict = verdicts_.find(key);
+        if (verdict == verdicts_.end()) verdict = verdicts_.emplace(key, SpellingVerdict(speller_, key)).first;
+        AddOnce(problems, verdict->second);
     }
-    return verdicts_.emplace(word, std::move(verdict)).first->second;
+    return problems;
 }
 
 }  // namespace orvane

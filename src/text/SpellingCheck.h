@@ -1,49 +1,63 @@
 #pragma once
 
-#include "base/Bytes.h"
 #include "text/Speller.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace orvane {
 
-// The Russian words of a translated text as the translator typed them, in
-// UTF-8: runs of Cyrillic letters (a hyphen between two letters stays inside
-// the word), read from the stored units, the code page 932 Cyrillic codes
-// (Fit's lone letters) among them; a byte that is not a Cyrillic letter ends
-// a word. The blank of a unit 0x20 0xFF is either the lead-byte rule's,
-// put before a "я" inside a word ("моя"), or a word gap before a word that
-// begins with "я" ("утро яблоко"): the bytes are the same. Such a word is kept
-// in pieces, every piece after the first beginning with that "я", and the
-// dictionary decides. Kanji with leads 0xE0-0xEF read as Cyrillic letters, so
-// a unit led by one and followed by a Latin letter is no letter, and letters
-// right beside a kana or another kanji are no word.
-using WordPieces = std::vector<std::string>;
-std::vector<WordPieces> RussianWords(ByteView tag, ByteView text);
+// The Russian words of a translation as it was typed (UTF-8): the words of
+// TypedWords that hold Cyrillic letters and no Latin one (a word with a
+// Latin look-alike in it is the `latin-letters` check's).
+std::vector<std::string_view> RussianWords(std::string_view typed);
 
-// Russian words the dictionary does not know, one message for each different
-// word of a text: unknown word "превет" (perhaps: привет, пре вет, превет).
-// Pieces are joined where the joined word is known, else read as words of
-// their own. A word with ё the dictionary lacks is tried once more with е,
-// since Russian is often written without ё. Verdicts are kept, so every word
-// goes to the dictionary once however often it recurs.
+// A dictionary is not shared between threads: the check makes one for each
+// thread it runs words on.
+using SpellerMaker = std::function<std::unique_ptr<Speller>()>;
+
+// Called on the calling thread as words are judged: how many distinct words
+// are done, of how many.
+using SpellingProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+// What the dictionary said of each word: empty for a known one, else the
+// message naming it. A caller that checks again and again (the desktop tool
+// after every edit) keeps it, so a word goes to the dictionary once.
+using SpellingVerdicts = std::unordered_map<std::string, std::string>;
+
+// The message for one word, empty for a known one: unknown word "превет"
+// (perhaps: привет, пре вет, превет), at most three suggestions. A word with
+// ё the dictionary lacks is tried once more with е, since Russian is often
+// written without ё; a hyphenated one the dictionary lacks is known when
+// each of its parts is.
+std::string SpellingVerdict(Speller& speller, const std::string& word);
+
+// The spelling findings of many typed texts, one list per text, each
+// different unknown word of a text named once in the order it comes. Every
+// distinct word not yet in `verdicts` is judged once, on up to `jobs`
+// threads, each with a dictionary of its own from `make`; its verdict is
+// added to `verdicts`.
+std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::string_view> texts, const SpellerMaker& make,
+                                                       std::size_t jobs, SpellingVerdicts& verdicts,
+                                                       const SpellingProgress& progress = {});
+
+// The same for one text at a time with one dictionary (the phrase editor's
+// underline), verdicts kept between texts.
 class SpellingCheck {
 public:
     explicit SpellingCheck(Speller& speller) : speller_(speller) {}
 
-    std::vector<std::string> Problems(ByteView tag, ByteView text);
+    std::vector<std::string> Problems(std::string_view typed);
 
 private:
-    bool IsKnown(const std::string& word);
-    std::vector<std::string> WordsOf(const WordPieces& pieces);
-    // The message for a word, empty for a known one.
-    const std::string& VerdictOn(const std::string& word);
-
     Speller& speller_;
-    std::unordered_map<std::string, bool> known_;
-    std::unordered_map<std::string, std::string> verdicts_;
+    SpellingVerdicts verdicts_;
 };
 
 }  // namespace orvane

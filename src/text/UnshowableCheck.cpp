@@ -97,6 +97,8 @@ std::vector<std::string> UnshowableProblems(const TranslationRun& run)
     stored.insert(stored.end(), run.text.begin(), run.text.end());
     std::vector<std::string> problems;
     for (const UnshowablePlace& place : FindUnshowableUnits(stored, TypedReadingOfStored(stored))) {
+        // The tag's units are the speaker's, named once for all its lines.
+        if (2 * place.unit + 2 <= run.tag.size()) continue;
         problems.push_back("unit " + std::to_string(place.unit + 1) + " (" + UnitBytes(stored, place.unit) +
                            "): " + DescribeUnshowableReason(place.reason));
     }

@@ -21,8 +21,10 @@ namespace orvane {
 // drops it.
 std::string TypedReadingOfStored(ByteView run);
 
-// One message per unit of the run (tag and text) that the page does not read
-// as typed: "unit 3 (20 ff): <why>".
+// One message per unit of the run's text that the page does not read as
+// typed: "unit 3 (20 ff): <why>", units counted from the run's first, the
+// tag's among them. A unit wholly inside the speaker tag is the `speaker`
+// check's (text/SpeakerTagCheck.h).
 std::vector<std::string> UnshowableProblems(const TranslationRun& run);
 
 }  // namespace orvane

@@ -141,6 +141,18 @@ TEST(CommandDocs, TheManualPageNamesEveryOptionOfEveryCommand)
     }
 }
 
+// Every translation check has its own line in the manual page and in
+// "orvane-cli help qa", under the name --only and --skip take.
+TEST(CommandDocs, TheManualPageAndQasHelpGiveEveryCheckALine)
+{
+    const std::string page = WithPlainMinusSigns(ReadSource("dist/man/orvane-cli.1.in"));
+    const test::CliResult help = RunCli("help qa");
+    for (const std::string_view check : check::kAll) {
+        EXPECT_NE(page.find(".B " + std::string(check) + "\n"), std::string::npos) << check;
+        EXPECT_NE(help.out.find("\n  " + std::string(check) + " "), std::string::npos) << check;
+    }
+}
+
 TEST(CommandDocs, TheReadmeTableListsEveryCommand)
 {
     const std::string readme = ReadSource("README.md");

@@ -178,6 +178,18 @@ TEST_F(FolderChangeCli, EveryCommandIsRefusedWithStatus4NamingTheHolderWhileAWri
     EXPECT_EQ(Files(dir.path()), before);
 }
 
+// With --wait a reader waits for the writer, then reads the folder as the
+// writer left it.
+TEST_F(FolderChangeCli, WithWaitAReaderWaitsForTheWriterAndReadsWhatItLeft)
+{
+    std::optional<FolderLock> held = FolderLock::Lock(dir.path());
+    Background waiting(Words({"check"}), scratch / "err");
+    AwaitText(scratch / "err", "waiting");
+    held.reset();
+    EXPECT_EQ(waiting.Finish(), 0) << ReadText(scratch / "err");
+    EXPECT_EQ(Count(ReadText(scratch / "err"), "is changing this folder; waiting"), 1u);
+}
+
 // Readers share the lock: one holding it keeps no other reader out, but
 // keeps a writer out until it is done.
 TEST_F(FolderChangeCli, ReadersShareTheFolderAndAWriterWaitsForThem)

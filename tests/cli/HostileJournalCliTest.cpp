@@ -267,6 +267,24 @@ TEST_F(HostileJournal, AHandEditOfAFileNotYetRenamedIsKeptAndNeverOverwritten)
     EXPECT_EQ(Tree(work, kStateFolderName), expected) << Names(expected, Tree(work, kStateFolderName));
 }
 
+// The same with the file deleted by hand: nothing is created in its place.
+TEST_F(HostileJournal, AFileDeletedByHandMidCommitStaysDeletedAndTheChangeIsRefused)
+{
+    ASSERT_EQ(Run("replace a01.scr 1 --text 'ВЕЗДЕ'").status, 0);
+    fs::remove(Entry(1) / "state");
+    const JournalManifest manifest = ParseManifest(ReadWholeFile(Entry(1) / "manifest"), "manifest");
+    ASSERT_GE(manifest.files.size(), 2u);
+    fs::remove(work / manifest.files[1].name);
+    const auto inside = Tree(work, kStateFolderName);
+
+    const CliResult run = Run("check");
+    EXPECT_NE(run.err.find(manifest.files[1].name + " is neither"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("it is missing"), std::string::npos) << run.err;
+    EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
+    EXPECT_TRUE(fs::exists(work / ".orvane" / "refused" / "0000000001"));
+    EXPECT_EQ(Run("check").err.find("neither"), std::string::npos) << "told once";
+}
+
 // A state file cut to nothing (written, not yet synced, at a power cut):
 // the change is settled by its files and told, never skipped.
 TEST_F(HostileJournal, AnUnreadableStateIsToldAndSettledByTheFiles)

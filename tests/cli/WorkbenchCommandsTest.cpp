@@ -179,8 +179,28 @@ TEST(QaCommand, RunsOnlyTheChecksNamed)
     EXPECT_EQ(RunIn(game, "qa --only brackets").status, 0);
 }
 
+// Lines of qa's output in its order: by script, line, then check.
+std::string InFindingOrder(const std::string& output)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < output.size();) {
+        const std::size_t end = output.find('\n', at);
+        lines.push_back(output.substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    auto key = [](const std::string& line) {
+        const std::size_t colon = line.find(':');
+        const std::size_t check = line.find("] ") + 2;
+        return std::tuple(line.substr(0, colon), std::stoul(line.substr(colon + 1)), line.substr(check, line.find(':', check) - check));
+    };
+    std::stable_sort(lines.begin(), lines.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    std::string ordered;
+    for (const std::string& line : lines) ordered += line;
+    return ordered;
+}
+
 // One fault planted in the folder: `plant` changes the current runs of
-// b01.scr and the original ones, and `found` is the one line qa adds for it.
+// b01.scr and the original ones, and `found` are the lines qa adds for it.
 struct PlantedFault {
     const char* check;
     std::function<void(std::vector<Bytes>& current, std::vector<Bytes>& original)> plant;
@@ -198,15 +218,10 @@ TEST_P(QaFindsPlantedFaults, ExactlyWhereTheyAre)
     GetParam().plant(current, original);
     game.WriteScript("b01.scr", current);
     game.dir.Write(".orvane/original/scripts/b01.scr", WorkbenchGame::ScriptOf(original));
-    const test::CliResult result = RunIn(game, "qa " + GetParam().options);
+    // Spelling, which the broken words of some faults trip, is tested on its own.
+    const test::CliResult result = RunIn(game, "qa --skip spelling " + GetParam().options);
     EXPECT_EQ(result.status, 1) << result.err;
-    std::string expected = kUntouchedFindings;
-    if (GetParam().found.starts_with("b01.scr:2 ")) {
-        expected.insert(expected.find("b01.scr:2 "), GetParam().found);  // its check sorts before "untranslated"
-    } else {
-        expected += GetParam().found;
-    }
-    EXPECT_EQ(result.out, expected) << GetParam().check;
+    EXPECT_EQ(result.out, InFindingOrder(kUntouchedFindings + GetParam().found)) << GetParam().check;
 }
 
 // b01.scr holds "Спасибо!", "[ Харуто] : はい。" and, at 0x20, "Снег." (original "雪だ。").
@@ -221,8 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](auto& current, auto&) { current[2] = Joined({Typed("Сн"), Bytes{0x20, 0xE8}, Fitted("ег.")}); },
                      "b01.scr:3 [00000020] unshowable: unit 2 (20 e8): a letter behind a blank or sign in one unit: the "
                      "page reads it as part of a Japanese character\n"},
-        PlantedFault{"inconsistent", [](auto&, auto& original) { original[2] = original[0]; },
-                     "b01.scr:3 [00000020] inconsistent: the same original becomes \"Спасибо!\" in 1 other run\n"},
+        PlantedFault{"inconsistent",
+                     [](auto& current, auto& original) {
+                         original[2] = original[0];
+                         current[2] = Fitted("Снег!");
+                     },
+                     "b01.scr:1 [00000000] inconsistent: the same original: here 'Спасибо!', also b01.scr:3 'Снег!'\n"
+                     "b01.scr:3 [00000020] inconsistent: the same original: here 'Снег!', also b01.scr:1 'Спасибо!'\n"},
         PlantedFault{"speaker",
                      [](auto& current, auto&) { current[1] = Joined({BuildNamePrefix(Typed("Харута")), Typed("はい。")}); },
                      "b01.scr:2 [0000000c] speaker: the speaker tag \"［ハルト］：\" becomes \"[ Харуто] : \" in 1 other run\n"},
@@ -242,20 +262,55 @@ INSTANTIATE_TEST_SUITE_P(
                          original[2] = Typed("雪が降っている。");
                          current[2] = Fitted("Снег, вот он.");
                      },
-                     "b01.scr:3 [00000020] length: the translation has 13 characters, more than 12\n", "--max-length 12"}));
+                     "b01.scr:3 [00000020] length: the translation has 13 characters, more than 12\n", "--max-length 12"},
+        PlantedFault{"repeated-word",
+                     [](auto& current, auto& original) {
+                         original[2] = Typed("雪が降っている。");
+                         current[2] = Fitted("Снег на на месте.");
+                     },
+                     "b01.scr:3 [00000020] repeated-word: the word \"на\" twice in a row\n"},
+        PlantedFault{"numbers",
+                     [](auto& current, auto& original) {
+                         original[2] = Typed("雪が３時に降る。");
+                         current[2] = Fitted("Снег в 4 часа.");
+                     },
+                     "b01.scr:3 [00000020] numbers: numbers differ: the original has 3; the translation 4\n"},
+        PlantedFault{"latin-letters", [](auto& current, auto&) { current[2] = Fitted("Снeг."); },  // a Latin e
+                     "b01.scr:3 [00000020] latin-letters: Latin \"e\" in the Russian word \"Снeг\"\n"},
+        PlantedFault{"punctuation", [](auto& current, auto&) { current[2] = Fitted("Снег?"); },
+                     "b01.scr:3 [00000020] punctuation: the translation asks (?), the original does not\n"},
+        PlantedFault{"spaces",
+                     [](auto& current, auto& original) {
+                         original[2] = Typed("雪が降っている。");
+                         current[2] = Fitted("Снег , да.");
+                     },
+                     "b01.scr:3 [00000020] spaces: blank before \",\"\n"}));
 
-TEST(QaCommand, ChecksSpellingOnlyWhenAskedForByName)
+TEST(QaCommand, ChecksSpellingWithTheDictionaryAndTheTeamsWords)
 {
     WorkbenchGame game(true);
     std::vector<Bytes> current = WorkbenchGame::CurrentRuns("b01.scr");
-    current[2] = Fitted("Снек.");
+    current[2] = Fitted("Снек Мики.");
     game.WriteScript("b01.scr", current);
-    EXPECT_EQ(RunIn(game, "qa").out, kUntouchedFindings);
+    game.dir.Write("spelling.dic", std::string("Мики\n"));
     const test::CliResult result = RunIn(game, "qa --only spelling");
     EXPECT_EQ(result.status, 1) << result.err;
     // The suggestions are the dictionary's own.
     EXPECT_TRUE(result.out.starts_with("b01.scr:3 [00000020] spelling: unknown word \"Снек\" (perhaps: ")) << result.out;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+    EXPECT_EQ(RunIn(game, "qa").out, InFindingOrder(kUntouchedFindings + result.out));
+    EXPECT_EQ(RunIn(game, "qa --skip spelling").out, kUntouchedFindings);
+    EXPECT_EQ(RunIn(game, "qa --only spelling,mixed --skip mixed").out, result.out);
+}
+
+TEST(QaCommand, RefusesAWordListThatIsNotUtf8)
+{
+    WorkbenchGame game(true);
+    game.dir.Write("spelling.dic", std::string("\xCC\xE8\xE4\xEE\xF0\xE8\n"));
+    const test::CliResult result = RunIn(game, "qa");
+    EXPECT_EQ(result.status, 3);
+    EXPECT_NE(result.err.find("spelling.dic"), std::string::npos) << result.err;
+    EXPECT_EQ(RunIn(game, "qa --skip spelling").status, 1);
 }
 
 }  // namespace

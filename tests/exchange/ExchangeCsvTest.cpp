@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
     ExchangeCsv, ReadMalformedCsv,
     ::testing::Values(
         MalformedCsvCase{"an empty file", "", "bad.csv: the file has no header row"},
+        MalformedCsvCase{"a NUL byte in a field", std::string("source,target,id\ns,t\0x,a.scr:1\n", 31),
+                         "bad.csv:2: a NUL character, which a CSV file of translations may not hold"},
         MalformedCsvCase{"a header without a target column", "source,id\ns,a.scr:1\n",
                          "bad.csv:1: the header row lacks a source, target or id (or context, or location) column"},
         MalformedCsvCase{"a quoted field left open", "source,target,id\ns,t,a.scr:1\n\"s\nmore,t,a.scr:2\n",

@@ -232,6 +232,20 @@ INSTANTIATE_TEST_SUITE_P(
                            Document("<trans-unit id=\"a.scr:1\"><source>s</source>\n<target>a <g id=\"1\">b</g></target>"
                                     "</trans-unit>"),
                            "entry bad.xlf:3: <target> holds <g> markup, but Orvane's texts are plain"},
+        MalformedXliffCase{"an external entity declared in a DOCTYPE",
+                           "<?xml version=\"1.0\"?>\n<!DOCTYPE xliff [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n" +
+                               Document("<trans-unit id=\"a.scr:1\"><source>s</source><target>&xxe;</target>"
+                                        "</trans-unit>"),
+                           "bad.xlf:2: a DOCTYPE declaration, which is not read: it may declare entities"},
+        MalformedXliffCase{"a reference to an entity never declared",
+                           Document("<trans-unit id=\"a.scr:1\"><source>s</source>\n<target>a&nbsp;b</target>"
+                                    "</trans-unit>"),
+                           "bad.xlf:4: the entity reference \"&nbsp;\", which is not one of XML's own (amp, lt, gt, "
+                           "quot, apos); entities are not read"},
+        MalformedXliffCase{"XML's own entities and character references, in a comment and CDATA anything",
+                           Document("<!-- &xxe; --><trans-unit id=\"a.scr:1\"><source>&lt;&amp;&#x41;</source>"
+                                    "<target><![CDATA[&xxe;]]></target></trans-unit>"),
+                           "no refusal"},
         MalformedXliffCase{"a reference to NUL", Document("<trans-unit id=\"a.scr:1\">\n<source>a&#x0000;</source></trans-unit>"),
                            "bad.xlf:4: a NUL character, which XML forbids"},
         MalformedXliffCase{"a raw NUL byte", Document("<trans-unit id=\"a.scr:1\"><source>a\0</source></trans-unit>"s),

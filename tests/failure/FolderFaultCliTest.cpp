@@ -283,5 +283,39 @@ INSTANTIATE_TEST_SUITE_P(Commands, KillAtRename,
                                                          {"export --csv", "history"}}),
                          [](const ::testing::TestParamInfo<KilledCommand>& info) { return info.param.name; });
 
+// "original set" killed at each of its renames: "original" says either that
+// none is kept or what the new set holds, and "stats" reads the same set.
+TEST(KillAtRenameOfOriginalSet, TheOriginalIsEitherNoneOrTheWholeNewSet)
+{
+    TempDir game;
+    CopyGame(SmallGame(), game.path());
+    const auto Describe = [](const fs::path& dir) {
+        std::string out = RunIn(dir, "original").out;
+        const std::size_t taken = out.find("taken:");
+        if (taken != std::string::npos) out.erase(taken, out.find('\n', taken) + 1 - taken);  // the time differs
+        return out + RunIn(dir, "stats").out;
+    };
+    const std::string before = Describe(game.path());
+    const std::string set = "original set " + Quoted(SmallGame().string());
+    TempDir made;
+    CopyGame(game.path(), made.path());
+    ASSERT_EQ(RunIn(made.path(), set).status, 0);
+    const std::string after = Describe(made.path());
+    ASSERT_NE(before, after);
+    int kills = 0;
+    for (int rename = 1; rename < 100; ++rename) {
+        TempDir trial;
+        CopyGame(game.path(), trial.path());
+        const std::string shim = std::string("LD_PRELOAD=") + ORVANE_KILL_SHIM +
+                                 " ORVANE_KILL_AT_RENAME=" + std::to_string(rename);
+        if (RunIn(trial.path(), set, shim).status != 128 + SIGKILL) break;
+        ++kills;
+        const std::string read = Describe(trial.path());
+        EXPECT_TRUE(read == before || read == after) << "killed after rename " << rename << ":\n" << read;
+        EXPECT_FALSE(fs::exists(trial / ".orvane" / "original.new-old"));
+    }
+    EXPECT_GT(kills, 3);
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -8,6 +8,8 @@
 
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileProgressDelegate.h"
+#include "gui/FindingsPanel.h"
+#include "gui/ViewSettings.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
 #include "gui/Workbench.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -89,6 +92,9 @@ private slots:
     void NextAndPreviousUntranslatedGoAcrossScripts();
     void CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase();
     void TheFindingsListOpensThePhraseOfAFinding();
+    void TheFindingsFilterByCheckScriptAndText();
+    void TheFindingsFollowAnEditOfThePhrase();
+    void TheQuoteStyleIsASettingTheFindingsFollow();
     void ProgressShowsInTheFileListAndTheStatusBar();
     void ChoosingAScriptCountsAChangeMadeOutsideTheTool();
     void AnotherGameFolderCanBeOpened();
@@ -202,27 +208,149 @@ void WorkbenchTest::CtrlEnterAppliesAndOpensTheNextUntranslatedPhrase()
     QCOMPARE(ShownPhrases(fixture)[2], QStringLiteral("Нет"));
 }
 
-void WorkbenchTest::TheFindingsListOpensThePhraseOfAFinding()
+// The findings listed, as "script:line check".
+QStringList ListedFindings(FindingsPanel& panel)
 {
-    GuiFixture fixture;
-    WriteSmallGame(fixture);
-    fixture.Open();
-    Trigger(fixture, "CheckTranslation1");
-    RunResultsPanel* panel = fixture.Main().Bench()->FindingsPanel();
-    QVERIFY(panel->isVisible());
-    QTreeWidget* rows = panel->Rows();
+    QTreeWidget* rows = panel.Rows();
     QStringList found;
     for (int row = 0; row < rows->topLevelItemCount(); ++row) {
         found << rows->topLevelItem(row)->text(0) + u':' + rows->topLevelItem(row)->text(1) + u' ' +
                      rows->topLevelItem(row)->text(3);
     }
-    QCOMPARE(found, (QStringList{QStringLiteral("a01.scr:1 untranslated"), QStringLiteral("a01.scr:3 untranslated"),
-                                 QStringLiteral("b01.scr:2 untranslated"), QStringLiteral("b01.scr:3 mixed")}));
-    QCOMPARE(fixture.Find<QLabel>(*panel, "FindingsPanelSummary")->text(), QStringLiteral("4 findings"));
+    return found;
+}
+
+// The checks listed beside the findings, with their counts, ticked or not.
+QStringList CheckCounts(FindingsPanel& panel)
+{
+    QStringList counts;
+    for (int row = 0; row < panel.Checks()->count(); ++row) {
+        const QListWidgetItem* item = panel.Checks()->item(row);
+        if (!item->text().endsWith(QStringLiteral("  0"))) {
+            counts << (item->checkState() == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-")) + item->text();
+        }
+    }
+    return counts;
+}
+
+void TickCheck(FindingsPanel& panel, const QString& check, bool ticked)
+{
+    for (int row = 0; row < panel.Checks()->count(); ++row) {
+        QListWidgetItem* item = panel.Checks()->item(row);
+        if (item->text().startsWith(check + QStringLiteral("  "))) item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+// Check translation, until its spelling has joined the findings.
+FindingsPanel& CheckedTranslation(GuiFixture& fixture)
+{
+    Trigger(fixture, "CheckTranslation1");
+    Workbench& bench = *fixture.Main().Bench();
+    if (!QTest::qWaitFor([&] { return !bench.IsChecking(); }, 20000)) qWarning("the check is still under way");
+    return *bench.FindingsPanel();
+}
+
+void WorkbenchTest::TheFindingsListOpensThePhraseOfAFinding()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    FindingsPanel& panel = CheckedTranslation(fixture);
+    QVERIFY(panel.isVisible());
+    // The untranslated runs are counted, not listed, until they are asked for.
+    QCOMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:3 mixed")});
+    QCOMPARE(CheckCounts(panel), (QStringList{QStringLiteral("-untranslated  3"), QStringLiteral("+mixed  1")}));
+    QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("1 finding (3 not shown)"));
+    TickCheck(panel, QStringLiteral("untranslated"), true);
+    QCOMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a01.scr:1 untranslated"), QStringLiteral("a01.scr:3 untranslated"),
+                                                 QStringLiteral("b01.scr:2 untranslated"), QStringLiteral("b01.scr:3 mixed")}));
+    QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("4 findings"));
+    QTreeWidget* rows = panel.Rows();
     rows->setCurrentItem(rows->topLevelItem(3));
     QTest::keyClick(rows, Qt::Key_Return);
     QCOMPARE(ChosenScript(fixture), std::string("b01.scr"));
     QCOMPARE(CurrentPhrase(fixture), 2);
+}
+
+// b01.scr gains "Превет на на полке." (a misspelt word, a doubled one) and
+// a02.scr "Да ." (a blank before the full stop).
+void WriteGameWithFaults(GuiFixture& fixture)
+{
+    WriteSmallGame(fixture);
+    fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Japanese("ありがとう。"),
+                                                Concat({Japanese("ちょっと"), Fitted("подожди.")}),
+                                                Fitted("Превет на на полке.")}));
+    fixture.WriteFile("a02.scr", TextRunScript({Fitted("Да ."), Japanese("いいえ。")}));
+}
+
+void WorkbenchTest::TheFindingsFilterByCheckScriptAndText()
+{
+    GuiFixture fixture;
+    WriteGameWithFaults(fixture);
+    fixture.Open();
+    FindingsPanel& panel = CheckedTranslation(fixture);
+    // The spelling was judged in the background and joined the rest.
+    QCOMPARE(CheckCounts(panel), (QStringList{QStringLiteral("-untranslated  4"), QStringLiteral("+mixed  1"),
+                                              QStringLiteral("+spaces  1"), QStringLiteral("+repeated-word  1"),
+                                              QStringLiteral("+spelling  1")}));
+    QVERIFY(!fixture.Find<QProgressBar>(panel, "FindingsSpelling")->isVisible());
+    QCOMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a02.scr:1 spaces"), QStringLiteral("b01.scr:3 mixed"),
+                                                 QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}));
+    TickCheck(panel, QStringLiteral("mixed"), false);
+    QCOMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a02.scr:1 spaces"), QStringLiteral("b01.scr:4 repeated-word"),
+                                                 QStringLiteral("b01.scr:4 spelling")}));
+    auto* scripts = fixture.Find<QComboBox>(panel, "FindingsScripts");
+    scripts->setCurrentIndex(scripts->findText(QStringLiteral("a02.scr")));
+    QCOMPARE(ListedFindings(panel), QStringList{QStringLiteral("a02.scr:1 spaces")});
+    // The current script follows the phrase list.
+    scripts->setCurrentIndex(1);
+    QCOMPARE(ListedFindings(panel), QStringList{});
+    fixture.ClickFile("b01.scr");
+    QTRY_COMPARE(ListedFindings(panel), (QStringList{QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}));
+    fixture.Find<QLineEdit>(panel, "FindingsSearch")->setText(QStringLiteral("ПРЕВЕТ"));
+    QTRY_COMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:4 spelling")});
+    QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("1 finding (7 not shown)"));
+}
+
+void WorkbenchTest::TheQuoteStyleIsASettingTheFindingsFollow()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.WriteFile("a02.scr", TextRunScript({Fitted("«Да», — сказал он.")}));
+    fixture.Open();
+    FindingsPanel& panel = CheckedTranslation(fixture);
+    QCOMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:3 mixed")});
+    auto* quotes = fixture.Find<QComboBox>(panel, "FindingsQuotes");
+    QCOMPARE(quotes->currentText(), QStringLiteral("Quotes «»"));
+    quotes->setCurrentIndex(quotes->findText(QStringLiteral("Quotes „“")));
+    QTRY_COMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a02.scr:1 quotes-style"), QStringLiteral("b01.scr:3 mixed")}));
+    QCOMPARE(panel.Rows()->topLevelItem(0)->text(4), QStringLiteral("quote « where the style is „ “"));
+    QCOMPARE(ChosenQuoteStyle(), QuoteStyle::German);
+    quotes->setCurrentIndex(0);
+    QTRY_COMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:3 mixed")});
+    QTRY_VERIFY(!fixture.Main().Bench()->IsChecking());
+}
+
+void WorkbenchTest::TheFindingsFollowAnEditOfThePhrase()
+{
+    GuiFixture fixture;
+    WriteGameWithFaults(fixture);
+    fixture.Open();
+    FindingsPanel& panel = CheckedTranslation(fixture);
+    QTreeWidget* rows = panel.Rows();
+    rows->setCurrentItem(rows->topLevelItem(0));
+    QTest::keyClick(rows, Qt::Key_Return);
+    QCOMPARE(ChosenScript(fixture), std::string("a02.scr"));
+    fixture.DoubleClickPhrase(0);
+    TForm2& editor = fixture.windows->form2;
+    QVERIFY(editor.isVisible());
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
+    edit->setText(QStringLiteral("Мама"));
+    fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_COMPARE(ListedFindings(panel), (QStringList{QStringLiteral("b01.scr:3 mixed"), QStringLiteral("b01.scr:4 repeated-word"),
+                                                     QStringLiteral("b01.scr:4 spelling")}));
+    QTRY_VERIFY(!fixture.Main().Bench()->IsChecking());
 }
 
 void WorkbenchTest::ProgressShowsInTheFileListAndTheStatusBar()

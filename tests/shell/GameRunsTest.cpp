@@ -50,7 +50,7 @@ const std::vector<ListedRun> kRunsWithOriginal = {
     {"a01.scr", 3, 0x1c, "neutral", "……", "……"},
     {"a01.scr", 4, 0x22, "mixed", "ちょっとподожди.", "ちょっと待って。"},
     {"a01.scr", 5, 0x36, "translated", "OK.", "わかった。"},
-    {"b01.scr", 1, 0x00, "translated", "Спасибо!", "ありがとう。"},
+    {"b01.scr", 1, 0x00, "translated", "Спасибо!", "ありがとう！"},
     {"b01.scr", 2, 0x0c, "untranslated", "[ Харуто] : はい。", "［ハルト］：はい。"},
     {"b01.scr", 3, 0x20, "translated", "Снег.", "雪だ。"},
 };

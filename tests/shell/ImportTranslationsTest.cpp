@@ -386,6 +386,8 @@ TEST(ImportTranslations, RefusesEntriesThatNameNothingRightAtTheirLinesAndImport
     po += "\n#: " + good.context + "\nmsgctxt \"" + good.context + "\"\nmsgid \"" + EscapedForPo(good.source) +
           " \"\nmsgstr \"Снова\"\n";                                                          // 30: source differs
     po += "\n#: a02.scr:1\nmsgid \"" + EscapedForPo(good.source) + "\"\nmsgstr \"Снова\"\n";  // 34: the same run again
+    const std::string other = phrases[1]->context.substr(phrases[1]->context.find(':'));
+    po += PoEntry("a02.SCR" + other, phrases[1]->source, "Регистр");  // 38: after a02.scr was read
     game.dir.Write("names.po", po);
 
     const ImportReport report = Import(game, {"names.po"});
@@ -401,7 +403,8 @@ TEST(ImportTranslations, RefusesEntriesThatNameNothingRightAtTheirLinesAndImport
                   (good.context == "a02.scr:1" ? std::string("repeats an earlier entry for the same run (line 21 of "
                                                              "this file)")
                                                : std::string(kSourceDiffersText)) +
-                  "\n");
+                  "\n"
+                  "names.po:38: refused: names no script of the folder: a02.SCR; did you mean a02.scr?\n");
     EXPECT_EQ(report.Count(ImportOutcome::Changed), 2u);
     EXPECT_TRUE(report.written);
 }

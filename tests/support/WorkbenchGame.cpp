@@ -57,7 +57,7 @@ std::vector<Bytes> WorkbenchGame::OriginalRuns(const std::string& script)
     if (script == "a01.scr") {
         return {Typed("［ハルト］：はい。"), Typed("いいえ。"), ShiftJisEllipsis(), Typed("ちょっと待って。"), Typed("わかった。")};
     }
-    return {Typed("ありがとう。"), Typed("［ハルト］：はい。"), Typed("雪だ。")};
+    return {Typed("ありがとう！"), Typed("［ハルト］：はい。"), Typed("雪だ。")};
 }
 
 Bytes WorkbenchGame::ScriptOf(const std::vector<Bytes>& runs)

@@ -1,15 +1,17 @@
-#include "text/BlankCheck.h"
 #include "text/LineChecks.h"
+#include "text/QuoteStyle.h"
+#include "text/SpaceCheck.h"
 #include "text/SpellingCheck.h"
-
-#include "Hex.h"
+#include "text/WordChecks.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
 
 namespace orvane {
 namespace {
 
-using test::Hex;
 using Messages = std::vector<std::string>;
 
 struct BracketCase {
@@ -27,7 +29,7 @@ TEST_P(Brackets, NameTheFirstPairThatDoesNotClose)
 
 INSTANTIATE_TEST_SUITE_P(
     LineChecks, Brackets,
-    ::testing::Values(BracketCase{"«Да», — сказал он (тихо).", ""}, BracketCase{"«Да “нет”»", ""},
+    ::testing::Values(BracketCase{"«Да», — сказал он (тихо).", ""}, BracketCase{"«Да “нет”»", ""}, BracketCase{"«Да „нет“»", ""}, BracketCase{"„Да", "„ is not closed"},
                       BracketCase{"\"Да\" и \"нет\"", ""}, BracketCase{"「はい」『いいえ』（笑）", ""},
                       BracketCase{"«Да", "« is not closed"}, BracketCase{"Да»", "» closes nothing"},
                       BracketCase{"«Да “нет» ”", "» closes “"}, BracketCase{"\"Да", "\" is not closed"},
@@ -68,94 +70,224 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"はい。　", "Да. ", ""}, EndCase{"はい？", "Да？", ""}, EndCase{"はい！", "(Да!)", ""},
                       EndCase{"はい", "Да!\" ", kTranslationOnly}, EndCase{"", "", ""}));
 
-struct BlankCase {
-    const char* what;
-    const char* tag;
-    const char* text;
+// The punctuation check's cases beyond the sentence end.
+struct PunctuationCase {
+    const char* original;
+    const char* translation;
     Messages problems;
 };
 
-class Blanks : public ::testing::TestWithParam<BlankCase> {};
+class Punctuation : public ::testing::TestWithParam<PunctuationCase> {};
 
-TEST_P(Blanks, AreCountedAsThePageShowsThem)
+TEST_P(Punctuation, AsksAndExclaimsWhereTheOriginalDoes)
 {
-    EXPECT_EQ(BlankProblems(Hex(GetParam().tag), Hex(GetParam().text)), GetParam().problems) << GetParam().what;
+    const PunctuationCase c = GetParam();
+    EXPECT_EQ(PunctuationProblems(c.original, c.translation), c.problems) << c.original << " / " << c.translation;
 }
 
-// Д c4, а e0, м ec, ы fb, о ee, и e8, р f0, я ff.
 INSTANTIATE_TEST_SUITE_P(
-    LineChecks, Blanks,
-    ::testing::Values(
-        BlankCase{"a full-width blank between Russian words", "", "c4 e0 81 40 ec fb", {}},
-        BlankCase{"a blank unit between words reads as two blanks", "", "c4 e0 20 20 ec fb", {"doubled blank"}},
-        BlankCase{"a blank behind a letter is layout", "", "c4 ee ec 20 81 40 ec e8 f0 20", {}},
-        BlankCase{"the pad at the end", "", "c4 e0 2e 20", {}},
-        BlankCase{"blanks behind letters at the end", "", "c0 20 c1 20", {}},
-        BlankCase{"the lead-byte rule's blank before я", "", "ec ee 20 ff", {}},
-        BlankCase{"the lead-byte rule's blank at the start", "", "20 ff ee 20", {}},
-        BlankCase{"a half-width blank after a comma", "", "c4 e0 2c 20 ec fb", {}},
-        BlankCase{"a blank unit at the start", "", "20 20 c4 e0", {"leading blank"}},
-        BlankCase{"a blank before the pad", "", "c4 e0 2e 20 20 20", {"trailing blank"}},
-        BlankCase{"two blanks Fit keeps as typed", "", "c4 ee ec 20 20 20 ec e8 f0 20", {"doubled blank"}},
-        BlankCase{"two full-width blanks", "", "c4 e0 81 40 81 40 ec fb", {"doubled blank"}},
-        BlankCase{"half-width blanks between ASCII words", "", "6f 6b 20 20 67 6f", {"doubled blank"}},
-        BlankCase{"a comma's blank and a blank unit", "", "c4 e0 2c 20 20 20 ec fb", {"doubled blank"}},
-        BlankCase{"a full-width blank and a blank unit", "", "c4 e0 81 40 20 20 ec fb", {"doubled blank"}},
-        BlankCase{"all three", "", "20 20 c4 e0 2c 20 20 20 ec fb 2e 20 20 20", {"leading blank", "trailing blank",
-                                                                              "doubled blank"}},
-        BlankCase{"blanks only", "", "20 20", {"leading blank"}},
-        BlankCase{"the first byte after an odd tag is a unit's second", "'[Bob]:x'", "20 c4 e0 20",
-                  {"leading blank", "trailing blank"}},
-        BlankCase{"a blank behind a letter that ends an odd tag", "'[Bob]:' c0", "20 c4 e0", {}}));
+    LineChecks, Punctuation,
+    ::testing::Values(PunctuationCase{"本当？", "Правда?", {}}, PunctuationCase{"本当！？", "Правда?!", {}},
+                      PunctuationCase{"「本当？」", "«Правда?»", {}}, PunctuationCase{"本当？……", "Правда?..", {}},
+                      PunctuationCase{"本当？", "Правда.", {"the original asks (？), the translation does not"}},
+                      PunctuationCase{"本当。", "Правда?", {"the translation asks (?), the original does not"}},
+                      PunctuationCase{"やめて！", "Хватит.", {"the original exclaims (！), the translation does not"}},
+                      PunctuationCase{"本当？", "Правда?!", {"the translation exclaims (!), the original does not"}},
+                      PunctuationCase{"本当？", "Правда",
+                                      {"the original ends a sentence, the translation does not",
+                                       "the original asks (？), the translation does not"}},
+                      PunctuationCase{"はい", "Да", {}}));
+
+TEST(Numbers, AreTheOriginalsInAnyOrderAndWidth)
+{
+    EXPECT_EQ(NumbersProblem("３時に10人", "10 человек в 3 часа"), std::nullopt);
+    EXPECT_EQ(NumbersProblem("三時", "В три часа"), std::nullopt);
+    EXPECT_EQ(NumbersProblem("３時に10人", "10 человек в 4 часа"),
+              "numbers differ: the original has 10, 3; the translation 10, 4");
+    EXPECT_EQ(NumbersProblem("２００５年", "В 205 году"), "numbers differ: the original has 2005; the translation 205");
+    EXPECT_EQ(NumbersProblem("はい", "Да, 1"), "numbers differ: the original has none; the translation 1");
+}
+
+struct SpaceCase {
+    const char* typed;
+    Messages problems;
+};
+
+class Spaces : public ::testing::TestWithParam<SpaceCase> {};
+
+TEST_P(Spaces, AreFoundInTheTextAsTyped)
+{
+    EXPECT_EQ(SpaceProblems(GetParam().typed), GetParam().problems) << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineChecks, Spaces,
+    ::testing::Values(SpaceCase{"«Да», — сказал он (тихо). Ну… и что?!", {}}, SpaceCase{"", {}}, SpaceCase{"  ", {}},
+                      SpaceCase{" Да.", {"leading blank"}}, SpaceCase{"\u3000Да.", {"leading blank"}},
+                      SpaceCase{"Да. ", {"trailing blank"}}, SpaceCase{"Да.\t", {"trailing blank"}},
+                      SpaceCase{"Да  нет.", {"doubled blank"}}, SpaceCase{"Да \u3000нет.", {"doubled blank"}},
+                      SpaceCase{"Да , нет .", {"blank before \",\"", "blank before \".\""}},
+                      SpaceCase{"Что ?! Ну …", {"blank before \"?\"", "blank before \"…\""}},
+                      SpaceCase{"Он : да ; нет", {"blank before \":\"", "blank before \";\""}},
+                      SpaceCase{"( да) « нет» „ ага“", {"blank after \"(\"", "blank after \"«\"", "blank after \"„\""}},
+                      SpaceCase{" Да  , нет ", {"leading blank", "trailing blank", "doubled blank", "blank before \",\""}}));
 
 struct WordsCase {
-    const char* what;
-    const char* text;
-    std::vector<WordPieces> words;
+    const char* typed;
+    std::vector<std::string_view> words;
 };
 
 class WordsAsTyped : public ::testing::TestWithParam<WordsCase> {};
 
-TEST_P(WordsAsTyped, AreReadFromTheStoredUnits)
+TEST_P(WordsAsTyped, AreRunsOfCyrillicLetters)
 {
-    EXPECT_EQ(RussianWords({}, Hex(GetParam().text)), GetParam().words) << GetParam().what;
+    EXPECT_EQ(RussianWords(GetParam().typed), GetParam().words) << GetParam().typed;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LineChecks, WordsAsTyped,
-    ::testing::Values(WordsCase{"я behind a unit 0x20 0xFF is a piece of its own", "ec ee 20 ff", {{"мо", "я"}}},
-                      WordsCase{"such a unit after a sign", "'. ' 20 ff", {{"я"}}},
-                      WordsCase{"a hyphen inside a word", "ea f2 ee 2d f2 ee", {{"кто-то"}}},
-                      WordsCase{"a hyphen laid out between blanks", "ea f2 ee 20 2d 20 f2 ee", {{"кто"}, {"то"}}},
-                      WordsCase{"Latin and signs end words", "'Ok, ' c4 e0 2e 20", {{"Да"}}},
-                      WordsCase{"a Shift-JIS sign ends a word", "c4 e0 81 75 ec fb 81 76", {{"Да"}, {"мы"}}},
-                      WordsCase{"letters beside a kana are no word", "c4 e0 82 a0 ec fb 20 20 e2 fb", {{"вы"}}},
-                      WordsCase{"a kanji whose bytes read as letters", "e9 eb 82 cc 20 20 e5 4b e5 4e", {}},
-                      WordsCase{"hyphens at the ends", "2d c4 e0 2d", {{"Да"}}},
-                      WordsCase{"Ё and ё", "a8 eb ea e0 20 b8 e6", {{"Ёлка"}, {"ёж"}}},
-                      WordsCase{"Fit's lone letters in code page 932", "e2 e7 84 91 f2 fc 81 40 84 46 84 76 84 60 84 80",
-                                {{"взять"}, {"ЁёЯо"}}},
-                      WordsCase{"a full-width blank between words", "c4 ee ec 20 81 40 ec e8 f0 20", {{"Дом"}, {"мир"}}},
-                      WordsCase{"nothing", "", {}}));
+    ::testing::Values(WordsCase{"Моя утро-яблоко, ёж!", {"Моя", "утро-яблоко", "ёж"}},
+                      WordsCase{"кто - то -да-", {"кто", "то", "да"}}, WordsCase{"Ok, Да5нет", {"Да", "нет"}},
+                      WordsCase{"Дa (Latin a) нет", {"нет"}}, WordsCase{"はい、Да「мы」", {"Да", "мы"}},
+                      WordsCase{"", {}}));
+
+TEST(RepeatedWords, AreTheSameWordTwiceWithOnlyBlanksBetween)
+{
+    EXPECT_EQ(RepeatedWordProblems("Книга на на полке."), Messages{"the word \"на\" twice in a row"});
+    EXPECT_EQ(RepeatedWordProblems("На  на полке, Ёж ёж."),
+              (Messages{"the word \"на\" twice in a row", "the word \"ёж\" twice in a row"}));
+    EXPECT_EQ(RepeatedWordProblems("The the end"), Messages{"the word \"the\" twice in a row"});
+    EXPECT_EQ(RepeatedWordProblems("Да, да. Ну-ну. Нет! Нет! на на на"), Messages{"the word \"на\" twice in a row"});
+    EXPECT_EQ(RepeatedWordProblems("Там то, что там."), Messages{});
+}
+
+TEST(LatinLetters, AreNamedInsideRussianWordsOnly)
+{
+    EXPECT_EQ(LatinLetterProblems("сeмь"), Messages{"Latin \"e\" in the Russian word \"сeмь\""});
+    EXPECT_EQ(LatinLetterProblems("Сemь pаз и cнова сeмь"),
+              (Messages{"Latin \"e\" in the Russian word \"Сemь\"", "Latin \"p\" in the Russian word \"pаз\"",
+                        "Latin \"c\" in the Russian word \"cнова\"", "Latin \"e\" in the Russian word \"сeмь\""}));
+    EXPECT_EQ(LatinLetterProblems("Ok, это OK и Wi-Fi"), Messages{});
+    EXPECT_EQ(LatinLetterProblems("Дxaу Kот"), (Messages{"Latin \"x\" in the Russian word \"Дxaу\"",
+                                                       "Latin \"K\" in the Russian word \"Kот\""}));
+}
+
+struct QuoteCase {
+    QuoteStyle style;
+    const char* typed;
+    const char* problem;  // "" for none
+};
+
+class QuoteStyles : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(QuoteStyles, AllowTheStylesPairsAndNameTheFirstOther)
+{
+    EXPECT_EQ(QuoteStyleProblem(GetParam().typed, GetParam().style).value_or(""), GetParam().problem)
+        << GetParam().typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineChecks, QuoteStyles,
+    ::testing::Values(QuoteCase{QuoteStyle::Guillemets, "«Да „нет“ да»", ""},
+                      QuoteCase{QuoteStyle::Guillemets, "Он сказал \"да\"", "quote \" where the style is « »"},
+                      QuoteCase{QuoteStyle::Guillemets, "„Да“", "quote „ outside « »"},
+                      QuoteCase{QuoteStyle::Guillemets, "“Да”", "quote “ where the style is « »"},
+                      QuoteCase{QuoteStyle::Guillemets, "«Да» “нет”", "quote “ where the style is « »"},
+                      QuoteCase{QuoteStyle::Guillemets, "Да»", ""},
+                      QuoteCase{QuoteStyle::German, "„Да“ и „нет“", ""},
+                      QuoteCase{QuoteStyle::German, "«Да»", "quote « where the style is „ “"},
+                      QuoteCase{QuoteStyle::English, "“Да”", ""},
+                      QuoteCase{QuoteStyle::English, "„Да“", "quote „ where the style is “ ”"},
+                      QuoteCase{QuoteStyle::Guillemets, "Да, 「нет」", ""}));
+
+TEST(QuoteStyles, AreNamedAsASettingHoldsThem)
+{
+    for (const QuoteStyle style : {QuoteStyle::Guillemets, QuoteStyle::German, QuoteStyle::English}) {
+        EXPECT_EQ(QuoteStyleFromName(QuoteStyleName(style)), style);
+    }
+    EXPECT_EQ(QuoteStyleName(QuoteStyle::Guillemets), "«»");
+    EXPECT_EQ(QuoteStyleFromName("<<>>"), std::nullopt);
+}
 
 // A dictionary of a few words.
 class FewWords : public Speller {
 public:
     bool IsKnown(const std::string& word) override
     {
-        return word == "моя" || word == "утро" || word == "яблоко" || word == "я";
+        ++asked[word];
+        return word == "моя" || word == "утро" || word == "яблоко" || word == "кто" || word == "то" || word == "еж";
     }
-    std::vector<std::string> Suggest(const std::string&) override { return {"утро"}; }
+    std::vector<std::string> Suggest(const std::string&) override { return {"утро", "утра", "утру", "утром"}; }
+
+    std::map<std::string, int> asked;
 };
 
-TEST(SpellingCheck, JoinsPiecesWhereTheDictionaryKnowsTheJoinedWord)
+TEST(SpellingCheck, NamesEachUnknownWordOfATextOnceWithThreeSuggestions)
 {
     FewWords speller;
     SpellingCheck check(speller);
-    EXPECT_EQ(check.Problems({}, Hex("ec ee 20 ff")), Messages{});                    // моя
-    EXPECT_EQ(check.Problems({}, Hex("f3 f2 f0 ee 20 ff e1 eb ee ea ee")), Messages{});  // утро яблоко
-    EXPECT_EQ(check.Problems({}, Hex("f3 f2 f0 e0 20 ff e1 eb ee ea ee")),             // утра яблоко
-              Messages{"unknown word \"утра\" (perhaps: утро)"});
+    EXPECT_EQ(check.Problems("моя утро, яблоко"), Messages{});
+    EXPECT_EQ(check.Problems("кто-то ёж"), Messages{});  // parts known; ё written е
+    EXPECT_EQ(check.Problems("утра яблоко утра"), Messages{"unknown word \"утра\" (perhaps: утро, утра, утру)"});
+    EXPECT_EQ(check.Problems("утра"), Messages{"unknown word \"утра\" (perhaps: утро, утра, утру)"});
+    EXPECT_EQ(speller.asked["утра"], 1);
+}
+
+// The words every dictionary made for a check was asked about.
+struct AskedWords {
+    std::mutex lock;
+    std::map<std::string, int> asked;
+    int spellers = 0;
+};
+
+class CountedWords : public FewWords {
+public:
+    explicit CountedWords(AskedWords& all) : all_(all) {}
+    bool IsKnown(const std::string& word) override
+    {
+        const std::lock_guard guard(all_.lock);
+        ++all_.asked[word];
+        return FewWords::IsKnown(word);
+    }
+
+private:
+    AskedWords& all_;
+};
+
+TEST(SpellingCheck, JudgesEveryDistinctWordOnceOverManyTextsAndThreads)
+{
+    AskedWords all;
+    SpellerMaker make = [&]() -> std::unique_ptr<Speller> {
+        const std::lock_guard guard(all.lock);
+        ++all.spellers;
+        return std::make_unique<CountedWords>(all);
+    };
+    // Every text repeats the words of the others: 11 distinct words in all.
+    const char* const kEndings[] = {"а", "б", "в", "г", "д", "е", "ж", "з", "и", "к"};
+    std::vector<std::string> stored;
+    for (int text = 0; text < 400; ++text) {
+        std::string typed = "утро";
+        for (int word = 0; word < 20; ++word) typed += std::string(" слово") + kEndings[word % 10];
+        stored.push_back(typed);
+    }
+    const std::vector<std::string_view> texts(stored.begin(), stored.end());
+    SpellingVerdicts verdicts;
+    std::size_t lastDone = 0;
+    const auto problems = SpellingProblems(texts, make, 4, verdicts, [&](std::size_t done, std::size_t total) {
+        EXPECT_GE(done, lastDone);
+        EXPECT_EQ(total, 11u);
+        lastDone = done;
+    });
+    EXPECT_EQ(lastDone, 11u);
+    ASSERT_EQ(problems.size(), texts.size());
+    EXPECT_EQ(problems[399].size(), 10u);
+    EXPECT_EQ(problems[399][0], "unknown word \"словоа\" (perhaps: утро, утра, утру)");
+    EXPECT_EQ(all.asked.size(), 11u);
+    for (const auto& [word, count] : all.asked) EXPECT_EQ(count, 1) << word;
+    // Kept verdicts spare the dictionary: no speller is made for known words.
+    all.spellers = 0;
+    EXPECT_EQ(SpellingProblems(texts, make, 4, verdicts), problems);
+    EXPECT_EQ(all.spellers, 0);
 }
 
 TranslationRun LengthRun(std::size_t originalBytes, std::size_t textBytes, std::string readable)

@@ -37,14 +37,18 @@ constexpr std::array<SampleSpeaker, 5> kSpeakers = {{
 
 constexpr std::size_t kWordsPerSentence = 5;
 
-// The sentence's words: the base-16 digits of the run's number, so that every
-// run below 16^5 has its own.
+// The sentence's words: the base-15 digits of the run's number, each the
+// step from the word before to the next but one, so that every run below
+// 15^5 has its own sentence and no word follows itself.
 std::array<std::size_t, kWordsPerSentence> WordsOf(std::size_t number)
 {
+    constexpr std::size_t kSteps = kJapaneseWords.size() - 1;
     std::array<std::size_t, kWordsPerSentence> words{};
+    std::size_t previous = kSteps;
     for (std::size_t& word : words) {
-        word = number % kJapaneseWords.size();
-        number /= kJapaneseWords.size();
+        word = (previous + 1 + number % kSteps) % kJapaneseWords.size();
+        number /= kSteps;
+        previous = word;
     }
     return words;
 }
@@ -118,21 +122,30 @@ std::string_view RussianEnd(std::size_t number)
     return kRussianEnds[number % kRussianEnds.size()];
 }
 
-Bytes RussianSentence(std::size_t number)
+// A translation's bytes and the text as it was typed.
+struct Sentence {
+    Bytes bytes;
+    std::string typed;
+};
+
+Sentence RussianSentence(std::size_t number)
 {
-    return RussianText(RussianWords(number, 0, kWordsPerSentence) + std::string(RussianEnd(number)));
+    std::string typed = RussianWords(number, 0, kWordsPerSentence) + std::string(RussianEnd(number));
+    return {RussianText(typed), typed};
 }
 
 // Two Russian words, the Japanese third word, and the Russian rest.
-Bytes MixedSentence(std::size_t number)
+Sentence MixedSentence(std::size_t number)
 {
-    Bytes bytes = RussianText(RussianWords(number, 0, 2));
+    std::string typed = RussianWords(number, 0, 2);
+    Bytes bytes = RussianText(typed);
     Append(bytes, Encoded().japanese[WordsOf(number)[2]]);
+    typed += kJapaneseWords[WordsOf(number)[2]];
     std::string rest(1, ' ');  // built up, not "literal + string": GCC 12 warns wrongly about the latter
     rest += RussianWords(number, 3, kWordsPerSentence);
     rest += RussianEnd(number);
     Append(bytes, RussianText(rest));
-    return bytes;
+    return {bytes, typed + rest};
 }
 
 enum class Kind { Neutral, Translated, Mixed, Untouched };
@@ -154,15 +167,13 @@ TranslationRun MakeRun(std::size_t number, Kind kind)
         run.tag = Encoded().tags[number % kSpeakers.size()];
     }
     run.originalText = kind == Kind::Neutral ? ShiftJis("……") : JapaneseSentence(number);
-    switch (kind) {
-    case Kind::Translated: run.text = RussianSentence(number); break;
-    case Kind::Mixed: run.text = MixedSentence(number); break;
-    case Kind::Neutral:
-    case Kind::Untouched: run.text = run.originalText; break;
-    }
+    run.originalReadable = ReadableOriginalText(run.originalText);
+    Sentence translation{run.originalText, run.originalReadable};
+    if (kind == Kind::Translated) translation = RussianSentence(number);
+    if (kind == Kind::Mixed) translation = MixedSentence(number);
+    run.text = std::move(translation.bytes);
+    run.readable = std::move(translation.typed);
     run.status = StatusOfText(run.tag, run.text, run.originalTag, run.originalText);
-    run.originalReadable = ReadableText(run.originalText);
-    run.readable = ReadableText(run.text);
     return run;
 }
 

@@ -20,7 +20,8 @@ namespace orvane::demo {
 // every run of that speaker. Every `neutralEvery`-th run is "……", left as it
 // is. The rest are translated, mixed (a Japanese word left among the Russian
 // ones) or untouched, in the proportions asked for. Statuses come from
-// StatusOfText, readable texts from ReadableText.
+// StatusOfText; the readable texts are the texts as typed (the Japanese of a
+// run still the original's as ReadableOriginalText reads it).
 struct TranslationSampleShape {
     std::size_t runs = 77000;
     std::size_t scripts = 221;            // a01.scr, a02.scr, ... (at most the demo game's 221)
