@@ -20,7 +20,7 @@ APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	libgtest-dev libgmock-dev libbenchmark-dev liblz4-dev libzstd-dev \
 	nlohmann-json3-dev libhunspell-dev hunspell-ru \
 	qt6-base-dev qt6-webengine-dev libgl-dev \
-	xvfb xauth \
+	xvfb xauth openbox \
 	fonts-ipafont-gothic fonts-dejavu-core x11-apps netpbm xdotool \
 	dpkg-dev file man-db groff-base desktop-file-utils \
 	libgettextpo-dev libpugixml-dev gettext python3-polib \

@@ -1,7 +1,8 @@
 # Sourced by the screenshot scripts: a virtual X display with the desktop
 # tool running in a game folder, headless.
 #
-#   StartDisplay WIDTH HEIGHT       Xvfb on a free display number, DISPLAY set
+#   StartDisplay WIDTH HEIGHT       Xvfb on a free display number, DISPLAY set,
+#                                    with a window manager (openbox) when installed
 #   WriteWindowSettings W H BROWSER "rv.ini" in $game with that window size
 #   StartTool                        orvane in $game; $window is its main window
 #   SaveScreen WIDTH HEIGHT OUTPUT   the screen as PNG
@@ -11,8 +12,10 @@
 
 xvfb_pid=""
 tool_pid=""
+wm_pid=""
 cleanup() {
   [ -n "$tool_pid" ] && kill "$tool_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -25,6 +28,13 @@ StartDisplay() {
   xvfb_pid=$!
   export DISPLAY=":$display"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; xwd -root -silent >/dev/null 2>&1 && break; sleep 0.1; done
+  # Dialogs that stay on top, transient message boxes and the focus behave
+  # as on a desktop only under a window manager.
+  if command -v openbox >/dev/null 2>&1; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+  fi
 }
 
 # A window size that shows the layout well, kept as the tool keeps it.

@@ -209,12 +209,37 @@ void TForm2::CancelClick()
     if (!model_.fields().visible) main_.PutBackScriptPage();
 }
 
+namespace {
+
+// Holds back the messages of a change of the box's text: the box is in the
+// middle of an edit then, and a message box opened inside it would stand
+// over a box that is neither repainted nor takes keys. They are shown once
+// the edit is done and the box reads what it should again.
+class MessagesAfterTheEdit : public ForwardingShell {
+public:
+    using ForwardingShell::ForwardingShell;
+    void ShowMessage(const std::string& text) override { held.push_back(text); }
+    void ReportError(const Error& error) override { held.push_back(error.what()); }
+    void ShowRefusal(const std::string& text) override { held.push_back(text); }
+
+    std::vector<std::string> held;
+};
+
+}  // namespace
+
 void TForm2::EditChange(const QString& text)
 {
-    PassEditedText(main_.CommandShell(), storedBytes_, text, "Edit Phrase", model_, &PhraseEditor::SetText,
+    MessagesAfterTheEdit shell(main_.CommandShell());
+    PassEditedText(shell, storedBytes_, text, "Edit Phrase", model_, &PhraseEditor::SetText,
                    &PhraseEditor::SetTypedText);
     Refresh();
-    livePage_->start();
+    if (shell.held.empty()) {
+        livePage_->start();
+        return;
+    }
+    QTimer::singleShot(0, this, [this, held = std::move(shell.held)] {
+        for (const std::string& message : held) main_.CommandShell().ShowMessage(message);
+    });
 }
 
 // Ctrl+L anywhere in the dialog: the edit box and the buttons pass the key on.

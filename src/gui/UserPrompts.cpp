@@ -20,6 +20,7 @@ void DialogPrompts::ShowMessage(QWidget* parent, const QString& text)
 {
     const QPointer<QWidget> focus = parent != nullptr ? parent->window()->focusWidget() : nullptr;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Orvane"), text, QMessageBox::Ok, parent);
+    KeepAboveParent(box, parent);
     box.exec();
     GiveFocusBack(parent, focus);
 }
@@ -35,6 +36,23 @@ QString QtFilter(const QString& filter)
 }
 
 }  // namespace
+
+namespace {
+
+bool StaysOnTop(const QWidget* window)
+{
+    return window != nullptr && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+}  // namespace
+
+// A box for a window that stays on top of the others (the phrase editor,
+// the progress window) stays on top too: in the normal layer the window
+// manager would keep it under that window.
+void KeepAboveParent(QWidget& box, QWidget* parent)
+{
+    if (StaysOnTop(parent)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
 
 void GiveFocusBack(QWidget* parent, QWidget* focus)
 {
@@ -69,6 +87,7 @@ bool DialogPrompts::Confirm(QWidget* parent, const QString& title, const QString
     layout->addWidget(buttons);
     dialog.resize(720, 420);
     const QPointer<QWidget> focus = parent != nullptr ? parent->window()->focusWidget() : nullptr;
+    KeepAboveParent(dialog, parent);
     buttons->button(QDialogButtonBox::Ok)->setFocus();
     const bool ok = dialog.exec() == QDialog::Accepted;
     GiveFocusBack(parent, focus);

@@ -40,6 +40,9 @@ public:
     }
 };
 
+// A box shown over `parent` keeps above it when `parent` stays on top.
+void KeepAboveParent(QWidget& box, QWidget* parent);
+
 // After a box has closed: `parent`'s window is brought back to the front and
 // `focus` (the control that had the keyboard before the box) gets it again.
 void GiveFocusBack(QWidget* parent, QWidget* focus);

@@ -15,7 +15,9 @@ namespace orvane {
 // True when `workDir` holds a plain file "message.arc" and no "*.scr".
 bool HoldsArchiveWithoutScripts(const std::filesystem::path& workDir);
 
-// "Extract", then "Unpack all mes", each as its menu item runs it.
+// "Extract", then "Unpack all mes", each as its menu item runs it, but each
+// thing said once: no "Done!" box between the two (the unpack's progress
+// window ends the step), and no message of the first repeated by the second.
 void ExtractAndUnpackAll(AppState& state, Shell& shell);
 
 }  // namespace orvane

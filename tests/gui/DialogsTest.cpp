@@ -179,7 +179,9 @@ void DialogsTest::EscapeCancelsAndAnUnstorableCharacterIsRefused()
     auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
 
     edit->setText(QStringLiteral("ok ✓"));
-    QCOMPARE(fixture.prompts.messages.size(), 1);
+    // The refusal follows once the box reads its text again.
+    QCOMPARE(edit->text(), QStringLiteral("さようなら"));
+    QTRY_COMPARE(fixture.prompts.messages.size(), 1);
     QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("✓")), qPrintable(fixture.prompts.messages.front()));
     QCOMPARE(edit->text(), QStringLiteral("さようなら"));
 

@@ -15,6 +15,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QLabel>
@@ -100,6 +102,8 @@ private slots:
     void ALongRunWrapsInTheBoxWhichTakesNoLineBreak();
     void TheRenameShortcutsOpenTheNameEditorWhichCountsItsReachBeforeOk();
     void TheListGivesTheTextTheWidthAndTheFilterCountsItsHits();
+    void ApplyWritesTheFilesOrvaneCliReplaceWrites_data();
+    void ApplyWritesTheFilesOrvaneCliReplaceWrites();
 };
 
 void TranslatorPathsTest::ApplyKeepsThePlaceSoDownAndEnterEditTheNextPhrase()
@@ -182,7 +186,7 @@ void TranslatorPathsTest::AnEditorsMessageIsShownOverTheEditorWhichKeepsTheKeybo
 
     // "é" has no place in the game's code pages: the refusal is the editor's.
     TypeText(EditBox(fixture), QStringLiteral("é"));
-    QCOMPARE(fixture.prompts.messages.size(), 1);
+    QTRY_COMPARE(fixture.prompts.messages.size(), 1);
     QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("é")), qPrintable(fixture.prompts.messages.front()));
     QCOMPARE(fixture.prompts.messageParents.front(), static_cast<QWidget*>(&editor));
     QVERIFY(editor.isVisible());
@@ -368,6 +372,74 @@ void TranslatorPathsTest::TheListGivesTheTextTheWidthAndTheFilterCountsItsHits()
     KeepOriginal(fixture.Dir(), "test", {{"a.scr", script}}, "2026-12-22T07:43:00Z");
     QTest::keyClick(fixture.Find<QListWidget>(fixture.Main(), "FileListBox1"), Qt::Key_Return);
     QVERIFY(!list->isColumnHidden(kOriginalColumn));
+}
+
+void TranslatorPathsTest::ApplyWritesTheFilesOrvaneCliReplaceWrites_data()
+{
+    QTest::addColumn<bool>("onlyThisPhrase");
+    QTest::addColumn<bool>("fit");
+    QTest::newRow("every script") << false << false;
+    QTest::newRow("only this phrase") << true << false;
+    QTest::newRow("fit typed text") << false << true;
+}
+
+// The same text typed in the editor and given to `orvane-cli replace`, on
+// two copies of one game, leaves the same bytes in every file either wrote.
+void TranslatorPathsTest::ApplyWritesTheFilesOrvaneCliReplaceWrites()
+{
+    QFETCH(bool, onlyThisPhrase);
+    QFETCH(bool, fit);
+    const Bytes tag = ToBytes("[ Mei ] : ");
+    const Bytes shared = Concat({tag, Japanese("五")});
+    const Bytes a = TextRunScript({Japanese("一"), Japanese("二"), shared, Japanese("三")});
+    const Bytes b = TextRunScript({shared, Japanese("四")});
+    const QString text = QStringLiteral("Ну, я пойду");
+
+    QTemporaryDir cliDir;
+    WriteWholeFile(std::filesystem::path(cliDir.path().toStdString()) / "a.scr", a);
+    WriteWholeFile(std::filesystem::path(cliDir.path().toStdString()) / "b.scr", b);
+    QStringList arguments{QStringLiteral("-C"), cliDir.path(), QStringLiteral("replace"), QStringLiteral("a.scr"),
+                          QStringLiteral("3"), QStringLiteral("--text"), text, QStringLiteral("--quiet")};
+    if (onlyThisPhrase) arguments << QStringLiteral("--only-this");
+    if (fit) arguments << QStringLiteral("--fit");
+    QProcess cli;
+    cli.start(QStringLiteral(ORVANE_CLI_PATH), arguments);
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+
+    GuiFixture fixture;
+    fixture.WriteFile("a.scr", a);
+    fixture.WriteFile("b.scr", b);
+    fixture.Open();
+    fixture.prompts.confirmWithOk = true;
+    ChooseFirstScriptByKeys(fixture);
+    GoToPhrase(fixture, 2);
+    QTest::keyClick(PhraseListOf(fixture), Qt::Key_Return);
+    TForm2& editor = fixture.windows->form2;
+    QVERIFY(editor.isVisible());
+    QWidget* box = EditBox(fixture);
+    // The boxes by their letters; the keyboard stays in the text.
+    QTRY_VERIFY(editor.isActiveWindow());
+    // A mnemonic clicks as a button shows it pressed: a moment later.
+    if (onlyThisPhrase) QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+O")));
+    if (fixture.Find<QCheckBox>(editor, "FitTypedText")->isChecked() != fit) {
+        QTest::keySequence(&editor, QKeySequence(QStringLiteral("Alt+T")));
+    }
+    QTRY_COMPARE(fixture.Find<QCheckBox>(editor, "CheckBox1")->isChecked(), onlyThisPhrase);
+    QTRY_COMPARE(fixture.Find<QCheckBox>(editor, "FitTypedText")->isChecked(), fit);
+    QTRY_COMPARE(editor.focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    TypeText(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!editor.isVisible());
+
+    const std::filesystem::path cliFolder = cliDir.path().toStdString();
+    for (const char* name : {"a.scr", "b.scr", "a.htm", "update.log"}) {
+        QVERIFY2(ReadWholeFile(fixture.File(name)) == ReadWholeFile(cliFolder / name), name);
+    }
+    QCOMPARE(std::filesystem::exists(cliFolder / "b.htm"), !onlyThisPhrase);
+    if (!onlyThisPhrase) QVERIFY(ReadWholeFile(fixture.File("b.htm")) == ReadWholeFile(cliFolder / "b.htm"));
+    QCOMPARE(ReadWholeFile(fixture.File("b.scr")) == b, onlyThisPhrase);
 }
 
 int main(int argc, char* argv[])

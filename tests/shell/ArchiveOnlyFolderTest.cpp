@@ -2,6 +2,7 @@
 
 #include "pack/Archive.h"
 #include "pack/Coder.h"
+#include "shell/OriginalCapture.h"
 
 #include "GameDir.h"
 
@@ -44,6 +45,26 @@ TEST(ArchiveOnlyFolder, ExtractAndUnpackAllGivesTheScriptsTheArchiveWasMadeOf)
     EXPECT_EQ(game.dir.Read("s001.scr"), GameDir::Script(1));
     EXPECT_TRUE(game.dir.Exists("s001.htm"));
     EXPECT_FALSE(HoldsArchiveWithoutScripts(game.dir.path()));
+}
+
+// Both steps, as one, say each thing once: the unpack's progress window ends
+// it with "Done!" and OK, and a translated archive is said to be kept as no
+// original once, though both steps find it so.
+TEST(ArchiveOnlyFolder, ExtractAndUnpackAllSaysEachThingOnce)
+{
+    GameDir game;
+    // One run: "Привет мир!!" in Windows-1251.
+    const Bytes russian{0x00, 0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2, 0x20, 0xEC, 0xE8, 0xF0, 0x21, 0x21, 0xFF};
+    ArchiveWriter writer(ArchiveTable{});
+    writer.AddEntry(1, "s000.mes", Pack(russian, PackMode::Small));
+    game.dir.Write("message.arc", std::move(writer).Finish());
+    ExtractAndUnpackAll(game.state, game.shell);
+    ASSERT_EQ(game.dir.Read("s000.scr"), russian);
+    EXPECT_EQ(game.shell.Only({"message", "error"}),
+              std::vector<std::string>{std::string("message: ") + kTranslatedNotKept});
+    const std::vector<std::string> progress = game.shell.Only({"status", "progress"});
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), "progress: ok");
 }
 
 TEST(ArchiveOnlyFolder, AnArchiveThatCannotBeExtractedWritesNothing)
