@@ -1,6 +1,8 @@
 # Two commands do all set-up on a fresh Debian machine:
 #   make run   installs what is missing, builds, creates the demo game in demo/ (once) and opens the tool in it
 #   make test  installs what is missing, builds and runs every test
+# While working: "make test-fast" runs every test but the slow ones (label
+# "slow"), and "make format" lays out the sources as .clang-format says.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 DEMO_DIR ?= demo
@@ -22,7 +24,8 @@ APT_PACKAGES = cmake ninja-build g++ make pkg-config clang libclang-rt-14-dev \
 	fonts-ipafont-gothic fonts-dejavu-core x11-apps netpbm xdotool \
 	dpkg-dev file man-db groff-base desktop-file-utils \
 	libgettextpo-dev libpugixml-dev gettext python3-polib \
-	translate-toolkit python3-translation-finder libxml2-utils php-symfony-translation git
+	translate-toolkit python3-translation-finder libxml2-utils php-symfony-translation git \
+	clang-format
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -31,7 +34,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 ASAN_DIR ?= build-asan
 
-.PHONY: all deps configure build test run screenshot demo bench fuzz test-asan install package clean
+.PHONY: all deps configure build test test-fast format format-check run screenshot demo bench fuzz test-asan install package clean
 
 all: build
 
@@ -54,6 +57,18 @@ build: configure
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) --timeout 900
+
+# Every test but those labelled "slow" (tests/*/CMakeLists.txt names them).
+test-fast: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS) --timeout 900 -LE slow
+
+# The C++ sources as .clang-format lays them out: "make format" rewrites them,
+# "make format-check" lists those that differ and fails when there is one.
+FORMAT_FILES = git ls-files -z -- '*.cpp' '*.h'
+format: deps
+	$(FORMAT_FILES) | xargs -0 clang-format -i
+format-check: deps
+	$(FORMAT_FILES) | xargs -0 clang-format --dry-run --Werror
 
 # The install prefix is set here only, so a later "make" or "make test" keeps
 # it. Installing goes through sudo when the destination is not writable.

@@ -6,6 +6,7 @@
 #include "shell/ScriptView.h"
 #include "shell/Settings.h"
 #include "text/Fit.h"
+#include "text/TypedNotation.h"
 #include "text/TypedText.h"
 
 #include <algorithm>
@@ -99,7 +100,10 @@ Bytes TextArgument(const CommandContext& context, const Arguments& arguments, co
     const std::optional<std::string> text = arguments.Value(textOption);
     const std::optional<std::string> file = arguments.Value(fileOption);
     if (text.has_value() == file.has_value()) throw UsageError("give exactly one of " + textOption + " and " + fileOption);
-    if (text) return EncodeTypedText(*text, textOption);
+    if (text) {
+        TypedTextEncoder encoder;
+        return EncodeTypedNotation(*text, encoder, textOption);
+    }
     return ReadWholeFile(InWorkDirOrAbsolute(context, *file), kBufferCapacity);
 }
 
@@ -108,7 +112,9 @@ Bytes FittedTextArgument(const Arguments& arguments, const std::string& textOpti
     if (arguments.Has(fileOption)) throw UsageError("--fit lays out typed text: give it with " + textOption);
     const std::optional<std::string> text = arguments.Value(textOption);
     if (!text) throw UsageError("--fit needs " + textOption);
-    FitResult result = FitTypedText(*text);
+    const std::optional<std::string> characters = TypedCharacters(*text);
+    if (!characters) throw InputError(textOption, "Fit lays out characters; a text that names bytes (\\xNN) is stored without --fit");
+    FitResult result = FitTypedText(*characters);
     if (!result.fitted()) throw InputError(textOption, DescribeRefusal(*result.refusal));
     for (const FitSubstitution& substitution : result.substitutions) {
         std::fprintf(stderr, "orvane-cli: %s\n", DescribeSubstitution(substitution).c_str());

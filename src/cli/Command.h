@@ -34,32 +34,6 @@ struct CommandContext {
 // back; the exit status.
 using CommandRun = int (*)(CommandContext&);
 
-// The runs of the commands, each in the file of its group.
-int RunList(CommandContext& context);      // PageCommands.cpp
-int RunPage(CommandContext& context);
-int RunPages(CommandContext& context);
-int RunExtract(CommandContext& context);   // PackCommands.cpp
-int RunUnpack(CommandContext& context);
-int RunPack(CommandContext& context);
-int RunGenerate(CommandContext& context);
-int RunCheck(CommandContext& context);     // EditCommands.cpp
-int RunReplace(CommandContext& context);
-int RunRename(CommandContext& context);
-int RunReplay(CommandContext& context);    // EditReplay.cpp
-int RunFit(CommandContext& context);       // TextCommands.cpp
-int RunUndo(CommandContext& context);      // HistoryCommands.cpp
-int RunRedo(CommandContext& context);
-int RunHistory(CommandContext& context);
-int RunExport(CommandContext& context);    // ExchangeCommands.cpp
-int RunImport(CommandContext& context);
-int RunOriginal(CommandContext& context);  // OriginalCommands.cpp
-int RunStats(CommandContext& context);     // WorkbenchCommands.cpp
-int RunFind(CommandContext& context);
-int RunQa(CommandContext& context);
-int RunSuggest(CommandContext& context);   // MemoryCommands.cpp
-int RunTm(CommandContext& context);
-int RunGlossary(CommandContext& context);
-
 // The exit status after a command: 4 when the folder was held by another
 // process, 3 when an error was reported, else `status`.
 int ExitStatus(const CommandContext& context, int status = kExitDone);

@@ -118,13 +118,20 @@ int RunImport(CommandContext& context)
     const Arguments arguments = SplitArguments(context);
     if (arguments.positional.empty()) throw UsageError("import needs at least one FILE or FOLDER");
     const std::vector<std::filesystem::path> files = FilesToImport(context, arguments);
-    const ImportOptions options{arguments.Has("--fuzzy"), arguments.Has("--fit"), arguments.Has("--dry-run")};
+    if (arguments.Has("--fit") && arguments.Has("--no-fit")) throw UsageError("give --fit or --no-fit, not both");
+    if (arguments.Has("--refit") && arguments.Has("--no-fit")) throw UsageError("--refit lays out by Fit; drop --no-fit");
+    ImportOptions options;
+    options.fuzzy = arguments.Has("--fuzzy");
+    options.fit = !arguments.Has("--no-fit");
+    options.dryRun = arguments.Has("--dry-run");
+    options.refit = arguments.Has("--refit");
 
     LoadPageOptions(context);
     const ImportReport report = ImportTranslations(context.state, context.shell, files, options);
     const std::string refusals = DescribeRefusals(report);
     if (!refusals.empty()) WriteToStdout(refusals);
     context.shell.ShowMessage(DescribeCounts(report) + (options.dryRun ? " (dry run: nothing written)" : ""));
+    for (const std::string& line : DescribeUnshowable(report)) context.shell.ShowMessage(line);
     return ExitStatus(context, report.Count(ImportOutcome::Refused) == 0 ? kExitDone : kExitFound);
 }
 

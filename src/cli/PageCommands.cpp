@@ -12,6 +12,7 @@
 #include "shell/Pages.h"
 #include "render/PageWriter.h"
 #include "render/ReadableText.h"
+#include "shell/SharedSpeller.h"
 #include "script/PhraseList.h"
 
 #include <cstdio>
@@ -33,13 +34,14 @@ std::string ReadableListing(const AppState& state, const std::string& name)
 {
     const std::optional<OriginalGame> original = OriginalGame::Open(state.workDir);
     const std::vector<TextRun> runs = ListTextRuns(state.script);
+    SharedSpeller speller(state.workDir);
     std::string out;
     for (std::size_t k = 0; k < runs.size(); ++k) {
         const TextRun* was = original ? original->Run(name, k + 1) : nullptr;
         std::string line = std::to_string(k + 1) + " " + ListLinePrefix(runs[k].address);
         line.resize(line.size() - 1);  // one blank after the address, not two
-        line += ReadableRunText(runs[k].text, was);
-        if (DiffersFromOriginal(runs[k].text, was)) line += " \u27F5 " + ReadableOriginalText(was->text);
+        line += ReadableRunText(runs[k].text, was, &speller);
+        if (DiffersFromOriginal(runs[k].text, was)) line += " \u27F5 " + ReadableOriginalRun(was->text, &speller);
         out += line + "\n";
     }
     return out;

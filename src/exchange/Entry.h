@@ -40,6 +40,8 @@ struct ExchangeEntry {
     // of one entry is the entry's; only a file that cannot be read at all is
     // refused whole, with an ExchangeInputError.
     std::string problem;
+
+    bool keptTranslated = false;  // the kept original already holds this translation (a note, Facts.h)
 };
 
 // Input refused at one line of an exchange file; its text reads

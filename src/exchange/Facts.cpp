@@ -12,6 +12,7 @@ constexpr std::string_view kSpeakerLabel = "speaker: ";
 constexpr std::string_view kAddressLabel = "address: ";
 constexpr std::string_view kLengthLabel = "length: ";
 constexpr std::string_view kUnits = " units";
+constexpr std::string_view kKeptTranslated = "the kept original is already translated";
 
 std::string FormatAddress(std::uint32_t address)
 {
@@ -51,6 +52,7 @@ std::vector<std::string> FactLines(const ExchangeEntry& entry)
     if (!entry.speaker.empty()) lines.push_back(std::string(kSpeakerLabel) + entry.speaker);
     if (entry.address) lines.push_back(std::string(kAddressLabel) + FormatAddress(*entry.address));
     if (entry.length) lines.push_back(std::string(kLengthLabel) + std::to_string(*entry.length) + std::string(kUnits));
+    if (entry.keptTranslated) lines.emplace_back(kKeptTranslated);
     return lines;
 }
 
@@ -64,6 +66,8 @@ std::optional<std::string> ReadFactLine(std::string_view line, ExchangeEntry& en
     } else if (line.starts_with(kLengthLabel)) {
         entry.length = ParseLength(line.substr(kLengthLabel.size()));
         if (!entry.length) return "the length in \"" + std::string(line) + "\" is not a number of units";
+    } else if (line == kKeptTranslated) {
+        entry.keptTranslated = true;
     }
     return std::nullopt;
 }

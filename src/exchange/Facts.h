@@ -15,7 +15,10 @@ namespace orvane {
 //   speaker: Haruto
 //   address: 0x0000a2f0       (the run's address in its script, 8 hex digits)
 //   length: 12 units          (the run's length in 2-byte units)
-// Reading takes these three back and passes over any other comment line, so
+//   the kept original is already translated
+//                             (the original game kept holds this text already:
+//                              a previous team's translation)
+// Reading takes these back and passes over any other comment line, so
 // that notes a translation tool adds do no harm.
 
 // The fact lines of `entry`, without line ends.

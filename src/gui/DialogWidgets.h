@@ -23,6 +23,9 @@ struct FieldWidget {
     const char* widget;  // the widget's object name
 };
 
+// One row a line, as the table reads best.
+// clang-format off
+
 // TForm2, the phrase editor: PhraseEditorFields.
 inline constexpr FieldWidget kPhraseEditorWidgets[] = {
     {"addressLabel", "addrlabel"},
@@ -71,5 +74,7 @@ inline constexpr FieldWidget kProgressWindowWidgets[] = {
     {"ShowProgressOk", "Button1"},
     {"BeginBatch", "ProgressBar1"},
 };
+
+// clang-format on
 
 }  // namespace orvane::gui

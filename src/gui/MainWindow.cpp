@@ -372,6 +372,15 @@ void TForm1::ReloadPreview()
     browser_->ReloadShown();
 }
 
+Speller& TForm1::ListSpeller()
+{
+    if (!listSpeller_ || listSpellerDir_ != state_.workDir) {
+        listSpeller_ = std::make_unique<SharedSpeller>(state_.workDir);
+        listSpellerDir_ = state_.workDir;
+    }
+    return *listSpeller_;
+}
+
 void TForm1::RedrawPhraseList()
 {
     // The same script listed again (after Apply, a rename, a reload) keeps
@@ -386,7 +395,8 @@ void TForm1::RedrawPhraseList()
     items.reserve(static_cast<qsizetype>(state_.phrases.lines.size()));
     const std::optional<OriginalGame> original = OpenOriginalQuietly(state_);
     for (std::size_t index = 0; index < state_.phrases.lines.size(); ++index) {
-        const PhraseListColumns columns = ColumnsOfPhrase(state_, index, original ? &*original : nullptr);
+        const PhraseListColumns columns =
+            ColumnsOfPhrase(state_, index, original ? &*original : nullptr, &ListSpeller());
         auto* item = new QTreeWidgetItem;
         item->setText(kStoredBytesColumn, columns.storedBytes);
         item->setText(kReadableColumn, columns.readable);

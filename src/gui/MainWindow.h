@@ -7,10 +7,12 @@
 #include "gui/WindowShell.h"
 #include "shell/Packing.h"
 #include "shell/Pages.h"
+#include "shell/SharedSpeller.h"
 
 #include <QMainWindow>
 
 #include <filesystem>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -131,6 +133,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The speller the phrase list's readings ask about the blank before "я",
+    // for the folder it was made for.
+    Speller& ListSpeller();
+    std::unique_ptr<SharedSpeller> listSpeller_;
+    std::filesystem::path listSpellerDir_;
+
     void BuildControls();
     void BuildMenus();
     void CheckPageChoice(QMenu* menu, const MainMenu& entry);

@@ -9,7 +9,8 @@
 
 namespace orvane::gui {
 
-PhraseListColumns ColumnsOfPhrase(const AppState& state, std::size_t index, const OriginalGame* original)
+PhraseListColumns ColumnsOfPhrase(const AppState& state, std::size_t index, const OriginalGame* original,
+                                  Speller* speller)
 {
     const std::string& line = state.phrases.lines[index];
     const ByteView bytes = AsBytes(line);
@@ -24,8 +25,8 @@ PhraseListColumns ColumnsOfPhrase(const AppState& state, std::size_t index, cons
     }
     PhraseListColumns columns;
     columns.storedBytes = BytesAsCodePageView(bytes);
-    columns.readable = BytesAsCodePageView(bytes.first(prefix)) + QString::fromStdString(ReadableRunText(run, was));
-    if (DiffersFromOriginal(run, was)) columns.original = QString::fromStdString(ReadableOriginalText(was->text));
+    columns.readable = BytesAsCodePageView(bytes.first(prefix)) + QString::fromStdString(ReadableRunText(run, was, speller));
+    if (DiffersFromOriginal(run, was)) columns.original = QString::fromStdString(ReadableOriginalRun(was->text, speller));
     return columns;
 }
 

@@ -1,6 +1,8 @@
 #include "gui/StoredText.h"
 
 #include "render/ReadableText.h"
+#include "text/NamePrefix.h"
+#include "text/TypedReading.h"
 #include "text/TypedText.h"
 
 #include <QStringDecoder>
@@ -47,6 +49,15 @@ QString BytesAsCodePageView(ByteView bytes)
 QString BytesAsReadableText(ByteView bytes)
 {
     return QString::fromStdString(ReadableText(bytes));
+}
+
+QString BytesAsTypedText(ByteView phrase)
+{
+    TypedReader reader;
+    const std::size_t tag = NamePrefixLength(phrase);
+    const std::string reading = (tag == 0 ? std::string() : reader.Tag(phrase.first(tag))) +
+                                ReadRunText(reader, {phrase.first(tag), phrase.subspan(tag)});
+    return QString::fromStdString(reading);
 }
 
 Bytes TypedTextAsBytes(const QString& text, const std::string& source)

@@ -21,6 +21,10 @@ QString BytesAsCodePageView(ByteView bytes);
 // The page's reading of the same bytes (the core's readable form).
 QString BytesAsReadableText(ByteView bytes);
 
+// A phrase's bytes as they were typed (text/TypedReading.h): its speaker tag
+// and its text each read by itself.
+QString BytesAsTypedText(ByteView phrase);
+
 // What a translator typed in a box that shows the code-page view, as it is
 // stored: the stand-in gives back 0x98, every other character is stored by
 // the core's rule (Windows-1251 where it has a code, otherwise Shift-JIS). A

@@ -46,7 +46,7 @@ std::string ImportPreviewText(const ImportReport& report)
     std::string text;
     for (const ImportedEntry& entry : report.entries) {
         if (entry.outcome != ImportOutcome::Changed) continue;
-        text += entry.context + ": " + entry.before + " \u2192 " + entry.after + "\n";
+        text += entry.context + ": " + entry.before + " \u2192 " + entry.after + (entry.mixed ? " (mixed)" : "") + "\n";
     }
     text += DescribeRefusals(report);
     return text + DescribeCounts(report) + "\n";

@@ -24,7 +24,8 @@ void TranslationTeam1Click(TForm1& window, const MainMenuItem& item);
 // the phrase editor's "Fit typed text" setting is on.
 void ImportTranslations1Click(TForm1& window, const MainMenuItem& item);
 
-// The preview's text: each change ("a01.scr:17: old → new"), each refusal
+// The preview's text: each change ("a01.scr:17: old → new", followed by
+// " (mixed)" when the run still holds Japanese), each refusal
 // ("FILE:LINE: refused: why"), then the counts.
 std::string ImportPreviewText(const ImportReport& report);
 

@@ -117,9 +117,9 @@ void TForm5::Refresh()
     const UpdateDialogFields& fields = model_.fields();
     recordContext_->setText(QString::fromStdString(fields.context));
     memo1_->setPlainText(BytesAsCodePageView(fields.oldText));
-    memo1Readable_->setText(BytesAsReadableText(fields.oldText));
+    memo1Readable_->setText(BytesAsTypedText(fields.oldText));
     memo2_->setPlainText(BytesAsCodePageView(fields.newText));
-    memo2Readable_->setText(BytesAsReadableText(fields.newText));
+    memo2Readable_->setText(BytesAsTypedText(fields.newText));
     {
         const QSignalBlocker blocker(checkBox1_);
         checkBox1_->setChecked(fields.thisPhraseOnly);

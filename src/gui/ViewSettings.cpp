@@ -30,7 +30,7 @@ void Write(const char* key, bool value)
 
 bool StoredBytesShown() { return Read(kStoredBytesKey); }
 void SetStoredBytesShown(bool shown) { Write(kStoredBytesKey, shown); }
-bool FitTypedTextChosen() { return Read(kFitTypedTextKey); }
+bool FitTypedTextChosen() { return Read(kFitTypedTextKey, true); }
 void SetFitTypedTextChosen(bool chosen) { Write(kFitTypedTextKey, chosen); }
 bool AskBeforeChangingOtherScripts() { return Read(kAskOtherScriptsKey, true); }
 void SetAskBeforeChangingOtherScripts(bool ask) { Write(kAskOtherScriptsKey, ask); }

@@ -13,7 +13,8 @@ namespace orvane::gui {
 bool StoredBytesShown();
 void SetStoredBytesShown(bool shown);
 
-// The phrase editor's "Fit typed text": what is typed is stored by Fit.
+// The phrase editor's "Fit typed text": what is typed is stored by Fit (on
+// for a new user, then as last chosen).
 bool FitTypedTextChosen();
 void SetFitTypedTextChosen(bool chosen);
 

@@ -4,6 +4,7 @@
 #include "base/FileIo.h"
 #include "journal/JournalHistory.h"
 #include "shell/GameEntries.h"
+#include "shell/SharedSpeller.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -21,11 +22,11 @@ std::vector<std::string> ScriptsOrAll(const std::filesystem::path& workDir, cons
     return scripts.empty() ? FolderScriptNames(workDir) : scripts;
 }
 
-void AppendPhraseEntries(const ScriptBeside& script, std::vector<ExchangeEntry>& entries)
+void AppendPhraseEntries(const ScriptBeside& script, std::vector<ExchangeEntry>& entries, Speller& speller)
 {
     for (std::size_t number = 1; number <= script.runs.size(); ++number) {
         if (IsNeutralOriginal(TextAfterTag((*script.original)[number - 1].text))) continue;
-        entries.push_back(PhraseEntry(script, number));
+        entries.push_back(PhraseEntry(script, number, &speller));
     }
 }
 
@@ -142,11 +143,12 @@ std::vector<ExchangeEntry> CollectExchangeEntries(const std::filesystem::path& w
     const OriginalGame original = KeptOriginal(workDir, "so no run can be told translated or not");
     const DirectFiles files;
     SpeakerTable speakers;
+    SharedSpeller speller(workDir);
     std::vector<ExchangeEntry> phrases;
     for (const std::string& name : ScriptsOrAll(workDir, scripts)) {
         const ScriptBeside script = ReadScriptBeside(files, workDir, original, name);
         speakers.Add(script);
-        AppendPhraseEntries(script, phrases);
+        AppendPhraseEntries(script, phrases, speller);
     }
     std::vector<ExchangeEntry> entries = speakers.Entries();
     entries.insert(entries.end(), std::make_move_iterator(phrases.begin()), std::make_move_iterator(phrases.end()));
@@ -168,12 +170,13 @@ std::vector<ExportedFile> ExportTranslations(const std::filesystem::path& workDi
     }
     const DirectFiles files;
     SpeakerTable speakers;
+    SharedSpeller speller(workDir);
     std::vector<ExportedFile> exported;
     for (const std::string& name : ScriptsOrAll(workDir, scripts)) {
         const ScriptBeside script = ReadScriptBeside(files, workDir, original, name);
         speakers.Add(script);
         std::vector<ExchangeEntry> entries;
-        AppendPhraseEntries(script, entries);
+        AppendPhraseEntries(script, entries, speller);
         if (entries.empty()) continue;
         DateRevision(header, changes.LastOf(name));
         AppendFolder(exported, name, std::filesystem::path(name).stem().string(), entries, format, header);

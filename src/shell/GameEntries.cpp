@@ -77,7 +77,29 @@ std::string ReadAsShown(ByteView text, ByteView originalText)
     return original ? ReadableOriginalText(text) : ReadableText(text);
 }
 
-std::string SpeakerNameAsShown(ByteView tag, ByteView originalTag)
+std::string TextReading(ByteView run, ByteView originalRun, TypedReader& reader)
+{
+    const ByteView originalText = TextAfterTag(originalRun);
+    const bool russian = ReadsAsRussian(TagOf(originalRun), originalText);
+    return ReadRunText(reader, {TagOf(run), TextAfterTag(run), &originalText, russian});
+}
+
+std::string OriginalTextReading(ByteView originalRun, TypedReader& reader)
+{
+    const ByteView tag = TagOf(originalRun);
+    const ByteView text = TextAfterTag(originalRun);
+    return ReadsAsRussian(tag, text) ? reader.Text(tag, text) : ReadableOriginalText(text);
+}
+
+std::string SpeakerNameAsShown(ByteView tag, ByteView /*originalTag*/)
+{
+    if (tag.size() < kShortestTag) return {};
+    const Bytes name = NameOfPrefix(tag);
+    if (tag[0] != '[') return WithoutTrailingBlanks(ReadableOriginalText(name));
+    return WithoutTrailingBlanks(TypedReader().Name(name));
+}
+
+std::string SpeakerNameAsPageShows(ByteView tag, ByteView originalTag)
 {
     if (tag.size() < kShortestTag) return {};
     const Bytes name = NameOfPrefix(tag);
@@ -90,8 +112,9 @@ bool IsNeutralOriginal(ByteView originalText)
     return StatusOfText({}, originalText, {}, originalText) == RunStatus::Neutral;
 }
 
-ExchangeEntry PhraseEntry(const ScriptBeside& script, std::size_t number)
+ExchangeEntry PhraseEntry(const ScriptBeside& script, std::size_t number, Speller* speller)
 {
+    TypedReader reader(speller);
     const TextRun& run = script.runs[number - 1];
     const TextRun& original = (*script.original)[number - 1];
     const ByteView originalText = TextAfterTag(original.text);
@@ -102,9 +125,14 @@ ExchangeEntry PhraseEntry(const ScriptBeside& script, std::size_t number)
     entry.speaker = SpeakerNameAsShown(TagOf(run.text), TagOf(original.text));
     entry.address = original.address;
     entry.length = static_cast<std::uint32_t>((original.text.size() + 1) / 2);
-    entry.source = ReadableOriginalText(originalText);
+    entry.source = OriginalTextReading(original.text, reader);
     const bool changed = !std::equal(text.begin(), text.end(), originalText.begin(), originalText.end());
-    if (changed) entry.target = ReadableText(text);
+    if (changed) {
+        entry.target = TextReading(run.text, original.text, reader);
+    } else if (ReadsAsRussian(TagOf(original.text), originalText)) {
+        entry.target = entry.source;
+        entry.keptTranslated = true;
+    }
     return entry;
 }
 
@@ -115,7 +143,7 @@ void SpeakerTable::Add(const ScriptBeside& script)
         if (originalTag.size() < kShortestTag) continue;
         const Bytes originalName = NameOfPrefix(originalTag);
         if (IsNeutralOriginal(originalName)) continue;
-        const std::string name = WithoutTrailingBlanks(ReadableOriginalText(originalName));
+        const std::string name = SpeakerNameAsShown(originalTag, originalTag);
         if (name.empty() || byName_.count(name) != 0) continue;
         const ByteView currentTag = TagOf(script.runs[i].text);
         byName_[name] = {Bytes(originalTag.begin(), originalTag.end()), Bytes(currentTag.begin(), currentTag.end())};

@@ -5,6 +5,7 @@
 #include "script/PhraseList.h"
 #include "shell/OriginalGame.h"
 #include "exchange/Entry.h"
+#include "text/TypedReading.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -49,19 +50,34 @@ std::vector<std::string> FolderScriptNames(const std::filesystem::path& workDir)
 ByteView TextAfterTag(ByteView run);
 ByteView TagOf(ByteView run);
 
-// The text as it reads: the original's reading while it is the original's
-// byte for byte, else the page's.
+// The text after a run's tag as it reads beside the original's run.
+std::string TextReading(ByteView run, ByteView originalRun, TypedReader& reader);
+
+// The original's text after its tag as it reads: Japanese, or as typed when
+// it holds Russian.
+std::string OriginalTextReading(ByteView originalRun, TypedReader& reader);
+
+// The form earlier exports wrote: the original's reading while the text is
+// the original's byte for byte, else the page's. Files in that form must not
+// overwrite good text when they come back.
 std::string ReadAsShown(ByteView text, ByteView originalText);
 
-// A speaker tag's name as it reads, without the blank the name editor adds
-// behind a name of an odd number of bytes; empty for no tag.
+// A speaker tag's name as it reads (the full-width tag's as Japanese, the
+// name editor's as typed), without the blank the name editor adds behind a
+// name of an odd number of bytes; empty for no tag.
 std::string SpeakerNameAsShown(ByteView tag, ByteView originalTag);
+
+// The same name in the form earlier exports wrote.
+std::string SpeakerNameAsPageShows(ByteView tag, ByteView originalTag);
 
 // Whether nothing in the original text needs translating.
 bool IsNeutralOriginal(ByteView originalText);
 
-// The exchange entry of phrase `number` (from 1) of `script`.
-ExchangeEntry PhraseEntry(const ScriptBeside& script, std::size_t number);
+// The exchange entry of phrase `number` (from 1) of `script`. A run still
+// its original's when that holds Russian (a previous team's translation) is
+// written with its reading as both source and translation, and marked.
+// `speller` decides the blank before "я" (text/TypedReading.h).
+ExchangeEntry PhraseEntry(const ScriptBeside& script, std::size_t number, Speller* speller = nullptr);
 
 // The speakers of the game: each original name (as it reads) with the tag it
 // had and the tag the same run carries now, at its first run in script and

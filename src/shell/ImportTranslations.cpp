@@ -15,7 +15,11 @@
 #include "text/NamePrefix.h"
 #include "text/RunStatus.h"
 #include "text/RunText.h"
+#include "text/TypedNotation.h"
+#include "text/TypedReading.h"
 #include "text/TypedText.h"
+#include "text/Unshowable.h"
+#include "shell/SharedSpeller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,7 +64,8 @@ class ImportPlanner {
 public:
     ImportPlanner(const FileStore& files, std::filesystem::path workDir, const OriginalGame& original,
                   const ImportOptions& options)
-        : files_(files), workDir_(std::move(workDir)), original_(original), options_(options)
+        : files_(files), workDir_(std::move(workDir)), original_(original), options_(options), speller_(workDir_),
+          reader_(&speller_)
     {
         for (const std::string& name : FolderScriptNames(workDir_)) folderNames_.emplace(Lowercase(name), name);
     }
@@ -71,11 +76,12 @@ public:
     std::vector<std::pair<std::filesystem::path, Bytes>> Writes(const PageOptions& pageOptions) const;
 
 private:
-    // The script `name` names (any case), read once; nullptr when the folder
-    // has none. A script that does not pair with its original throws.
+    // The script `name` names, read once; nullptr when the folder has none
+    // of that name. A script that does not pair with its original throws.
     ScriptWork* Script(const std::string& name);
     void JudgePhrase(const ExchangeEntry& entry, std::size_t at, ImportedEntry& judged);
     std::optional<Bytes> Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged);
+    std::optional<Bytes> LaidOutByFit(const std::string& typed, ByteView tag);
     void RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& judged);
     void LoadAllScripts();
 
@@ -93,7 +99,22 @@ private:
     std::vector<std::pair<std::string, std::size_t>> records_;    // script, phrase index, in entry order
     std::unique_ptr<SpeakerTable> speakers_;
     TypedTextEncoder encoder_;
+    SharedSpeller speller_;
+    TypedReader reader_;
 };
+
+// True when the page shows the run's text as `typed`.
+bool ShowsAsTyped(ByteView tag, ByteView text, const std::string& typed)
+{
+    if (tag.size() % 2 != 0) {
+        if (text.empty()) return typed.empty();
+        if (typed.empty() || static_cast<unsigned char>(typed[0]) != text[0] || text[0] < 0x21 || text[0] > 0x7E) {
+            return false;
+        }
+        return FindUnshowableUnits(text.subspan(1), std::string_view(typed).substr(1)).empty();
+    }
+    return FindUnshowableUnits(text, typed).empty();
+}
 
 void Refuse(ImportedEntry& judged, std::string reason)
 {
@@ -101,12 +122,14 @@ void Refuse(ImportedEntry& judged, std::string reason)
     judged.reason = std::move(reason);
 }
 
+// Names are matched exactly: the game names its scripts in one case, and a
+// name in another is a mistake worth telling (JudgePhrase suggests the name).
 ScriptWork* ImportPlanner::Script(const std::string& name)
 {
     const std::string key = Lowercase(name);
-    if (const auto found = scripts_.find(key); found != scripts_.end()) return found->second.get();
     const auto inFolder = folderNames_.find(key);
     if (inFolder == folderNames_.end() || inFolder->second != name) return nullptr;
+    if (const auto found = scripts_.find(key); found != scripts_.end()) return found->second.get();
     auto work = std::make_unique<ScriptWork>();
     work->beside = ReadScriptBeside(files_, workDir_, original_, inFolder->second);
     return scripts_.emplace(key, std::move(work)).first->second.get();
@@ -170,48 +193,81 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
     }
     const std::size_t index = context->phraseNumber - 1;
     const TextRun& run = script->beside.runs[index];
-    const ByteView originalText = TextAfterTag((*script->beside.original)[index].text);
-    if (entry.source != ReadableOriginalText(originalText)) return Refuse(judged, kSourceDiffers);
+    const ByteView originalRun = (*script->beside.original)[index].text;
+    const ByteView originalText = TextAfterTag(originalRun);
+    if (entry.source != OriginalTextReading(originalRun, reader_) &&
+        entry.source != ReadableOriginalText(originalText)) {
+        return Refuse(judged, kSourceDiffers);
+    }
     const ByteView text = TextAfterTag(run.text);
-    judged.before = ReadAsShown(text, originalText);
+    const ByteView tag = TagOf(run.text);
+    judged.before = TextReading(run.text, originalRun, reader_);
     judged.outcome = ImportOutcome::Unchanged;
-    if (entry.target == judged.before) return;
-    const std::optional<Bytes> stored = Encoded(entry.target, TagOf(run.text), judged);
+    std::string typed = entry.target;
+    if (typed == judged.before) {
+        // Still what the run holds; stored so that the page shows it
+        // otherwise, it stays unless asked to be laid out again.
+        const bool original = SameBytes(text, originalText);
+        judged.unshowable = !original && !ShowsAsTyped(tag, text, TypedCharacters(typed).value_or(typed));
+        if (!judged.unshowable || !options_.refit || !options_.fit) return;
+    } else if (typed == ReadAsShown(text, originalText)) {
+        judged.oldForm = true;
+        return;
+    }
+    judged.unshowable = false;
+    const std::optional<Bytes> stored = Encoded(typed, tag, judged);
     if (!stored || SameBytes(*stored, run.text)) return;
     judged.mixed = StatusOfRun(*stored, (*script->beside.original)[index].text) == RunStatus::Mixed;
     script->pending.emplace(index, std::make_pair(at, *stored));
     judged.outcome = ImportOutcome::Changed;
 }
 
+// The text laid out by Fit behind `tag`, or nothing where Fit cannot: a
+// character no unit shows, a named byte, or text behind a tag of odd length
+// that does not begin with an ASCII sign for the unit it shares with the tag.
+std::optional<Bytes> ImportPlanner::LaidOutByFit(const std::string& typed, ByteView tag)
+{
+    const std::optional<std::string> characters = TypedCharacters(typed);
+    if (!characters) return std::nullopt;
+    std::string_view rest = *characters;
+    Bytes text;
+    if (tag.size() % 2 != 0 && !rest.empty()) {
+        const unsigned char first = static_cast<unsigned char>(rest[0]);
+        if (first < 0x21 || first > 0x7E || first == '"') return std::nullopt;
+        text.push_back(first);
+        rest.remove_prefix(1);
+    }
+    FitResult fitted = FitTypedText(rest, &encoder_);
+    if (!fitted.fitted()) return std::nullopt;
+    text.insert(text.end(), fitted.stored.begin(), fitted.stored.end());
+    return text;
+}
+
 // The new run text, speaker tag included, as the phrase editor builds it.
 std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView tag, ImportedEntry& judged)
 {
-    Bytes text;
-    if (options_.fit) {
-        if (!FitCanFollowTag(tag)) {
-            Refuse(judged, std::string(kNotEncodable) + "the speaker tag has an odd length, so Fit cannot lay it out");
-            return std::nullopt;
-        }
-        FitResult fitted = FitTypedText(typed);
-        if (!fitted.fitted()) {
-            Refuse(judged, kNotEncodable + DescribeRefusal(*fitted.refusal));
-            return std::nullopt;
-        }
-        text = std::move(fitted.stored);
-    } else {
+    if (TypedLineBreak(typed)) {
+        Refuse(judged, std::string(kNotEncodable) + kTypedLineBreak);
+        return std::nullopt;
+    }
+    std::optional<Bytes> text;
+    if (options_.fit) text = LaidOutByFit(typed, tag);
+    if (!text) {
         try {
-            text = encoder_.Encode(typed, judged.file);
+            text = EncodeTypedNotation(typed, encoder_, judged.file);
         } catch (const InputError& error) {
             Refuse(judged, kNotEncodable + error.reason());
             return std::nullopt;
         }
     }
-    Bytes phrase = ComposePhrase(tag, text);
+    Bytes phrase = ComposePhrase(tag, *text);
     PadToWholeUnits(phrase);
     if (HoldsLineBreakOrEndOfText(phrase)) {
-        Refuse(judged, std::string(kNotEncodable) + "it holds a line break or 0x1A, which the change log cannot carry");
+        Refuse(judged, std::string(kNotEncodable) + kTypedLineBreak);
         return std::nullopt;
     }
+    const ByteView storedText = ByteView(phrase).subspan(tag.size());
+    judged.unshowable = !ShowsAsTyped(tag, storedText, TypedCharacters(typed).value_or(typed));
     return phrase;
 }
 
@@ -273,12 +329,16 @@ void ImportPlanner::RenameSpeaker(const ExchangeEntry& entry, ImportedEntry& jud
     judged.before = SpeakerNameAsShown(tags->currentTag, tags->originalTag);
     judged.outcome = ImportOutcome::Unchanged;
     if (entry.target == judged.before) return;
+    if (entry.target == SpeakerNameAsPageShows(tags->currentTag, tags->originalTag)) {
+        judged.oldForm = true;
+        return;
+    }
     if (tags->currentTag.empty() || tags->currentTag.size() % 2 != 0) {
         return Refuse(judged, std::string(kNamesNoRun) + "the speaker's first run carries no tag of whole units now");
     }
     Bytes name;
     try {
-        name = encoder_.Encode(entry.target, entry.file);
+        name = EncodeTypedNotation(entry.target, encoder_, entry.file);
     } catch (const InputError& error) {
         return Refuse(judged, kNotEncodable + error.reason());
     }
@@ -411,8 +471,12 @@ std::size_t ImportReport::Mixed() const
 
 std::string DescribeCounts(const ImportReport& report)
 {
+    const std::size_t oldForm = static_cast<std::size_t>(std::count_if(
+        report.entries.begin(), report.entries.end(), [](const ImportedEntry& entry) { return entry.oldForm; }));
+    const std::string oldFormNote =
+        oldForm == 0 ? "" : " (" + std::to_string(oldForm) + " unchanged (old export form))";
     std::string counts = "changed " + std::to_string(report.Count(ImportOutcome::Changed)) + ", unchanged " +
-                         std::to_string(report.Count(ImportOutcome::Unchanged)) + ", skipped " +
+                         std::to_string(report.Count(ImportOutcome::Unchanged)) + oldFormNote + ", skipped " +
                          std::to_string(report.Count(ImportOutcome::Skipped)) + " (empty or fuzzy), refused " +
                          std::to_string(report.Count(ImportOutcome::Refused));
     if (const std::size_t mixed = report.Mixed(); mixed > 0) {
@@ -448,6 +512,31 @@ ExchangeFolderFiles ExchangeFilesInFolder(const std::filesystem::path& dir, cons
     std::sort(found.files.begin(), found.files.end());
     std::sort(found.skipped.begin(), found.skipped.end());
     return found;
+}
+
+}  // namespace orvane
+
+namespace orvane {
+
+std::vector<std::string> DescribeUnshowable(const ImportReport& report)
+{
+    std::size_t stored = 0;
+    std::size_t unchanged = 0;
+    for (const ImportedEntry& entry : report.entries) {
+        if (!entry.unshowable) continue;
+        if (entry.outcome == ImportOutcome::Changed) ++stored;
+        if (entry.outcome == ImportOutcome::Unchanged) ++unchanged;
+    }
+    std::vector<std::string> lines;
+    if (stored != 0) {
+        lines.push_back(std::to_string(stored) + (stored == 1 ? " entry" : " entries") +
+                        " will not show as typed; see `orvane-cli qa --only unshowable`");
+    }
+    if (unchanged != 0) {
+        lines.push_back(std::to_string(unchanged) + " unchanged " + (unchanged == 1 ? "entry does" : "entries do") +
+                        " not show as typed; `import --refit` lays them out by Fit");
+    }
+    return lines;
 }
 
 }  // namespace orvane

@@ -35,10 +35,19 @@ namespace orvane {
 // order. A speaker entry renames the speaker in every script as the name
 // editor does (no change record). Everything is written through one
 // transaction: one step of the history, undone as one.
+// An entry is unchanged when its translation is the run's typed reading
+// (text/TypedReading.h), or the page's reading that earlier exports wrote
+// (counted apart: such a file never overwrites good text). A translation is
+// laid out by Fit unless asked not to; where Fit cannot lay it out (a
+// character no unit shows, text behind a speaker tag of odd length that does
+// not begin with an ASCII sign), it is stored as the phrase editor stores it.
+// Entries stored so that the page will not show them as typed are counted,
+// and so are unchanged runs stored so; `refit` lays those out by Fit.
 struct ImportOptions {
     bool fuzzy = false;   // take fuzzy translations too
-    bool fit = false;     // lay the typed text out with Fit
+    bool fit = true;      // lay the typed text out with Fit (--no-fit: as the phrase editor stores it)
     bool dryRun = false;  // judge every entry, write nothing
+    bool refit = false;   // lay out by Fit the unchanged runs the page does not show as typed
 };
 
 enum class ImportOutcome { Changed, Unchanged, Skipped, Refused };
@@ -51,6 +60,8 @@ struct ImportedEntry {
     std::string reason;  // why it was skipped or refused
     std::string before;  // the run's text (or speaker's name) as it reads now
     std::string after;   // the translation
+    bool oldForm = false;      // unchanged: the translation is the page's reading earlier exports wrote
+    bool unshowable = false;   // the run's text (as stored, or as it stays) will not show as typed
     bool mixed = false;  // changed, and the run still holds Japanese letters (text/RunStatus.h)
 };
 
@@ -87,10 +98,16 @@ ImportReport ImportTranslations(AppState& state, Shell& shell, std::span<const s
                                 const ImportOptions& options);
 
 // "FILE:LINE: refused: why", one line per refusal, then
-// "changed 3, unchanged 10, skipped 2 (empty or fuzzy), refused 1", followed
-// by "; 2 of the changed runs still hold Japanese (mixed)" when some do.
+// "changed 3, unchanged 10, skipped 2 (empty or fuzzy), refused 1", with
+// "unchanged 10 (4 unchanged (old export form))" when some were, followed by
+// "; 2 of the changed runs still hold Japanese (mixed)" when some do.
 std::string DescribeRefusals(const ImportReport& report);
 std::string DescribeCounts(const ImportReport& report);
+
+// The lines about text the page will not show as typed, each left out at 0:
+// "12 entries will not show as typed; see `orvane-cli qa --only unshowable`"
+// "3 unchanged entries do not show as typed; `import --refit` lays them out by Fit"
+std::vector<std::string> DescribeUnshowable(const ImportReport& report);
 
 // The files of a split export's folder (shell/ExportTranslations.h) that an
 // import takes: those of `language` ("a01.scr/ru.po", "speakers/ru.xliff"),

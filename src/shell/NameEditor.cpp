@@ -7,6 +7,7 @@
 #include "text/RunText.h"
 #include "text/TypedText.h"
 #include "render/ReadableText.h"
+#include "text/TypedNotation.h"
 
 namespace orvane {
 
@@ -32,7 +33,7 @@ bool NameEditor::Open(std::size_t index)
     fields_.editEnabled = true;
     fields_.cancelEnabled = true;
     SetName(NameOfPrefix(oldPrefix_));
-    fields_.typedName = ReadablePart(phrase_, fields_.name, original_);
+    fields_.typedName = TypedNameReading(oldPrefix_);
     fields_.okEnabled = false;
     fields_.panelText = oldPrefix_;
     fields_.fileLabel.clear();
@@ -53,7 +54,8 @@ void NameEditor::SetTypedName(std::string_view typed)
 {
     if (!fields_.visible || !fields_.editEnabled) return;
     try {
-        SetName(EncodeTypedText(typed, "Edit Name"));
+        TypedTextEncoder encoder;
+        SetName(EncodeTypedNotation(typed, encoder, "Edit Name"));
     } catch (const Error& error) {
         fields_.typingRefusal = error.reason();
         return;

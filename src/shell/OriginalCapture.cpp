@@ -9,6 +9,9 @@
 #include "script/PhraseList.h"
 #include "shell/OriginalGame.h"
 #include "shell/ScriptView.h"
+#include "text/NamePrefix.h"
+#include "text/TranslationStats.h"
+#include "text/TypedReading.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -234,6 +237,21 @@ std::string CaptureTimeNow()
     return text;
 }
 
+// The runs whose text after the tag reads as Russian (text/TypedReading.h):
+// a previous team's translation, which counts as translated.
+std::size_t CountRussianRuns(const std::vector<OriginalScript>& scripts)
+{
+    std::size_t russian = 0;
+    for (const OriginalScript& script : scripts) {
+        for (const TextRun& run : ListTextRuns(script.script)) {
+            const std::size_t tag = NamePrefixLength(run.text);
+            const ByteView bytes = run.text;
+            if (orvane::ReadsAsRussian(bytes.first(tag), bytes.subspan(tag))) ++russian;
+        }
+    }
+    return russian;
+}
+
 std::size_t CountRuns(const std::vector<OriginalScript>& scripts)
 {
     std::size_t runs = 0;
@@ -276,7 +294,12 @@ void SetOriginalGame(const AppState& state, Shell& shell, const fs::path& path)
         shell.ShowMessage("Kept " + std::to_string(scripts.size()) + " scripts (" +
                           std::to_string(CountRuns(scripts)) + " runs) from " + path.string() +
                           " as the original game.");
-        if (HoldsRussianText(scripts)) shell.ShowMessage("Warning: its scripts already hold Russian text.");
+        const std::size_t runs = CountRuns(scripts);
+        if (const std::size_t russian = CountRussianRuns(scripts); russian != 0) {
+            shell.ShowMessage("Warning: its scripts already hold Russian text in " + WithThousandsSeparators(russian) +
+                              (russian == 1 ? " run (" : " runs (") + std::to_string(russian * 100 / std::max<std::size_t>(runs, 1)) +
+                              " %); they count as translated.");
+        }
     } catch (const Error& error) {
         shell.ReportError(error);
     }

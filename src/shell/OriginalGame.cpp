@@ -3,6 +3,8 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "render/ReadableText.h"
+#include "text/NamePrefix.h"
+#include "text/TypedReading.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -75,10 +77,27 @@ bool DiffersFromOriginal(ByteView run, const TextRun* original)
     return original && !std::equal(run.begin(), run.end(), original->text.begin(), original->text.end());
 }
 
-std::string ReadableRunText(ByteView run, const TextRun* original)
+std::string ReadableRunText(ByteView run, const TextRun* original, Speller* speller)
 {
-    if (original && !DiffersFromOriginal(run, original)) return ReadableOriginalText(run);
-    return ReadableText(run);
+    TypedReader reader(speller);
+    const std::size_t tag = NamePrefixLength(run);
+    std::string reading = tag == 0 ? std::string() : reader.Tag(run.first(tag));
+    if (!original) return reading + ReadRunText(reader, {run.first(tag), run.subspan(tag)});
+    const ByteView originalRun = original->text;
+    const std::size_t originalTag = NamePrefixLength(originalRun);
+    const ByteView originalText = originalRun.subspan(originalTag);
+    const bool russian = ReadsAsRussian(originalRun.first(originalTag), originalText);
+    return reading + ReadRunText(reader, {run.first(tag), run.subspan(tag), &originalText, russian});
+}
+
+std::string ReadableOriginalRun(ByteView originalRun, Speller* speller)
+{
+    TypedReader reader(speller);
+    const std::size_t tag = NamePrefixLength(originalRun);
+    const ByteView tagBytes = originalRun.first(tag);
+    const ByteView text = originalRun.subspan(tag);
+    std::string reading = tag == 0 ? std::string() : reader.Tag(tagBytes);
+    return reading + (ReadsAsRussian(tagBytes, text) ? reader.Text(tagBytes, text) : ReadableOriginalText(text));
 }
 
 }  // namespace orvane

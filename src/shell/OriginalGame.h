@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "script/PhraseList.h"
+#include "text/Speller.h"
 
 #include <filesystem>
 #include <map>
@@ -51,10 +52,16 @@ private:
     mutable std::map<std::string, std::vector<TextRun>> runs_;  // by lowercase name
 };
 
-// A run as a translator reads it: its own bytes read as Japanese while it is
-// still its original (render/ReadableText.h's ReadableOriginalText), else as
-// the page shows it (ReadableText). `original` may be null: no original kept.
-std::string ReadableRunText(ByteView run, const TextRun* original);
+// A run as a translator reads it, its speaker tag and its text each by
+// itself (text/TypedReading.h): the text as code page 932 while it is still
+// a Japanese original's, else as typed (also an original's that holds
+// Russian). `original` may be null: no original kept. `speller` decides the
+// blank before "я"; without one it is kept behind a letter.
+std::string ReadableRunText(ByteView run, const TextRun* original, Speller* speller = nullptr);
+
+// The whole run of an original as it reads: Japanese, or as typed when its
+// text holds Russian (a previous team's translation).
+std::string ReadableOriginalRun(ByteView originalRun, Speller* speller = nullptr);
 
 // True when `original` is known and the run differs from it.
 bool DiffersFromOriginal(ByteView run, const TextRun* original);

@@ -1,6 +1,7 @@
 #include "shell/PhraseEditor.h"
 
 #include "shell/ScriptView.h"
+#include "shell/SharedSpeller.h"
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
@@ -58,8 +59,10 @@ void PhraseEditor::ShowOriginal(std::size_t index, ByteView prefix)
 {
     fields_.original = OriginalOfListLine(state_, index);
     fields_.originalNote = OriginalNote(fields_.original);
-    fields_.speaker = ReadablePart(oldPhrase_, prefix, fields_.original);
-    fields_.typedText = ReadablePart(oldPhrase_, ByteView(oldPhrase_).subspan(prefix.size()), fields_.original);
+    fields_.speaker = TypedTagReading(prefix);
+    SharedSpeller speller(state_.workDir);
+    fields_.typedText = TypedTextReading(oldPhrase_, fields_.original, &speller);
+    openingText_ = fields_.typedText;
     fields_.warning = {};
     fields_.typingRefusal.clear();
     fields_.typingNote.clear();
@@ -85,14 +88,22 @@ bool PhraseEditor::FitTypedTextNow()
 {
     if (!fields_.visible || !fields_.editEnabled) return false;
     typed_ = true;
-    if (!StoreTyped(true)) return false;
-    fields_.typedText = ReadableText(fields_.editText);
-    return true;
+    // The box keeps what was typed: Fit changes the bytes stored and what
+    // the page reads, never the text.
+    return StoreTyped(true);
 }
 
 bool PhraseEditor::StoreTyped(bool fit)
 {
     const std::size_t prefixSize = fields_.nameLabel.size();
+    if (fields_.typedText == openingText_) {
+        // Typed back to what the phrase reads: the phrase as it is.
+        fields_.typingRefusal.clear();
+        fields_.typingNote.clear();
+        fields_.editText.assign(oldPhrase_.begin() + static_cast<std::ptrdiff_t>(prefixSize), oldPhrase_.end());
+        Rebuild();
+        return true;
+    }
     const StoredTyping stored = StoreTypedText(fields_.typedText, fit);
     fields_.typingRefusal = stored.refusal.value_or("");
     if (stored.refusal) return false;

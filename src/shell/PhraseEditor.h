@@ -43,7 +43,7 @@ struct PhraseEditorFields {
     PhraseOriginal original;      // the original line, with its speaker
     std::string originalNote;     // said in place of a missing original; empty when there is one
     std::string speaker;          // the phrase's speaker tag, readable
-    std::string typedText;        // the edit box: the text after the tag, readable, then as typed
+    std::string typedText;        // the edit box: the text after the tag as typed (its typed reading at opening)
     std::string pageReads;        // the new phrase as the page reads it
     std::string lengthLine;       // its length in bytes and units beside the original's
     TypingWarning warning;        // the places that will not show as typed
@@ -112,6 +112,7 @@ private:
     SizeChange size_;
     ChangeCounts counts_;
     bool typed_ = false;  // the readable box was typed in since opening
+    std::string openingText_;  // the box as it opened: the phrase's typed reading
 };
 
 }  // namespace orvane

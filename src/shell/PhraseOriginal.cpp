@@ -5,6 +5,7 @@
 #include "shell/OriginalGame.h"
 #include "shell/ScriptView.h"
 #include "text/NamePrefix.h"
+#include "text/TypedReading.h"
 
 #include <algorithm>
 #include <optional>
@@ -52,6 +53,30 @@ std::string LengthBesideOriginal(std::size_t bytes, const PhraseOriginal& origin
     std::string line = UnitsAndBytes(bytes);
     if (original.found) line += "; the original " + UnitsAndBytes(original.run.size());
     return line;
+}
+
+std::string TypedTagReading(ByteView tag)
+{
+    return tag.empty() ? std::string() : TypedReader().Tag(tag);
+}
+
+std::string TypedTextReading(ByteView run, const PhraseOriginal& original, Speller* speller)
+{
+    TypedReader reader(speller);
+    const std::size_t tag = NamePrefixLength(run);
+    if (!original.found) return ReadRunText(reader, {run.first(tag), run.subspan(tag)});
+    const ByteView originalRun = original.run;
+    const std::size_t originalTag = NamePrefixLength(originalRun);
+    const ByteView originalText = originalRun.subspan(originalTag);
+    const bool russian = ReadsAsRussian(originalRun.first(originalTag), originalText);
+    return ReadRunText(reader, {run.first(tag), run.subspan(tag), &originalText, russian});
+}
+
+std::string TypedNameReading(ByteView tag)
+{
+    const Bytes name = NameOfPrefix(tag);
+    if (!tag.empty() && tag[0] != '[') return ReadableOriginalText(name);
+    return TypedReader().Name(name);
 }
 
 std::string ReadablePart(ByteView run, ByteView part, const PhraseOriginal& original)

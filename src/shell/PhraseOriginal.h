@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "shell/AppState.h"
+#include "text/Speller.h"
 
 #include <cstddef>
 #include <string>
@@ -35,5 +36,12 @@ std::string LengthBesideOriginal(std::size_t bytes, const PhraseOriginal& origin
 // The readable form of a run's part `part` (a tail of `run`): read as
 // Japanese while the whole run is still its original, else as the page does.
 std::string ReadablePart(ByteView run, ByteView part, const PhraseOriginal& original);
+
+// What the editors open with: the typed readings (text/TypedReading.h) of
+// a phrase's speaker tag, of its text after the tag beside the original, and
+// of the name inside the tag (the full-width tag's as Japanese).
+std::string TypedTagReading(ByteView tag);
+std::string TypedTextReading(ByteView run, const PhraseOriginal& original, Speller* speller);
+std::string TypedNameReading(ByteView tag);
 
 }  // namespace orvane

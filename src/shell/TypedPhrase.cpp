@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "base/Utf8.h"
 #include "text/Fit.h"
+#include "text/TypedNotation.h"
 #include "text/TypedText.h"
 
 #include <algorithm>
@@ -49,15 +50,23 @@ std::vector<std::size_t> CharacterOfEachByte(ByteView stored, std::string_view t
 StoredTyping StoreTypedText(std::string_view typed, bool fit)
 {
     StoredTyping result;
-    if (!fit) {
+    // Text that names bytes ("\xNN") is stored by the editor's encoding,
+    // which alone can hold them.
+    const std::optional<std::string> characters = TypedCharacters(typed);
+    if (!fit || !characters) {
         try {
-            result.stored = EncodeTypedText(typed, "typed text");
+            TypedTextEncoder encoder;
+            result.stored = EncodeTypedNotation(typed, encoder, "typed text");
         } catch (const Error& error) {
             result.refusal = error.reason();
         }
         return result;
     }
-    const FitResult fitted = FitTypedText(typed);
+    if (TypedLineBreak(typed)) {
+        result.refusal = kTypedLineBreak;
+        return result;
+    }
+    const FitResult fitted = FitTypedText(*characters);
     if (!fitted.fitted()) {
         result.refusal = DescribeRefusal(*fitted.refusal);
         return result;

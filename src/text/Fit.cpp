@@ -137,6 +137,35 @@ bool IsAsciiAndRussianLetters(const std::vector<Utf8Character>& characters)
     });
 }
 
+// The characters whose Shift-JIS code (which the encoder takes before code
+// page 932's) differs from code page 932's, or which code page 932 lacks.
+bool ShiftJisDiffers(char32_t character)
+{
+    return character == U'¥' || character == U'‾' || character == U'〜' || character == U'‖' || character == U'−' ||
+           character == U'¢' || character == U'£' || character == U'¬';
+}
+
+// The encoder's bytes for text of valid characters, taken from the tables:
+// Windows-1251 first, then code page 932. Nothing for a character whose
+// Shift-JIS code the converter alone knows.
+std::optional<Bytes> PlainEncodingByTable(const std::vector<Utf8Character>& characters)
+{
+    Bytes plain;
+    plain.reserve(characters.size() * 2);
+    for (const Utf8Character& character : characters) {
+        if (!character.valid || ShiftJisDiffers(character.point)) return std::nullopt;
+        if (const std::optional<std::uint8_t> byte = Windows1251Byte(character.point)) {
+            plain.push_back(*byte);
+            continue;
+        }
+        const std::optional<std::uint16_t> code = GetCodePage932().CodeOf(character.point);
+        if (!code) return std::nullopt;
+        if (*code >= 0x100) plain.push_back(static_cast<std::uint8_t>(*code >> 8));
+        plain.push_back(static_cast<std::uint8_t>(*code & 0xFF));
+    }
+    return plain;
+}
+
 // The plain encoding of other text, when it already reads as typed in whole
 // units (half-width katakana, say, or a Shift-JIS character across two
 // units). The encoder opens converters, which costs more than the layout, so
@@ -148,10 +177,14 @@ std::optional<Bytes> PlainEncodingReadAsTyped(std::string_view typed, const std:
         if (LetterByte(character.point) == 0 && !GetCodePage932().CodeOf(character.point)) return std::nullopt;
     }
     Bytes plain;
-    try {
-        plain = encoder ? encoder->Encode(typed, "") : EncodeTypedText(typed, "");
-    } catch (const InputError&) {
-        return std::nullopt;
+    if (std::optional<Bytes> quick = PlainEncodingByTable(characters)) {
+        plain = std::move(*quick);
+    } else {
+        try {
+            plain = encoder ? encoder->Encode(typed, "") : EncodeTypedText(typed, "");
+        } catch (const InputError&) {
+            return std::nullopt;
+        }
     }
     if (!IsWholeUnitText(plain) || ReadableText(plain) != typed) return std::nullopt;
     return plain;
@@ -208,7 +241,11 @@ FitResult FitTypedText(std::string_view typed)
 
 FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder)
 {
-    const std::vector<Utf8Character> characters = SplitUtf8(typed);
+    return FitCharacters(typed, SplitUtf8(typed), encoder);
+}
+
+FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>& characters, TypedTextEncoder* encoder)
+{
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t point = characters[i].point;
         if (!characters[i].valid) return Refused(i, HexByte(point, "\\x"), "the text is not valid UTF-8 here");

@@ -56,6 +56,10 @@ FitResult FitTypedText(std::string_view typed);
 class TypedTextEncoder;
 FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder);
 
+// The same on text already split into its characters (base/Utf8.h).
+struct Utf8Character;
+FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>& characters, TypedTextEncoder* encoder);
+
 // Whether a fitted text can follow the speaker tag `tag` in its run. Fit lays
 // text out from a unit boundary; behind a tag of odd length (only a
 // hand-typed ASCII tag has one) each of its units would be shifted by one

@@ -1,5 +1,6 @@
 #include "text/TypedReading.h"
 
+#include "base/Hex.h"
 #include "base/Utf8.h"
 #include "render/CodePage932.h"
 #include "render/CyrillicMap.h"
@@ -23,30 +24,14 @@ constexpr std::uint8_t kBlank = 0x20;
 constexpr std::uint8_t kSmallYaByte = 0xFF;
 constexpr char32_t kSmallYa = U'я';
 
-// Windows-1251 from 0x80 to 0xBF; 0x98 is no character.
-constexpr std::array<char16_t, 64> kWindows1251High = {
-    u'Ђ', u'Ѓ', u'‚', u'ѓ', u'„', u'…', u'†', u'‡', u'€', u'‰', u'Љ', u'‹', u'Њ', u'Ќ', u'Ћ', u'Џ',
-    u'ђ', u'‘', u'’', u'“', u'”', u'•', u'–', u'—', 0,    u'™', u'љ', u'›', u'њ', u'ќ', u'ћ', u'џ',
-    u'\u00A0', u'Ў', u'ў', u'Ј', u'¤', u'Ґ', u'¦', u'§', u'Ё', u'©', u'Є', u'«', u'¬', u'\u00AD', u'®', u'Ї',
-    u'°', u'±', u'І', u'і', u'ґ', u'µ', u'¶', u'·', u'ё', u'№', u'є', u'»', u'ј', u'Ѕ', u'ѕ', u'ї',
-};
-
-// The character a Windows-1251 byte stands for; 0 for none (0x98) and for
-// the control bytes, which nobody types.
 char32_t Windows1251(std::uint8_t byte)
 {
-    if (byte < 0x20 || byte == 0x7F) return 0;
-    if (byte < 0x80) return byte;
-    if (byte >= 0xC0) return U'А' + (byte - 0xC0);
-    return kWindows1251High[byte - 0x80];
+    return Windows1251Character(byte);
 }
 
 bool InWindows1251(char32_t character)
 {
-    if (character < 0x80) return character >= 0x20 && character != 0x7F;
-    if (character >= U'А' && character <= U'я') return true;
-    return std::find(kWindows1251High.begin(), kWindows1251High.end(), static_cast<char16_t>(character)) !=
-           kWindows1251High.end();
+    return Windows1251Byte(character).has_value();
 }
 
 bool IsRussianLetter(char32_t character)
@@ -254,15 +239,17 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
     if (KanjiOrLettersBesideJapanese(units)) return false;
     std::string candidate;
     candidate.reserve(units.size() * 2);
+    characters_.clear();
     const std::size_t first = pieces_.size();
     for (const char32_t character : *shown) {
         const char32_t typed = ReadBackForm(character);
         if (typed < 0x20 || typed == 0x7F) return false;
+        characters_.push_back({typed, candidate.size(), true});
         AppendUtf8(candidate, typed);
         pieces_.push_back({typed, 0, false});
     }
     if (!encoder_) encoder_ = std::make_unique<TypedTextEncoder>();
-    const FitResult fitted = FitTypedText(candidate, encoder_.get());
+    const FitResult fitted = FitCharacters(candidate, characters_, encoder_.get());
     if (!fitted.fitted() || !std::equal(fitted.stored.begin(), fitted.stored.end(), units.begin(), units.end())) {
         return false;
     }
@@ -278,6 +265,7 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
 void TypedReader::ReadAsEditor(ByteView text)
 {
     pieces_.clear();
+    if (ReadAsPlainRussian(text)) return;
     const std::size_t n = text.size();
     cost_.assign((n + 1) * kScripts, kUnreachable);
     step_.assign((n + 1) * kScripts * 2, kNone);  // per state: the step taken into it and the script before it
@@ -328,6 +316,29 @@ void TypedReader::ReadAsEditor(ByteView text)
     std::reverse(pieces_.begin(), pieces_.end());
 }
 
+// Text of Russian letters, ASCII and the common signs of Russian text, no
+// two signs side by side and no byte that leads kana, Japanese punctuation
+// or a Cyrillic code of Shift-JIS (0x81..0x84): every Shift-JIS pair in it
+// costs more than its two bytes read alone (a kanji 3, the two bytes at most
+// 2, and no switch of script), so the cheapest reading is byte by byte.
+bool TypedReader::ReadAsPlainRussian(ByteView text)
+{
+    bool sign = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::uint8_t byte = text[at];
+        if (byte >= 0x81 && byte <= 0x84) return false;
+        const char32_t character = Windows1251(byte);
+        if (character == 0) return false;
+        const std::int32_t cost = SingleByteWeight(character).cost;
+        if (cost > 2 || (cost == 2 && sign)) return false;
+        sign = cost == 2;
+    }
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        pieces_.push_back({Windows1251(text[at]), static_cast<std::uint32_t>(at), false});
+    }
+    return true;
+}
+
 // The lead-byte rule put a blank before every "я" that would have led a
 // unit; such a blank is a unit's first byte with "я" (0xFF) second.
 void TypedReader::DropBlanksBeforeYa(ByteView text, std::size_t runOffset)
@@ -364,15 +375,13 @@ bool TypedReader::DropsBlankBefore(std::size_t blank)
 
 std::string TypedReader::Written() const
 {
-    constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
     text.reserve(pieces_.size() * 2);
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
         if (piece.escaped) {
             text += "\\x";
-            text += kHex[piece.character >> 4];
-            text += kHex[piece.character & 0xF];
+            AppendUpperHexByte(text, static_cast<std::uint8_t>(piece.character));
             continue;
         }
         // A typed backslash that the notation would take for a byte.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "base/Utf8.h"
 #include "text/Speller.h"
 
 #include <cstdint>
@@ -72,6 +73,7 @@ private:
 
     bool ReadAsFit(ByteView tag, ByteView text);
     void ReadAsEditor(ByteView text);
+    bool ReadAsPlainRussian(ByteView text);
     void DropBlanksBeforeYa(ByteView text, std::size_t runOffset);
     bool DropsBlankBefore(std::size_t blank);
     bool IsKnown(const std::string& word);
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<TypedTextEncoder> encoder_;  // opened when Fit first needs it
     std::unordered_map<std::string, bool> known_;
     std::vector<Piece> pieces_;
+    std::vector<Utf8Character> characters_;
     std::vector<std::int32_t> cost_;
     std::vector<std::uint8_t> step_;
 };

@@ -4,6 +4,7 @@
 #include "base/TextConverter.h"
 #include "base/Utf8.h"
 
+#include <array>
 #include <optional>
 
 namespace orvane {
@@ -23,7 +24,34 @@ std::uint8_t RussianLetterByte(std::string_view character)
     return 0;
 }
 
+// Windows-1251 from 0x80 to 0xBF; 0x98 is no character.
+constexpr std::array<char16_t, 64> kWindows1251High = {
+    u'Ђ', u'Ѓ', u'‚', u'ѓ', u'„', u'…', u'†', u'‡', u'€', u'‰', u'Љ', u'‹', u'Њ', u'Ќ', u'Ћ', u'Џ',
+    u'ђ', u'‘', u'’', u'“', u'”', u'•', u'–', u'—', 0,    u'™', u'љ', u'›', u'њ', u'ќ', u'ћ', u'џ',
+    u'\u00A0', u'Ў', u'ў', u'Ј', u'¤', u'Ґ', u'¦', u'§', u'Ё', u'©', u'Є', u'«', u'¬', u'\u00AD', u'®', u'Ї',
+    u'°', u'±', u'І', u'і', u'ґ', u'µ', u'¶', u'·', u'ё', u'№', u'є', u'»', u'ј', u'Ѕ', u'ѕ', u'ї',
+};
+
 }  // namespace
+
+char32_t Windows1251Character(std::uint8_t byte)
+{
+    if (byte < 0x20 || byte == 0x7F) return 0;
+    if (byte < 0x80) return byte;
+    if (byte >= 0xC0) return U'А' + (byte - 0xC0);
+    return kWindows1251High[byte - 0x80];
+}
+
+std::optional<std::uint8_t> Windows1251Byte(char32_t character)
+{
+    if (character < 0x80) return static_cast<std::uint8_t>(character);
+    if (character >= U'А' && character <= U'я') return static_cast<std::uint8_t>(0xC0 + (character - U'А'));
+    if (character < 0xA0 || character > 0x2122) return std::nullopt;  // beyond the table's characters
+    for (std::size_t i = 0; i < kWindows1251High.size(); ++i) {
+        if (kWindows1251High[i] != 0 && kWindows1251High[i] == character) return static_cast<std::uint8_t>(0x80 + i);
+    }
+    return std::nullopt;
+}
 
 Bytes EncodeTypedText(std::string_view utf8, const std::string& source)
 {

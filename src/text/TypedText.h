@@ -3,6 +3,8 @@
 #include "base/Bytes.h"
 #include "base/TextConverter.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,12 @@ private:
     TextConverter toCodePage932_;
     TextConverter checkUtf8_;
 };
+
+// Windows-1251 as the encoder has it: the character of a byte (0 for the
+// control bytes and for 0x98, which is none), and the byte of a character
+// (nothing when Windows-1251 lacks it).
+char32_t Windows1251Character(std::uint8_t byte);
+std::optional<std::uint8_t> Windows1251Byte(char32_t character);
 
 // The page's reading of stored bytes, for display, is ReadableText
 // (render/ReadableText.h).

@@ -6,6 +6,8 @@
 #include "CliRunner.h"
 #include "HelpListing.h"
 #include "TempDir.h"
+#include "text/CheckFinding.h"
+#include "text/RunStatus.h"
 
 #include <filesystem>
 #include <fstream>
@@ -163,6 +165,23 @@ TEST(CommandDocs, CompletingAnOptionOffersTheOptionsOfTheCommandsUsage)
         expected.insert("--help");
         EXPECT_EQ(Completions("orvane-cli " + name + " --"), expected) << name;
     }
+}
+
+// The values the completion offers are the ones the commands take: every
+// check qa knows, after the names already typed, and every status of find.
+TEST(CommandDocs, CompletingAValueOffersWhatTheCommandTakes)
+{
+    std::set<std::string> checks;
+    for (const std::string_view name : check::kAll) checks.insert(std::string(name));
+    EXPECT_EQ(Completions("orvane-cli qa --only "), checks);
+    std::set<std::string> after;
+    for (const std::string& name : checks) {
+        if (name.starts_with("s")) after.insert("untranslated," + name);
+    }
+    EXPECT_EQ(Completions("orvane-cli qa --only untranslated,s"), after);
+    std::set<std::string> statuses;
+    for (const RunStatus status : kAllRunStatuses) statuses.insert(std::string(RunStatusName(status)));
+    EXPECT_EQ(Completions("orvane-cli find x --status "), statuses);
 }
 
 TEST(CommandDocs, CompletionOffersTheFilesOfTheFolderGivenWithC)

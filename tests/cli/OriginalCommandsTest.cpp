@@ -83,7 +83,7 @@ TEST_F(OriginalCommands, SetFromAnArchiveKeepsItsEntriesDecoded)
     const test::CliResult set = Run("original set orig.arc");
     EXPECT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(set.out, "Kept 2 scripts (4 runs) from orig.arc as the original game.\n"
-                       "Warning: its scripts already hold Russian text.\n");
+                       "Warning: its scripts already hold Russian text in 1 run (25 %); they count as translated.\n");
     EXPECT_EQ(dir.Read(".orvane/original/scripts/a01.scr"), kOriginalScript);
     EXPECT_EQ(dir.Read(".orvane/original/scripts/a02.scr"), kTranslatedScript);
 }
@@ -102,13 +102,14 @@ TEST_F(OriginalCommands, SetRefusesWhatItCannotRead)
     EXPECT_FALSE(dir.Exists(".orvane/original/source"));
 }
 
-TEST_F(OriginalCommands, ListReadablePrintsEachRunAsThePageReadsItWithoutAnOriginal)
+TEST_F(OriginalCommands, ListReadablePrintsEachRunAsTypedWithoutAnOriginal)
 {
     dir.Write("a01.scr", kTranslatedScript);
     const test::CliResult result = Run("list a01.scr --readable");
     EXPECT_EQ(result.status, 0) << result.err;
-    // Without the original, the kanji 筧 reads as the page shows it: "вЁ".
-    EXPECT_EQ(result.out, "1 [00000000] ［вЁ］：こんにちは\n"
+    // A full-width speaker tag is Japanese: the kanji 筧 reads as itself,
+    // though the page shows it as "вЁ".
+    EXPECT_EQ(result.out, "1 [00000000] ［筧］：こんにちは\n"
                           "2 [00000014] [ Харуто] : Привет\n");
 }
 

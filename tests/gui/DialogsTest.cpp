@@ -204,7 +204,7 @@ void DialogsTest::NameEditorRenamesTheSpeakerEverywhere()
     QCOMPARE(editor.windowTitle(), QStringLiteral("Edit Name"));
     QVERIFY(!fixture.Main().isEnabled());
     auto* name = fixture.Find<QLineEdit>(editor, "Edit1");
-    QCOMPARE(name->text(), QStringLiteral("Mei "));
+    QCOMPARE(name->text(), QStringLiteral("Mei"));  // without the blank that pads the odd name
     QCOMPARE(editor.focusWidget(), name);
     QVERIFY(!fixture.Find<QPushButton>(editor, "oButton")->isEnabled());
 
@@ -224,7 +224,7 @@ void DialogsTest::NameEditorRenamesTheSpeakerEverywhere()
     QCOMPARE(ReadWholeFile(fixture.File("b.scr")), TextRunScript({kShared, Japanese("はい")}));
     QCOMPARE(ReadWholeFile(fixture.File("c.scr")), TextRunScript({Concat({renamed, Japanese("はい")})}));
     auto* list = fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
-    QVERIFY(list->topLevelItem(0)->text(1).contains(QStringLiteral("[ Мэй] : こんにちは")));
+    QVERIFY(list->topLevelItem(0)->text(1).contains(QStringLiteral("[ Мэй ] : こんにちは")));
 }
 
 void DialogsTest::RightClickOnAPhraseWithoutANameSaysSo()

@@ -69,6 +69,9 @@ void ReadableEditorsTest::PhraseEditorShowsTheOriginalAndWarnsOfTypedRussianUnti
     TForm2& editor = fixture.windows->form2;
     fixture.DoubleClickPhrase(0);
     QVERIFY(editor.isVisible());
+    // Typing stored as the phrase editor stores it, without Fit.
+    auto* fitTyped = fixture.Find<QCheckBox>(editor, "FitTypedText");
+    if (fitTyped->isChecked()) fitTyped->click();
     auto* original = fixture.Find<QLineEdit>(editor, "OriginalLine");
     auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
     auto* warning = fixture.Find<QLabel>(editor, "TypingWarning");
@@ -90,7 +93,7 @@ void ReadableEditorsTest::PhraseEditorShowsTheOriginalAndWarnsOfTypedRussianUnti
 
     QTest::keyClick(edit, Qt::Key_L, Qt::ControlModifier);
     QVERIFY2(warning->isHidden(), qPrintable(warning->text() + u'|' + edit->text()));
-    QCOMPARE(edit->text(), kFitReading);
+    QCOMPARE(edit->text(), kTyped);  // Fit changes what is stored and what the page reads, not the box
     QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Mei ] : ") + kFitReading);
 
     QTest::keyClick(edit, Qt::Key_Return);
@@ -108,8 +111,8 @@ void ReadableEditorsTest::WithoutAnOriginalThePhraseEditorSaysSo()
     TForm2& editor = fixture.windows->form2;
     QCOMPARE(fixture.Find<QLineEdit>(editor, "OriginalLine")->text(),
              QStringLiteral("No original kept — File > Set original game…"));
-    // What there is: the page's reading, where 筧 shows as two letters.
-    QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), QStringLiteral("вЁさん、こんにちは"));
+    // Japanese reads as Japanese, though the page shows 筧 as two letters.
+    QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), QStringLiteral("筧さん、こんにちは"));
 }
 
 void ReadableEditorsTest::TheFitTypedTextSettingIsRememberedAndStoresTypingByFit()
@@ -121,7 +124,9 @@ void ReadableEditorsTest::TheFitTypedTextSettingIsRememberedAndStoresTypingByFit
     TForm2& editor = fixture.windows->form2;
     fixture.DoubleClickPhrase(1);
     auto* fit = fixture.Find<QCheckBox>(editor, "FitTypedText");
-    QVERIFY(!fit->isChecked());
+    QVERIFY(fit->isChecked());  // on for a new user
+    fit->click();
+    QVERIFY(!FitTypedTextChosen());
     fit->click();
     QVERIFY(FitTypedTextChosen());
     auto* edit = fixture.Find<PhraseBox>(editor, "Edit");

@@ -327,7 +327,8 @@ void TranslatorPathsTest::TheRenameShortcutsOpenTheNameEditorWhichCountsItsReach
         GoToPhrase(fixture, 2);
         QTest::keyClick(PhraseListOf(fixture), key, modifiers);
         QVERIFY2(editor.isVisible(), qPrintable(QKeySequence(key | modifiers).toString()));
-        QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("Mei "));
+        // The name as typed, without the blank that pads it to whole units.
+        QCOMPARE(fixture.Find<QLineEdit>(editor, "Edit1")->text(), QStringLiteral("Mei"));
         QCOMPARE(fixture.Find<QLabel>(editor, "ReachLine")->text(), QStringLiteral("3 places in 2 scripts"));
         QCOMPARE(editor.focusWidget(), static_cast<QWidget*>(fixture.Find<QLineEdit>(editor, "Edit1")));
         QTest::keyClick(fixture.Find<QLineEdit>(editor, "Edit1"), Qt::Key_Escape);

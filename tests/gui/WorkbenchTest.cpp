@@ -109,7 +109,7 @@ void WorkbenchTest::TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase()
     edit->setText(QStringLiteral("НЕТ"));
     // Debounced: nothing changes until the keys rest.
     QCOMPARE(ShownPhrases(fixture).size(), 4);
-    QTRY_COMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет．")});
+    QTRY_COMPARE(ShownPhrases(fixture), QStringList{QStringLiteral("Нет.")});
     fixture.DoubleClickPhrase(3);
     TForm2& editor = fixture.windows->form2;
     QVERIFY(editor.isVisible());
@@ -129,7 +129,7 @@ void WorkbenchTest::TheStatusFilterAndAnAddressNarrowTheList()
     status->setCurrentText(QStringLiteral("Untranslated"));
     QCOMPARE(ShownPhrases(fixture), (QStringList{QStringLiteral("はい。"), QStringLiteral("いいえ。")}));
     status->setCurrentText(QStringLiteral("Translated"));
-    QCOMPARE(ShownPhrases(fixture), (QStringList{QStringLiteral("Да．"), QStringLiteral("Нет．")}));
+    QCOMPARE(ShownPhrases(fixture), (QStringList{QStringLiteral("Да."), QStringLiteral("Нет.")}));
     status->setCurrentText(QStringLiteral("All"));
     // The runs lie at 0x00, 0x08, 0x0e, 0x18.
     fixture.Find<QLineEdit>(fixture.Main(), "FilterEdit")->setText(QStringLiteral("0x0e"));

@@ -17,6 +17,8 @@
 #include "text/RunText.h"
 #include "text/TypedText.h"
 
+#include "text/TypedReading.h"
+
 #include <gtest/gtest.h>
 
 #include "ExchangePeers.h"
@@ -75,13 +77,15 @@ std::map<std::string, Bytes> GameFiles(const TranslationGame& game)
     return files;
 }
 
-TEST(ImportTranslations, GivesTheScriptsPagesAndLogOfThePhraseEditorWithOnlyThisPhrase)
+TEST(ImportTranslations, WithoutFitGivesTheScriptsPagesAndLogOfThePhraseEditorWithOnlyThisPhrase)
 {
     const TranslationGame imported(4);
     const TranslationGame typed(4);
     const std::vector<ExchangeEntry> entries = Translated(imported);
     WriteEntries(imported, "all.po", entries);
-    const ImportReport report = Import(imported, {"all.po"});
+    ImportOptions noFit;
+    noFit.fit = false;
+    const ImportReport report = Import(imported, {"all.po"}, noFit);
     EXPECT_EQ(report.Count(ImportOutcome::Refused), 0u) << DescribeRefusals(report);
     EXPECT_GT(report.Count(ImportOutcome::Changed), 100u);
 
@@ -96,7 +100,10 @@ TEST(ImportTranslations, GivesTheScriptsPagesAndLogOfThePhraseEditorWithOnlyThis
         const std::size_t index = context.phraseNumber - 1;
         const Bytes oldPhrase(state.phrases.lines[index].begin() + kListLinePrefixLength,
                               state.phrases.lines[index].end());
-        const Bytes newPhrase = ComposePhrase(FindNamePrefix(oldPhrase), EncodeTypedText(entry.target, ""));
+        // A text that already reads as the run does is no change.
+        const Bytes tag = FindNamePrefix(oldPhrase);
+        if (TypedReading(tag, ByteView(oldPhrase).subspan(tag.size())) == entry.target) continue;
+        const Bytes newPhrase = ComposePhrase(tag, EncodeTypedText(entry.target, ""));
         ApplyPhraseChange(state, shell, {index, state.phrases.entries[index], oldPhrase, newPhrase, true},
                           [](const std::string&) {});
     }
@@ -379,6 +386,8 @@ TEST(ImportTranslations, RefusesEntriesThatNameNothingRightAtTheirLinesAndImport
     po += "\n#: " + good.context + "\nmsgctxt \"" + good.context + "\"\nmsgid \"" + EscapedForPo(good.source) +
           " \"\nmsgstr \"Снова\"\n";                                                          // 30: source differs
     po += "\n#: a02.scr:1\nmsgid \"" + EscapedForPo(good.source) + "\"\nmsgstr \"Снова\"\n";  // 34: the same run again
+    const std::string other = phrases[1]->context.substr(phrases[1]->context.find(':'));
+    po += PoEntry("a02.SCR" + other, phrases[1]->source, "Регистр");  // 38: after a02.scr was read
     game.dir.Write("names.po", po);
 
     const ImportReport report = Import(game, {"names.po"});
@@ -394,7 +403,8 @@ TEST(ImportTranslations, RefusesEntriesThatNameNothingRightAtTheirLinesAndImport
                   (good.context == "a02.scr:1" ? std::string("repeats an earlier entry for the same run (line 21 of "
                                                              "this file)")
                                                : std::string(kSourceDiffersText)) +
-                  "\n");
+                  "\n"
+                  "names.po:38: refused: names no script of the folder: a02.SCR; did you mean a02.scr?\n");
     EXPECT_EQ(report.Count(ImportOutcome::Changed), 2u);
     EXPECT_TRUE(report.written);
 }
@@ -443,7 +453,14 @@ TEST(ImportTranslations, TakesOnlyTheTargetsATranslatorChangedFromAnExportWithSo
     options.sourceAsTarget = true;
     std::string xliff = ExportTranslations(game.dir.path(), Format(".xliff"), {}, options)[0].text;
     const std::vector<ExchangeEntry> entries = CollectExchangeEntries(game.dir.path(), {});
-    const ExchangeEntry& phrase = entries.back();
+    // The last untranslated phrase (runs the kept original already holds in
+    // Russian come with their translation).
+    const auto untranslated = std::find_if(entries.rbegin(), entries.rend(),
+                                           [](const ExchangeEntry& entry) { return entry.target.empty(); });
+    ASSERT_NE(untranslated, entries.rend());
+    const ExchangeEntry& phrase = *untranslated;
+    const std::size_t alreadyTranslated = static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const ExchangeEntry& entry) { return !entry.target.empty(); }));
     const std::string unit = "<trans-unit id=\"" + phrase.context + "\"";
     const std::size_t target = xliff.find("<target state=\"needs-translation\">", xliff.find(unit));
     const std::size_t text = xliff.find('>', target) + 1;
@@ -452,7 +469,8 @@ TEST(ImportTranslations, TakesOnlyTheTargetsATranslatorChangedFromAnExportWithSo
     const ImportReport report = Import(game, {"omegat.xliff"});
     EXPECT_EQ(DescribeRefusals(report), "");
     EXPECT_EQ(report.Count(ImportOutcome::Changed), 1u);
-    EXPECT_EQ(report.Count(ImportOutcome::Skipped), entries.size() - 1);
+    EXPECT_EQ(report.Count(ImportOutcome::Skipped), entries.size() - 1 - alreadyTranslated);
+    EXPECT_EQ(report.Count(ImportOutcome::Unchanged), alreadyTranslated);
 }
 
 }  // namespace

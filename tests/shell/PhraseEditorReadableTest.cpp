@@ -63,13 +63,13 @@ TEST_F(PhraseEditorReadable, OpensWithTheOriginalAndThePhraseReadAsJapanese)
     EXPECT_EQ(editor.fields().lengthLine, "14 bytes, 7 units; the original 14 bytes, 7 units");
 }
 
-TEST_F(PhraseEditorReadable, WithoutAnOriginalSaysSoAndShowsWhatThePageReads)
+TEST_F(PhraseEditorReadable, WithoutAnOriginalSaysSoAndReadsJapaneseAsJapanese)
 {
     OpenLine(0);
     const PhraseEditorFields& fields = editor.fields();
     EXPECT_EQ(fields.originalNote, kNoOriginalKept);
     EXPECT_FALSE(fields.original.found);
-    EXPECT_EQ(fields.typedText, "вЁこん");  // 0xE2 0xA8 read as two letters, as the page does
+    EXPECT_EQ(fields.typedText, "筧こん");  // 0xE2 0xA8 beside kana is the kanji, though the page shows "вЁ"
     EXPECT_EQ(fields.lengthLine, "14 bytes, 7 units");
 }
 
@@ -90,7 +90,7 @@ TEST_F(PhraseEditorReadable, TypedRussianIsWarnedOfUntilFitLaysItOut)
     EXPECT_EQ(ToHex(fitted.editText), kFitted);
     EXPECT_EQ(fitted.warning.places.size(), 0u);
     EXPECT_EQ(fitted.warning.text, "");
-    EXPECT_EQ(fitted.typedText, "Я　на　вокзале, а　ты　где？");
+    EXPECT_EQ(fitted.typedText, kTyped);  // Fit changes the bytes and what the page reads, never the box
     EXPECT_EQ(fitted.pageReads, "[ Ab] : Я　на　вокзале, а　ты　где？");
     EXPECT_EQ(fitted.original.text, "筧こん");
 }

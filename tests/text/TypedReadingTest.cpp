@@ -214,6 +214,8 @@ TEST(TypedReadingTest, SpeakerTagsAreReadByThemselves)
     EXPECT_EQ(reader.Tag(Hex("81 6d 93 58 88 f5 81 6e 81 46")), "［店員］：");
     EXPECT_EQ(reader.Tag(ToBytes("[ Haruto] : ")), "[ Haruto] : ");
     EXPECT_EQ(reader.Tag(Hex("'[ ' cc e0 f8 e0 '] : '")), "[ Маша] : ");
+    // The blank the name editor pads an odd name with stays in the tag.
+    EXPECT_EQ(reader.Tag(Hex("'[ ' cc fd e9 ' ] : '")), "[ Мэй ] : ");
     EXPECT_EQ(reader.Name(Hex("cc e0 f8 e0 20")), "Маша");
     EXPECT_EQ(reader.Name(Hex("c2 e0 f1 ff 20")), "Вася");
 }

@@ -2,6 +2,7 @@
 
 #include "Hex.h"
 #include "base/Errors.h"
+#include "base/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,27 @@ TEST(EncodeTyped, RefusesWhatNeitherCodePageHasAndTextThatIsNotUtf8)
         EncodeTypedText("ab한", "--name");
     } catch (const InputError& error) {
         EXPECT_STREQ(error.what(), "--name: the character '한' has no code in Windows-1251 or Shift-JIS");
+    }
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+// The tables the readings and Fit use agree with the converter byte for byte.
+TEST(Windows1251Table, AgreesWithTheConverter)
+{
+    for (unsigned byte = 0x20; byte < 0x100; ++byte) {
+        const char32_t character = Windows1251Character(static_cast<std::uint8_t>(byte));
+        if (byte == 0x7F || byte == 0x98) {
+            EXPECT_EQ(character, 0u) << byte;
+            continue;
+        }
+        ASSERT_NE(character, 0u) << byte;
+        EXPECT_EQ(EncodeTypedText(Utf8Of(character), "test"), Bytes{static_cast<std::uint8_t>(byte)}) << byte;
+        EXPECT_EQ(Windows1251Byte(character), std::optional<std::uint8_t>(static_cast<std::uint8_t>(byte))) << byte;
     }
 }
 
