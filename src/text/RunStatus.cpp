@@ -58,6 +58,17 @@ bool ChangedTextKeepsJapaneseLetter(ByteView tag, ByteView text)
     return found;
 }
 
+// A changed text keeps a Japanese letter: kana, or a unit led by a kanji's
+// lead byte that its typed reading does not read as Russian (the phrase
+// editor stores "—" as 0x97, a kanji's lead byte).
+bool ChangedTextKeepsJapanese(ByteView tag, ByteView text)
+{
+    if (!ChangedTextKeepsJapaneseLetter(tag, text)) return false;
+    bool kana = false;
+    ForEachTextUnit(tag, text, [&](const TextUnit& unit) { kana = kana || IsKana(unit); });
+    return kana || !ReadsAsRussian(tag, text);
+}
+
 RunStatus StatusOfLetters(bool cyrillic, bool japanese)
 {
     if (cyrillic) return japanese ? RunStatus::Mixed : RunStatus::Translated;
@@ -90,15 +101,18 @@ RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteVi
         // An original that already holds a translation (an archive a team
         // translated before): its Russian counts as translated as it stands.
         if (std::ranges::equal(text, originalText)) return RunStatus::Translated;
-        return ChangedTextKeepsJapaneseLetter(tag, text) ? RunStatus::Mixed : RunStatus::Translated;
+        return ChangedTextKeepsJapanese(tag, text) ? RunStatus::Mixed : RunStatus::Translated;
     }
     if (!OriginalHasJapaneseLetter(originalTag, originalText)) return RunStatus::Neutral;
     if (std::ranges::equal(text, originalText)) return RunStatus::Untranslated;
-    return ChangedTextKeepsJapaneseLetter(tag, text) ? RunStatus::Mixed : RunStatus::Translated;
+    return ChangedTextKeepsJapanese(tag, text) ? RunStatus::Mixed : RunStatus::Translated;
 }
 
 RunStatus StatusOfText(ByteView tag, ByteView text)
 {
+    // Russian stored as the phrase editor stores it holds signs (— 0x97)
+    // that lead kanji; its typed reading tells them apart.
+    if (ReadsAsRussian(tag, text)) return RunStatus::Translated;
     bool japanese = false;
     bool cyrillic = false;
     bool ambiguous = false;  // led by 0xE0-0xEA: a kanji beside Japanese letters, else a Russian one

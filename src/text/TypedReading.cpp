@@ -101,7 +101,7 @@ Weight SingleByteWeight(char32_t character)
         return {0, latin ? kLatin : kNeutral};
     }
     if (IsRussianLetter(character)) return {0, kRussian};
-    if (IsCyrillic(character)) return {6, kRussian};  // Ђ, Ў, Ї...: not in Russian text
+    if (IsCyrillic(character)) return {8, kRussian};  // Ђ, Ў, Ї...: not in Russian text
     switch (character) {
     case U'—': case U'–': case U'«': case U'»': case U'„': case U'“': case U'”': case U'‘': case U'’': case U'…':
     case U'№': case U'•': case U'‚':
@@ -109,7 +109,7 @@ Weight SingleByteWeight(char32_t character)
     case U'\u00A0': case U'\u00AD':
         return {6, kNeutral};
     default:
-        return {4, kNeutral};
+        return {6, kNeutral};
     }
 }
 
@@ -237,6 +237,12 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
         return false;
     }
     if (KanjiOrLettersBesideJapanese(units)) return false;
+    // The bytes of « » № and the other Windows-1251 signs from 0xA1 to 0xBF
+    // are half-width katakana to the page, and Fit keeps text that reads as
+    // typed so: in translated text they are the signs.
+    if (std::any_of(shown->begin(), shown->end(), [](char32_t c) { return c >= 0xFF61 && c <= 0xFF9F; })) {
+        return false;
+    }
     std::string candidate;
     candidate.reserve(units.size() * 2);
     characters_.clear();
@@ -361,8 +367,14 @@ bool TypedReader::DropsBlankBefore(std::size_t blank)
     while (from > 0 && IsCyrillic(pieces_[from - 1].character) && !pieces_[from - 1].escaped) --from;
     for (std::size_t i = from; i < blank; ++i) AppendUtf8(before, pieces_[i].character);
     if (before.empty()) {
-        // Nothing before it but the start or a second blank: the editor's.
-        return blank == 0 || (pieces_[blank - 1].character == U' ' && !pieces_[blank - 1].escaped);
+        // Nothing before it but the start, a second blank or an opening
+        // bracket or quote: the editor's. Behind a closing sign (",", "!")
+        // a blank is typed.
+        if (blank == 0) return true;
+        const Piece& previous = pieces_[blank - 1];
+        const char32_t c = previous.character;
+        return !previous.escaped && (c == U' ' || c == U'«' || c == U'„' || c == U'“' || c == U'(' || c == U'[' ||
+                                     c == U'{' || c == U'"' || c == U'\'' || c == U'‘');
     }
     if (!speller_) return false;
     std::string joined = before;

@@ -31,6 +31,9 @@ namespace orvane {
 //    word is a word and the part before the blank is not, else kept; without
 //    one it is dropped only where no letter stands before it.
 //
+// Half-width katakana read as the Windows-1251 signs and letters of the same
+// bytes (0xA1..0xDF: « » № ...), as translated text holds them.
+//
 // Bytes both ways store alike read as Fit: "В2 часа" (Fit) and "В 2 часа"
 // (the editor) both read "В2 часа". A blank ending the run behind an ASCII
 // sign is the editor's padding in either reading ("Да. " reads "Да.").

@@ -76,6 +76,26 @@ TEST_F(EditCommands, ReplaceWithFitStoresTheTextAsFitLaysItOut)
     EXPECT_EQ(dir.ReadText("b.htm"), std::string(page, sizeof page - 1));
 }
 
+// What replace --fit stored, list --readable and find read back as typed;
+// --text reads \xNN as a byte and \\x as a typed backslash.
+TEST_F(EditCommands, TextReplacedWithFitReadsBackAsTyped)
+{
+    const std::string typed = "«Не ответил», — сказала она.";
+    ASSERT_EQ(Run("replace a.scr 1 --only-this --fit --text " + Quoted(typed)).status, 0);
+    const test::CliResult listed = Run("list a.scr --readable");
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find("[ Ab] : " + typed + "\n"), std::string::npos) << listed.out;
+    const test::CliResult found = Run("find " + Quoted("не ответил"));
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_NE(found.out.find(typed), std::string::npos) << found.out;
+
+    ASSERT_EQ(Run("replace b.scr 1 --text " + Quoted("Да\\x7F и \\\\x41")).status, 0);
+    EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : ' c4 e0 7f 20 e8 20 '\\x41' ff")));
+    EXPECT_NE(Run("list b.scr --readable").out.find("Да\\x7F и \\\\x41\n"), std::string::npos)
+        << Run("list b.scr --readable").out;
+    EXPECT_EQ(Run("replace b.scr 1 --text " + Quoted("a\\x0Ab")).status, 3);
+}
+
 TEST_F(EditCommands, ReplaceWithFitRefusesTextBehindAnOddSpeakerTag)
 {
     dir.Write("c.scr", Hex("00 '[Abc]: hi!' ff"));

@@ -53,6 +53,7 @@ class ReadableEditorsTest : public QObject {
 private slots:
     void PhraseEditorShowsTheOriginalAndWarnsOfTypedRussianUntilCtrlLFitsIt();
     void WithoutAnOriginalThePhraseEditorSaysSo();
+    void APhraseStoredByFitOpensAsTypedAndApplyingItChangesNothing();
     void TheFitTypedTextSettingIsRememberedAndStoresTypingByFit();
     void ThePhraseListReadsOriginalRunsAsJapaneseAndShowsTheOriginalOfChangedOnes();
     void ShowStoredBytesSwitchesTheListAndTheEditorToTheByteView();
@@ -113,6 +114,31 @@ void ReadableEditorsTest::WithoutAnOriginalThePhraseEditorSaysSo()
              QStringLiteral("No original kept — File > Set original game…"));
     // Japanese reads as Japanese, though the page shows 筧 as two letters.
     QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), QStringLiteral("筧さん、こんにちは"));
+}
+
+void ReadableEditorsTest::APhraseStoredByFitOpensAsTypedAndApplyingItChangesNothing()
+{
+    GuiFixture fixture;
+    const Bytes original = TextRunScript({kNamed, kShared});
+    fixture.WriteFile("a.scr", TextRunScript({Concat({ToBytes("[ Mei ] : "), kFitted}), kShared}));
+    KeepOriginal(fixture.Dir(), "test", {{"a.scr", original}}, "2026-12-22T07:43:00Z");
+    const Bytes before = ReadWholeFile(fixture.File("a.scr"));
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    QVERIFY(PhraseListOf(fixture)->topLevelItem(0)->text(1).endsWith(QStringLiteral("[ Mei ] : ") + kTyped));
+    fixture.DoubleClickPhrase(0);
+    TForm2& editor = fixture.windows->form2;
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
+    QCOMPARE(edit->text(), kTyped);
+    QCOMPARE(fixture.Find<QLineEdit>(editor, "ReadableLine")->text(), QStringLiteral("[ Mei ] : ") + kFitReading);
+    // Typed again as it reads, with Fit off: the phrase as it is.
+    auto* fit = fixture.Find<QCheckBox>(editor, "FitTypedText");
+    if (fit->isChecked()) fit->click();
+    edit->clear();
+    TypeText(edit, kTyped);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(ReadWholeFile(fixture.File("a.scr")), before);
 }
 
 void ReadableEditorsTest::TheFitTypedTextSettingIsRememberedAndStoresTypingByFit()

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         AgainstOriginalCase{"a kana left", "cf f0 82 a0", "82 a0 82 a2", RunStatus::Mixed},
         AgainstOriginalCase{"the last hiragana", "cf f0 82 f1", "82 a0", RunStatus::Mixed},
         AgainstOriginalCase{"a katakana left", "cf f0 83 96", "82 a0", RunStatus::Mixed},
-        AgainstOriginalCase{"a kanji led by 0x88-0x9F left", "cf f0 93 fa", "82 a0", RunStatus::Mixed},
+        AgainstOriginalCase{"a kanji led by 0x88-0x9F left", "cf f0 88 9f", "82 a0", RunStatus::Mixed},
         AgainstOriginalCase{"units just outside the kana rows", "82 9e 82 f2 83 3f 83 97", "82 a0",
                             RunStatus::Translated},
         AgainstOriginalCase{"an original of kanji led by 0xE0-0xEA only", "cf f0", "e5 4b e5 4e",

@@ -165,6 +165,8 @@ TEST(TypedReadingTest, KnownCollisionsReadOneWay)
 
 TEST(TypedReadingTest, BlankBeforeYaWithoutASpellerIsKeptBehindALetter)
 {
+    EXPECT_EQ(TypedReading({}, EditorStored({}, "ну «я» не")), "ну «я» не");
+    EXPECT_EQ(TypedReading({}, EditorStored({}, "не «вместе» вместе 791?!")), "не «вместе» вместе 791?!");
     EXPECT_EQ(ReadEditorStored("моя"), "мо я");
     EXPECT_EQ(ReadEditorStored("я иду"), "я иду");
     EXPECT_EQ(ReadEditorStored("Да, я"), "Да, я");
