@@ -272,8 +272,14 @@ std::vector<CommandRow> MakeCatalogue()
                        "  --team NAME           Language-Team (default: the game folder's name)\n"
                        "  --source-as-target    XLIFF: untranslated units get their source as a\n"
                        "                        target in state needs-translation (for OmegaT)\n",
-            .options = {{"--po"}, {"--xliff"}, {"--csv"}, {"--out", "FILE"}, {"--split", "DIR"},
-                        {"--language", "CODE"}, {"--translator", "NAME"}, {"--team", "NAME"},
+            .options = {{"--po"},
+                        {"--xliff"},
+                        {"--csv"},
+                        {"--out", "FILE"},
+                        {"--split", "DIR"},
+                        {"--language", "CODE"},
+                        {"--translator", "NAME"},
+                        {"--team", "NAME"},
                         {"--source-as-target"}},
             .run = RunExport,
         },

@@ -18,16 +18,15 @@ namespace {
 
 std::string Lowercase(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     return text;
 }
 
 bool IsGameOrToolName(const std::string& name)
 {
     constexpr std::array<std::string_view, 5> kNames = {"message.arc", "rv.ini", "spelling.dic", "glossary.csv",
-                                                         kStateFolderName};
+                                                        kStateFolderName};
     constexpr std::array<std::string_view, 4> kExtensions = {".scr", ".mes", ".htm", ".log"};
     const std::string lower = Lowercase(name);
     if (IsStagingFileName(name)) return true;

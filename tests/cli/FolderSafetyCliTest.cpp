@@ -24,9 +24,8 @@ using test::CliResult;
 using test::Quoted;
 
 // ［ハルト］：こんにちは, then はい.
-const Bytes kScript = {0x00, 0x81, 0x6D, 0x83, 0x6E, 0x83, 0x8B, 0x83, 0x67, 0x81, 0x6E, 0x81, 0x46,
-                       0x82, 0xB1, 0x82, 0xF1, 0x82, 0xC9, 0x82, 0xBF, 0x82, 0xCD, 0xFF,
-                       0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF};
+const Bytes kScript = {0x00, 0x81, 0x6D, 0x83, 0x6E, 0x83, 0x8B, 0x83, 0x67, 0x81, 0x6E, 0x81, 0x46, 0x82, 0xB1,
+                       0x82, 0xF1, 0x82, 0xC9, 0x82, 0xBF, 0x82, 0xCD, 0xFF, 0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF};
 
 // Every file under `dir` with its bytes, but the lock file, which taking the
 // lock creates.
@@ -67,9 +66,10 @@ protected:
 TEST_F(FolderSafety, ExportNeverWritesOverAFileOfTheGameOrTheTool)
 {
     const auto before = Tree(outside.path());
-    for (const std::string& target : std::vector<std::string>{"t01.scr", "t01.mes", "t01.htm", "message.arc", "update.log", "UPDATE.LOG",
-                                     "rv.ini", ".orvane/original/source", ".orvane/lock", ".orvane/new.po",
-                                     "../work/t01.scr", (work / "message.arc").string()}) {
+    for (const std::string& target :
+         std::vector<std::string>{"t01.scr", "t01.mes", "t01.htm", "message.arc", "update.log", "UPDATE.LOG", "rv.ini",
+                                  ".orvane/original/source", ".orvane/lock", ".orvane/new.po", "../work/t01.scr",
+                                  (work / "message.arc").string()}) {
         const CliResult run = Run("export --po --out " + Quoted(target));
         EXPECT_EQ(run.status, 3) << target;
         EXPECT_NE(run.err.find("is a file the game or the tool uses; an export does not overwrite it"),
@@ -104,9 +104,10 @@ TEST_F(FolderSafety, NamesOutsideTheFolderOrWithControlCharactersAreRefusedEvery
 {
     WriteWholeFile(outside / "victim.mes", AsBytes("not for this game"));
     const auto before = Tree(outside.path());
-    for (const std::string& command : std::vector<std::string>{"unpack ../victim.mes", "unpack " + Quoted((outside / "victim.mes").string()),
-                                      "unpack " + Quoted("a\nb.mes"), "replace " + Quoted("a\nb.scr") + " 1 --text X",
-                                      "list " + Quoted("t\x01.scr"), "pack --fast --mes " + Quoted("a\x7F.scr")}) {
+    for (const std::string& command :
+         std::vector<std::string>{"unpack ../victim.mes", "unpack " + Quoted((outside / "victim.mes").string()),
+                                  "unpack " + Quoted("a\nb.mes"), "replace " + Quoted("a\nb.scr") + " 1 --text X",
+                                  "list " + Quoted("t\x01.scr"), "pack --fast --mes " + Quoted("a\x7F.scr")}) {
         const CliResult run = Run(command);
         EXPECT_EQ(run.status, 2) << command << ": " << run.err;
         EXPECT_NE(run.err.find("is not a file name of the working directory"), std::string::npos) << run.err;

@@ -124,7 +124,10 @@ public:
     fs::path work = outside / "work";
 };
 
-FileVersion Of(const std::string& text) { return FileVersion::Of(AsBytes(text)); }
+FileVersion Of(const std::string& text)
+{
+    return FileVersion::Of(AsBytes(text));
+}
 
 JournalManifest Manifest(std::uint64_t sequence, std::vector<FileChange> files)
 {
@@ -176,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"a redo that would overwrite a file by its absolute name",
                     [](HostileJournal& t) {
                         const FileVersion victim = t.VersionOf(t.outside / "victim.txt");
-                        t.Plant(Manifest(1, {{0, (t.outside / "victim.txt").string(), victim, Of(kEvil)}}),
-                                "redoing\n", {{"new/0", kEvil}});
+                        t.Plant(Manifest(1, {{0, (t.outside / "victim.txt").string(), victim, Of(kEvil)}}), "redoing\n",
+                                {{"new/0", kEvil}});
                     }},
         HostileCase{"a commit that would create a file outside",
                     [](HostileJournal& t) {
@@ -186,8 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "", {{"new/0", kEvil}, {"new/1", kEvil}});
                     }},
         HostileCase{"a file recorded with the same version on both sides",
-                    [](HostileJournal& t) { t.PlantRaw(1, "orvane-journal 1\nsequence 1\ntime 0\ncommand x\n"
-                                                          "caption x\nfile 0 x absent absent\nend\n", "redoing\n"); }},
+                    [](HostileJournal& t) {
+                        t.PlantRaw(1,
+                                   "orvane-journal 1\nsequence 1\ntime 0\ncommand x\n"
+                                   "caption x\nfile 0 x absent absent\nend\n",
+                                   "redoing\n");
+                    }},
         HostileCase{"a name with a control character",
                     [](HostileJournal& t) {
                         t.Plant(Manifest(1, {{0, "a01\n.scr", FileVersion::Absent(), Of(kEvil)}}), "redoing\n",
@@ -203,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"a done change naming a file outside, next in line for undo",
                     [](HostileJournal& t) {
                         const FileVersion victim = t.VersionOf(t.outside / "victim.txt");
-                        t.Plant(Manifest(1, {{0, "../victim.txt", Of(kEvil), victim}}), "done\n",
-                                {{"old/0", kEvil}});
+                        t.Plant(Manifest(1, {{0, "../victim.txt", Of(kEvil), victim}}), "done\n", {{"old/0", kEvil}});
                     }},
         HostileCase{"an unfinished undo of a change whose files here are other bytes",
                     [](HostileJournal& t) {
@@ -235,8 +241,7 @@ TEST_F(HostileJournal, AnotherFoldersUnfinishedUndoLeavesEveryFileAndKeepsTheirB
 
     const CliResult run = Run("check");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("a01.scr is neither its version before nor after the change"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("a01.scr is neither its version before nor after the change"), std::string::npos) << run.err;
     EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
     const fs::path kept = work / ".orvane" / "kept" / "0000000001-a01.scr";
     ASSERT_TRUE(fs::exists(kept)) << run.err;

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -275,13 +275,14 @@ TEST_P(KillAtRename, EveryReaderAfterAKillAtEachRenameReadsExactlyBeforeOrAfter)
 
 // Every reader after the rename; the replace, whose renames are the same
 // steps, is read by the two that read every byte of every script.
-INSTANTIATE_TEST_SUITE_P(Commands, KillAtRename,
-                         ::testing::Values(KilledCommand{"rename", "rename a01.scr 1 --name 'Харуто'",
-                                                         {"check", "stats", "find 'Харуто'", "qa", "export --csv",
-                                                          "list --readable a01.scr", "history"}},
-                                           KilledCommand{"replace", "replace a01.scr 1 --text 'ВЕЗДЕ'",
-                                                         {"export --csv", "history"}}),
-                         [](const ::testing::TestParamInfo<KilledCommand>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, KillAtRename,
+    ::testing::Values(KilledCommand{"rename",
+                                    "rename a01.scr 1 --name 'Харуто'",
+                                    {"check", "stats", "find 'Харуто'", "qa", "export --csv", "list --readable a01.scr",
+                                     "history"}},
+                      KilledCommand{"replace", "replace a01.scr 1 --text 'ВЕЗДЕ'", {"export --csv", "history"}}),
+    [](const ::testing::TestParamInfo<KilledCommand>& info) { return info.param.name; });
 
 // "original set" killed at each of its renames: "original" says either that
 // none is kept or what the new set holds, and "stats" reads the same set.
