@@ -16,9 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace orvane::test {
@@ -219,6 +220,53 @@ struct SplitExport {
     std::vector<ExportedFile> files;
 };
 
+// True when msgfmt's --statistics output is its one line of counts and
+// nothing else: "N translated message(s)[, N fuzzy translation(s)]
+// [, N untranslated message(s)]." Anything more is a warning.
+bool IsStatisticsLine(const std::string& err)
+{
+    if (!err.ends_with(".\n") || err.find('\n') != err.size() - 1) return false;
+    const std::string body = err.substr(0, err.size() - 2);
+    const char* const kinds[] = {" translated message", " fuzzy translation", " untranslated message"};
+    std::size_t kind = 0;
+    std::size_t at = 0;
+    for (bool first = true; at < body.size(); first = false) {
+        if (!first) {
+            if (body.compare(at, 2, ", ") != 0) return false;
+            at += 2;
+        }
+        const std::size_t digits = body.find_first_not_of("0123456789", at);
+        if (digits == at || digits == std::string::npos) return false;
+        at = digits;
+        while (kind < std::size(kinds) && body.compare(at, std::strlen(kinds[kind]), kinds[kind]) != 0) ++kind;
+        if (kind == std::size(kinds)) return false;
+        at += std::strlen(kinds[kind++]);
+        if (at < body.size() && body[at] == 's') ++at;
+        if (!first && kind == 1) return false;
+        if (first && kind != 1) return false;
+    }
+    return true;
+}
+
+// The values of the finder's "NAME : VALUE" lines, in order.
+std::vector<std::string> FieldValues(const std::string& out, const std::string& name)
+{
+    std::vector<std::string> values;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        std::size_t end = out.find('\n', at);
+        if (end == std::string::npos) end = out.size();
+        const std::string line = out.substr(at, end - at);
+        at = end + 1;
+        if (!line.starts_with(name + " ")) continue;
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string::npos || line.find_first_not_of(' ', name.size()) != colon) continue;
+        const std::string value = line.substr(colon + 2);
+        values.push_back(value.substr(0, value.find_first_of(" \t\r")));
+    }
+    return values;
+}
+
 TEST(ExchangeTools, MsgfmtChecksEverySplitPoWithoutAWarning)
 {
     REQUIRE_TOOL(msgfmt, "msgfmt", "gettext");
@@ -229,9 +277,7 @@ TEST(ExchangeTools, MsgfmtChecksEverySplitPoWithoutAWarning)
         const CommandResult result = RunCommand(msgfmt + " --check --statistics -o /dev/null " + ShellQuoted(split.Path(file)));
         EXPECT_EQ(result.status, 0) << file.name << "\n" << result.err;
         // --statistics prints one line of counts; anything else is a warning.
-        EXPECT_TRUE(std::regex_match(result.err, std::regex("[0-9]+ translated messages?(, [0-9]+ fuzzy "
-                                                            "translations?)?(, [0-9]+ untranslated messages?)?\\.\n")))
-            << file.name << ": " << result.err;
+        EXPECT_TRUE(IsStatisticsLine(result.err)) << file.name << ": " << result.err;
         ++checked;
     }
     EXPECT_EQ(checked, 5u);  // the speakers and four scripts
@@ -243,10 +289,10 @@ TEST(ExchangeTools, ThePlatformsFileFinderFindsOneComponentPerFolderWithItsTempl
     const SplitExport split(*FindExchangeFormat("x.po"));
     const std::string out = Ran(discover + " " + ShellQuoted((split.game.dir / "repo").string()));
     std::vector<std::string> components;
-    const std::regex component("filemask +: (\\S+)\nnew_base +: (\\S+)\n");
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), component); it != std::sregex_iterator(); ++it) {
-        components.push_back((*it)[1].str() + " " + (*it)[2].str());
-    }
+    const std::vector<std::string> masks = FieldValues(out, "filemask");
+    const std::vector<std::string> bases = FieldValues(out, "new_base");
+    ASSERT_EQ(masks.size(), bases.size()) << out;
+    for (std::size_t k = 0; k < masks.size(); ++k) components.push_back(masks[k] + " " + bases[k]);
     std::sort(components.begin(), components.end());
     EXPECT_EQ(components, (std::vector<std::string>{
                               "po/a01.scr/*.po po/a01.scr/a01.pot", "po/a02.scr/*.po po/a02.scr/a02.pot",
@@ -257,13 +303,9 @@ TEST(ExchangeTools, ThePlatformsFileFinderFindsOneComponentPerFolderWithItsTempl
     // XLIFF folders are found the same way, without templates.
     const SplitExport xliff(*FindExchangeFormat("x.xliff"), {}, 2);
     const std::string found = Ran(discover + " " + ShellQuoted((xliff.game.dir / "repo").string()));
-    const std::regex mask("filemask +: (\\S+)\n");
-    std::vector<std::string> masks;
-    for (auto it = std::sregex_iterator(found.begin(), found.end(), mask); it != std::sregex_iterator(); ++it) {
-        masks.push_back((*it)[1].str());
-    }
-    std::sort(masks.begin(), masks.end());
-    EXPECT_EQ(masks, (std::vector<std::string>{"po/a01.scr/*.xliff", "po/a02.scr/*.xliff", "po/speakers/*.xliff"}))
+    std::vector<std::string> xliffMasks = FieldValues(found, "filemask");
+    std::sort(xliffMasks.begin(), xliffMasks.end());
+    EXPECT_EQ(xliffMasks, (std::vector<std::string>{"po/a01.scr/*.xliff", "po/a02.scr/*.xliff", "po/speakers/*.xliff"}))
         << found;
 }
 
