@@ -107,6 +107,13 @@ Bytes TextArgument(const CommandContext& context, const Arguments& arguments, co
     return ReadWholeFile(InWorkDirOrAbsolute(context, *file), kBufferCapacity);
 }
 
+QuoteStyle QuoteStyleOption(const std::string& name)
+{
+    const std::optional<QuoteStyle> style = QuoteStyleFromName(name);
+    if (!style) throw UsageError("--quotes takes «», „“ or “”, not '" + name + "'");
+    return *style;
+}
+
 Bytes FittedTextArgument(const Arguments& arguments, const std::string& textOption, const std::string& fileOption)
 {
     if (arguments.Has(fileOption)) throw UsageError("--fit lays out typed text: give it with " + textOption);

@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "cli/Command.h"
+#include "text/QuoteStyle.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -48,6 +49,10 @@ Bytes TextArgument(const CommandContext& context, const Arguments& arguments, co
 // not typed text, so it is a usage error here; a text Fit refuses raises an
 // InputError naming `textOption`.
 Bytes FittedTextArgument(const Arguments& arguments, const std::string& textOption, const std::string& fileOption);
+
+// The value of `--quotes`: the name of a double-quote style ("«»", "„“",
+// "“”"), else a usage error.
+QuoteStyle QuoteStyleOption(const std::string& name);
 
 // The page options in force: those of "rv.ini" in the working directory when
 // it can be read, else the defaults.

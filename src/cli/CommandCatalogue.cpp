@@ -285,7 +285,8 @@ std::vector<CommandRow> MakeCatalogue()
         },
         {
             .name = "import",
-            .usage = "import (FILE|FOLDER)... [--language CODE] [--dry-run] [--fuzzy] [--fit] [--no-fit] [--refit]",
+            .usage = "import (FILE|FOLDER)... [--language CODE] [--dry-run] [--fuzzy] [--fit] [--no-fit] [--refit] "
+                     "[--quotes STYLE]",
             .summary = "write the translations of PO, XLIFF or CSV files into the scripts",
             .details = "Reads the exchange files (the format by the extension: .po, .xliff or\n"
                        ".xlf, .csv) and writes each translation into its run as the phrase\n"
@@ -307,8 +308,9 @@ std::vector<CommandRow> MakeCatalogue()
                        "page reads it, the form older exports wrote) changes nothing.\n"
                        "Everything is one change of the folder's history. Prints the counts:\n"
                        "changed, unchanged, skipped (empty or fuzzy), refused, and how many\n"
-                       "changed runs still hold Japanese (mixed). The exit status is 1 when an\n"
-                       "entry was refused.\n"
+                       "changed runs still hold Japanese (mixed), and how many are typed with\n"
+                       "double quotes other than the project's (--quotes; Fit stores every\n"
+                       "double quote as « »). The exit status is 1 when an entry was refused.\n"
                        "\n"
                        "  --language CODE  the language of the files a FOLDER stands for (ru)\n"
                        "  --dry-run        judge every entry, write nothing\n"
@@ -316,8 +318,15 @@ std::vector<CommandRow> MakeCatalogue()
                        "  --no-fit         store the text as the phrase editor does, without Fit\n"
                        "  --refit          lay out by Fit the unchanged runs the page does not\n"
                        "                   show as typed\n"
-                       "  --fit            lay the translations out with Fit (the default)\n",
-            .options = {{"--language", "CODE"}, {"--dry-run"}, {"--fuzzy"}, {"--fit"}, {"--no-fit"}, {"--refit"}},
+                       "  --fit            lay the translations out with Fit (the default)\n"
+                       "  --quotes STYLE   the project's quotes: «» (default), „“ or “”\n",
+            .options = {{"--language", "CODE"},
+                        {"--dry-run"},
+                        {"--fuzzy"},
+                        {"--fit"},
+                        {"--no-fit"},
+                        {"--refit"},
+                        {"--quotes", "STYLE"}},
             .run = RunImport,
         },
         {

@@ -125,6 +125,7 @@ int RunImport(CommandContext& context)
     options.fit = !arguments.Has("--no-fit");
     options.dryRun = arguments.Has("--dry-run");
     options.refit = arguments.Has("--refit");
+    if (const auto quotes = arguments.Value("--quotes")) options.quoteStyle = QuoteStyleOption(*quotes);
 
     LoadPageOptions(context);
     const ImportReport report = ImportTranslations(context.state, context.shell, files, options);
@@ -132,6 +133,7 @@ int RunImport(CommandContext& context)
     if (!refusals.empty()) WriteToStdout(refusals);
     context.shell.ShowMessage(DescribeCounts(report) + (options.dryRun ? " (dry run: nothing written)" : ""));
     for (const std::string& line : DescribeUnshowable(report)) context.shell.ShowMessage(line);
+    for (const std::string& line : DescribeQuotes(report, options.quoteStyle)) context.shell.ShowMessage(line);
     return ExitStatus(context, report.Count(ImportOutcome::Refused) == 0 ? kExitDone : kExitFound);
 }
 

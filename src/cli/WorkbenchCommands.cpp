@@ -135,13 +135,6 @@ std::size_t MaxLength(const std::string& word)
     return value;
 }
 
-QuoteStyle QuoteStyleOption(const std::string& name)
-{
-    const std::optional<QuoteStyle> style = QuoteStyleFromName(name);
-    if (!style) throw UsageError("--quotes takes «», „“ or “”, not '" + name + "'");
-    return *style;
-}
-
 }  // namespace
 
 int RunQa(CommandContext& context)

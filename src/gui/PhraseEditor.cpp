@@ -176,6 +176,7 @@ void TForm2::Open(int index)
     keys_->RememberFocus();
     storedBytes_ = StoredBytesShown();
     model_.SetFitTypedText(FitTypedTextChosen());
+    model_.SetQuoteStyle(ChosenQuoteStyle());
     if (index < 0 || !model_.Open(static_cast<std::size_t>(index))) return;
     otherScripts_.Count(main_.State(), model_.oldPhrase(), static_cast<std::uint32_t>(index + 1));
     sameTextLine_->setText(otherScripts_.Note());
@@ -352,8 +353,9 @@ void TForm2::RefreshReadable()
     label4_->setText(QString::fromStdString(fields.speaker));
     lengthLine_->setText(QString::fromStdString(fields.lengthLine));
     QString warning = QString::fromStdString(fields.warning.text);
-    if (!fields.typingNote.empty()) {
-        warning += (warning.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(fields.typingNote);
+    for (const std::string* line : {&fields.quotesWarning, &fields.typingNote}) {
+        if (line->empty()) continue;
+        warning += (warning.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(*line);
     }
     warning_->setText(warning);
     {

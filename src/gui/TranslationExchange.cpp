@@ -41,6 +41,19 @@ ImportReport RunImport(TForm1& window, const std::filesystem::path& file, Import
 
 }  // namespace
 
+namespace {
+
+// The import's word on typed quotes not of the findings panel's "Quotes",
+// a line each.
+std::string QuotesLines(const ImportReport& report)
+{
+    std::string text;
+    for (const std::string& line : DescribeQuotes(report, ChosenQuoteStyle())) text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
 std::string ImportPreviewText(const ImportReport& report)
 {
     std::string text;
@@ -49,7 +62,7 @@ std::string ImportPreviewText(const ImportReport& report)
         text += entry.context + ": " + entry.before + " \u2192 " + entry.after + (entry.mixed ? " (mixed)" : "") + "\n";
     }
     text += DescribeRefusals(report);
-    return text + DescribeCounts(report) + "\n";
+    return text + DescribeCounts(report) + "\n" + QuotesLines(report);
 }
 
 void ExportTranslations1Click(TForm1& window, const MainMenuItem&)
@@ -94,6 +107,7 @@ void ImportTranslations1Click(TForm1& window, const MainMenuItem&)
     const std::filesystem::path file = chosen.toStdString();
     ImportOptions options;
     options.fit = FitTypedTextChosen();
+    options.quoteStyle = ChosenQuoteStyle();
     try {
         options.dryRun = true;
         const ImportReport preview = RunImport(window, file, options);
@@ -108,7 +122,9 @@ void ImportTranslations1Click(TForm1& window, const MainMenuItem&)
         options.dryRun = false;
         const ImportReport done = RunImport(window, file, options);
         AfterImport(window);
-        window.CommandShell().ShowMessage(DescribeCounts(done));
+        std::string message = DescribeCounts(done);
+        for (const std::string& line : DescribeQuotes(done, options.quoteStyle)) message += "\n" + line;
+        window.CommandShell().ShowMessage(message);
     } catch (const Error& error) {
         window.CommandShell().ReportError(error);
     }

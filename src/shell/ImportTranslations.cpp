@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "base/Utf8.h"
 #include "render/PageWriter.h"
 #include "render/ReadableText.h"
 #include "script/ReplaceMany.h"
@@ -220,6 +221,7 @@ void ImportPlanner::JudgePhrase(const ExchangeEntry& entry, std::size_t at, Impo
     judged.mixed = StatusOfRun(*stored, (*script->beside.original)[index].text) == RunStatus::Mixed;
     script->pending.emplace(index, std::make_pair(at, *stored));
     judged.outcome = ImportOutcome::Changed;
+    judged.otherQuotes = QuoteStyleProblem(typed, options_.quoteStyle).value_or("");
 }
 
 // The text laid out by Fit behind `tag`, or nothing where Fit cannot: a
@@ -252,6 +254,7 @@ std::optional<Bytes> ImportPlanner::Encoded(const std::string& typed, ByteView t
     }
     std::optional<Bytes> text;
     if (options_.fit) text = LaidOutByFit(typed, tag);
+    judged.fitted = text.has_value();
     if (!text) {
         try {
             text = EncodeTypedNotation(typed, encoder_, judged.file);
@@ -535,6 +538,31 @@ std::vector<std::string> DescribeUnshowable(const ImportReport& report)
     if (unchanged != 0) {
         lines.push_back(std::to_string(unchanged) + " unchanged " + (unchanged == 1 ? "entry does" : "entries do") +
                         " not show as typed; `import --refit` lays them out by Fit");
+    }
+    return lines;
+}
+
+std::vector<std::string> DescribeQuotes(const ImportReport& report, QuoteStyle style)
+{
+    std::size_t mended = 0;
+    std::size_t kept = 0;
+    for (const ImportedEntry& entry : report.entries) {
+        if (entry.outcome != ImportOutcome::Changed || entry.otherQuotes.empty()) continue;
+        ++(entry.fitted ? mended : kept);
+    }
+    const std::string_view name = QuoteStyleName(style);
+    std::string shown;
+    for (std::size_t at = 0; at < name.size();) shown += (shown.empty() ? "" : " ") + Utf8Of(NextCodePoint(name, at));
+    const auto entries = [](std::size_t count) {
+        return std::to_string(count) + (count == 1 ? " entry uses" : " entries use") + " quotes other than ";
+    };
+    std::vector<std::string> lines;
+    if (mended != 0) {
+        lines.push_back(entries(mended) + shown + "; Fit stores them as \u00AB \u00BB");
+    }
+    if (kept != 0) {
+        lines.push_back(entries(kept) + shown + " and " + (kept == 1 ? "keeps" : "keep") +
+                        " them; see `orvane-cli qa --only quotes-style`");
     }
     return lines;
 }

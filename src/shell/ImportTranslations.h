@@ -5,6 +5,7 @@
 #include "shell/AppState.h"
 #include "shell/Shell.h"
 #include "exchange/Entry.h"
+#include "text/QuoteStyle.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -48,6 +49,7 @@ struct ImportOptions {
     bool fit = true;      // lay the typed text out with Fit (--no-fit: as the phrase editor stores it)
     bool dryRun = false;  // judge every entry, write nothing
     bool refit = false;   // lay out by Fit the unchanged runs the page does not show as typed
+    QuoteStyle quoteStyle = QuoteStyle::Guillemets;  // the project's double quotes (`qa --quotes`)
 };
 
 enum class ImportOutcome { Changed, Unchanged, Skipped, Refused };
@@ -63,6 +65,11 @@ struct ImportedEntry {
     bool oldForm = false;      // unchanged: the translation is the page's reading earlier exports wrote
     bool unshowable = false;   // the run's text (as stored, or as it stays) will not show as typed
     bool mixed = false;  // changed, and the run still holds Japanese letters (text/RunStatus.h)
+    // Changed, and the translation holds double quotes not of the project's
+    // style, as `quotes-style` names the first ("quote " where the style is
+    // « »); empty when none. `fitted`: the run was laid out by Fit.
+    std::string otherQuotes = {};
+    bool fitted = false;
 };
 
 struct ImportReport {
@@ -108,6 +115,13 @@ std::string DescribeCounts(const ImportReport& report);
 // "12 entries will not show as typed; see `orvane-cli qa --only unshowable`"
 // "3 unchanged entries do not show as typed; `import --refit` lays them out by Fit"
 std::vector<std::string> DescribeUnshowable(const ImportReport& report);
+
+// The lines about changed entries typed with double quotes not of `style`,
+// each left out at 0. Fit stores every double quote so that it reads back as « »:
+// "3 entries use quotes other than « »; Fit stores them as « »", and of
+// entries stored as typed (without Fit, or where Fit could not lay them out)
+// "2 entries use quotes other than « » and keep them; see `orvane-cli qa --only quotes-style`".
+std::vector<std::string> DescribeQuotes(const ImportReport& report, QuoteStyle style);
 
 // The files of a split export's folder (shell/ExportTranslations.h) that an
 // import takes: those of `language` ("a01.scr/ru.po", "speakers/ru.xliff"),

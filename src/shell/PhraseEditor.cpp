@@ -4,6 +4,7 @@
 #include "shell/SharedSpeller.h"
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
+#include "text/TypedNotation.h"
 #include "text/RunText.h"
 #include "render/ReadableText.h"
 
@@ -18,6 +19,15 @@ LengthColour ColourOf(SizeChange size)
 }
 
 }  // namespace
+
+std::string QuotesWarning(std::string_view typed, QuoteStyle style, bool fitted)
+{
+    const std::optional<std::string> problem = QuoteStyleProblem(typed, style);
+    if (!problem) return "";
+    if (style != QuoteStyle::Guillemets) return *problem;
+    if (fitted) return "";
+    return *problem + " \u2014 Fit (Ctrl+L) stores it as \u00AB \u00BB";
+}
 
 PhraseEditor::PhraseEditor(AppState& state, Shell& shell) : state_(state), shell_(shell), view_(silent_) {}
 
@@ -66,6 +76,7 @@ void PhraseEditor::ShowOriginal(std::size_t index, ByteView prefix)
     fields_.warning = {};
     fields_.typingRefusal.clear();
     fields_.typingNote.clear();
+    fields_.quotesWarning.clear();
     typed_ = false;
 }
 
@@ -76,6 +87,12 @@ void PhraseEditor::SetTypedText(std::string_view typed)
     fields_.typedText = typed;
     typed_ = true;
     if (!StoreTyped(fields_.fitTypedText)) fields_.typedText = std::move(before);
+}
+
+void PhraseEditor::SetQuoteStyle(QuoteStyle style)
+{
+    fields_.quoteStyle = style;
+    if (typed_ && fields_.visible) fields_.quotesWarning = QuotesWarning(fields_.typedText, style, fitted_);
 }
 
 void PhraseEditor::SetFitTypedText(bool on)
@@ -100,6 +117,7 @@ bool PhraseEditor::StoreTyped(bool fit)
         // Typed back to what the phrase reads: the phrase as it is.
         fields_.typingRefusal.clear();
         fields_.typingNote.clear();
+        fields_.quotesWarning.clear();
         fields_.editText.assign(oldPhrase_.begin() + static_cast<std::ptrdiff_t>(prefixSize), oldPhrase_.end());
         Rebuild();
         return true;
@@ -113,6 +131,9 @@ bool PhraseEditor::StoreTyped(bool fit)
     }
     fields_.editText = stored.stored;
     Rebuild();
+    // Text naming bytes ("\xNN") is stored as typed even with Fit.
+    fitted_ = fit && TypedCharacters(fields_.typedText).has_value();
+    fields_.quotesWarning = QuotesWarning(fields_.typedText, fields_.quoteStyle, fitted_);
     fields_.warning = WarnOfUnshowable(ByteView(newPhrase_).subspan(prefixSize), fields_.typedText);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "shell/TypedPhrase.h"
 #include "shell/ScriptBatch.h"
 #include "script/Rewrite.h"
+#include "text/QuoteStyle.h"
 
 #include <cstddef>
 #include <string>
@@ -50,7 +51,17 @@ struct PhraseEditorFields {
     std::string typingRefusal;    // why the last text typed could not be stored; empty when it was
     std::string typingNote;       // Fit's look-alikes in the text stored
     bool fitTypedText = false;    // the "Fit typed text" setting: typing is stored by Fit
+    std::string quotesWarning;    // typed double quotes not of the project's style; empty when none
+    QuoteStyle quoteStyle = QuoteStyle::Guillemets;  // the project's quotes (the findings panel's "Quotes")
 };
+
+// The editor's line on typed double quotes that are not `style`'s, as the
+// `quotes-style` check names them: Fit stores every double quote so that it
+// reads back as « », so with the « » style text Fit laid out needs no word;
+// text stored as typed keeps them and is told how to lay them out:
+// "quote " where the style is « » — Fit (Ctrl+L) stores it as « »".
+// Empty when the quotes are the style's.
+std::string QuotesWarning(std::string_view typed, QuoteStyle style, bool fitted);
 
 // The logic of the phrase editor: it opens on a line of the phrase
 // list, rebuilds the new phrase as the translator types, and on "Apply"
@@ -75,6 +86,8 @@ public:
     void SetTypedText(std::string_view typed);
     // The "Fit typed text" setting; turning it on lays out what was typed.
     void SetFitTypedText(bool on);
+    // The project's double quotes, by which typed quotes are warned of.
+    void SetQuoteStyle(QuoteStyle style);
     // "Fit" (Ctrl+L): lays out the typed text with Fit, once; the edit box
     // then reads the fitted text. False, with the reason, when Fit refuses.
     bool FitTypedTextNow();
@@ -112,6 +125,7 @@ private:
     SizeChange size_;
     ChangeCounts counts_;
     bool typed_ = false;  // the readable box was typed in since opening
+    bool fitted_ = false; // the text typed was last stored by Fit
     std::string openingText_;  // the box as it opened: the phrase's typed reading
 };
 

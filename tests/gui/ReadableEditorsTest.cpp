@@ -53,6 +53,7 @@ class ReadableEditorsTest : public QObject {
 private slots:
     void PhraseEditorShowsTheOriginalAndWarnsOfTypedRussianUntilCtrlLFitsIt();
     void WithoutAnOriginalThePhraseEditorSaysSo();
+    void PhraseEditorWarnsOfTypedQuotesNotOfTheChosenStyle();
     void APhraseStoredByFitOpensAsTypedAndApplyingItChangesNothing();
     void TheFitTypedTextSettingIsRememberedAndStoresTypingByFit();
     void ThePhraseListReadsOriginalRunsAsJapaneseAndShowsTheOriginalOfChangedOnes();
@@ -114,6 +115,38 @@ void ReadableEditorsTest::WithoutAnOriginalThePhraseEditorSaysSo()
              QStringLiteral("No original kept — File > Set original game…"));
     // Japanese reads as Japanese, though the page shows 筧 as two letters.
     QCOMPARE(fixture.Find<PhraseBox>(editor, "Edit")->text(), QStringLiteral("筧さん、こんにちは"));
+}
+
+void ReadableEditorsTest::PhraseEditorWarnsOfTypedQuotesNotOfTheChosenStyle()
+{
+    GuiFixture fixture;
+    WriteGameWithOriginal(fixture);
+    fixture.Open();
+    fixture.ClickFile("a.scr");
+    TForm2& editor = fixture.windows->form2;
+    fixture.DoubleClickPhrase(0);
+    auto* fitTyped = fixture.Find<QCheckBox>(editor, "FitTypedText");
+    if (fitTyped->isChecked()) fitTyped->click();
+    auto* edit = fixture.Find<PhraseBox>(editor, "Edit");
+    auto* warning = fixture.Find<QLabel>(editor, "TypingWarning");
+    edit->clear();
+    TypeText(edit, QStringLiteral("Да \"нет\""));
+    QVERIFY2(warning->text().contains(QStringLiteral("quote \" where the style is « » — Fit (Ctrl+L) stores it as « »")),
+             qPrintable(warning->text()));
+    QVERIFY(warning->isVisible());
+    QTest::keyClick(edit, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY2(!warning->text().contains(QStringLiteral("quote")), qPrintable(warning->text()));
+    fixture.Find<QPushButton>(editor, "cancelButton")->click();
+    QVERIFY(!editor.isVisible());
+
+    // The findings panel's "Quotes" is the style the editor judges by.
+    SetChosenQuoteStyle(QuoteStyle::German);
+    fixture.DoubleClickPhrase(0);
+    QVERIFY(editor.isVisible());
+    edit->clear();
+    TypeText(edit, QStringLiteral("Да «нет»"));
+    QVERIFY2(warning->text().contains(QStringLiteral("quote « where the style is „ “")), qPrintable(warning->text()));
+    SetChosenQuoteStyle(QuoteStyle::Guillemets);
 }
 
 void ReadableEditorsTest::APhraseStoredByFitOpensAsTypedAndApplyingItChangesNothing()

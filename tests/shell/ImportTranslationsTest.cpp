@@ -443,6 +443,54 @@ TEST(ImportTranslations, CountsTheChangedRunsThatStillHoldJapanese)
         << DescribeCounts(report);
 }
 
+// Entries typed with quotes not of the project's style are counted; with
+// Fit they are stored as « », without it they keep them.
+TEST(ImportTranslations, CountsTheEntriesTypedWithQuotesNotOfTheStyle)
+{
+    const TranslationGame game(1);
+    std::vector<ExchangeEntry> entries = CollectExchangeEntries(game.dir.path(), {});
+    const std::vector<std::string> targets = {"Он сказал \"да\"", "Он сказал „да“", "Он сказал «да „нет“»",
+                                              "Он сказал “да”"};
+    std::size_t phrases = 0;
+    for (ExchangeEntry& entry : entries) {
+        if (IsSpeakerContext(entry.context) || phrases == targets.size()) continue;
+        entry.target = targets[phrases++];
+    }
+    ASSERT_EQ(phrases, targets.size());
+    WriteEntries(game, "quotes.po", entries);
+    struct Case {
+        bool fit;
+        QuoteStyle style;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {
+             Case{true, QuoteStyle::Guillemets, {"3 entries use quotes other than « »; Fit stores them as « »"}},
+             Case{false,
+                  QuoteStyle::Guillemets,
+                  {"3 entries use quotes other than « » and keep them; see `orvane-cli qa --only quotes-style`"}},
+             Case{false,
+                  QuoteStyle::English,
+                  {"3 entries use quotes other than “ ” and keep them; see `orvane-cli qa --only quotes-style`"}},
+         }) {
+        ImportOptions options;
+        options.fit = c.fit;
+        options.dryRun = true;
+        options.quoteStyle = c.style;
+        const ImportReport report = Import(game, {"quotes.po"}, options);
+        EXPECT_EQ(report.Count(ImportOutcome::Changed), targets.size());
+        EXPECT_EQ(DescribeQuotes(report, c.style), c.lines) << c.fit;
+    }
+    ImportOptions one;
+    one.dryRun = true;
+    ImportReport report = Import(game, {"quotes.po"}, one);
+    std::erase_if(report.entries, [](const ImportedEntry& entry) { return entry.after != "Он сказал \"да\""; });
+    ASSERT_EQ(report.entries.size(), 1u);
+    EXPECT_EQ(report.entries[0].otherQuotes, "quote \" where the style is « »");
+    EXPECT_EQ(DescribeQuotes(report, QuoteStyle::Guillemets),
+              std::vector<std::string>{"1 entry uses quotes other than « »; Fit stores them as « »"});
+    EXPECT_TRUE(DescribeQuotes({}, QuoteStyle::Guillemets).empty());
+}
+
 // OmegaT translates the <target> of each unit in place and leaves its state
 // as it was: with --source-as-target, a target still equal to its source is
 // no translation, one that differs is.

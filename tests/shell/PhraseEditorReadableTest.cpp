@@ -136,6 +136,39 @@ TEST_F(PhraseEditorReadable, FitsLookAlikesAreTold)
     EXPECT_EQ(editor.fields().typingNote, "'«' (character 1) is shown as '“'; '»' (character 4) is shown as '”'");
 }
 
+// Typed double quotes not of the project's style are warned of as they are
+// typed; Fit's layout reads back as « », so with that style it needs no word.
+TEST_F(PhraseEditorReadable, TypedQuotesNotOfTheStyleAreWarnedOfUntilFitStoresThem)
+{
+    OpenLine(0);
+    struct Case {
+        QuoteStyle style;
+        const char* typed;
+        const char* warning;
+    };
+    for (const Case& c : {
+             Case{QuoteStyle::Guillemets, "Он сказал \"да\"", "quote \" where the style is « » — Fit (Ctrl+L) stores it as « »"},
+             Case{QuoteStyle::Guillemets, "Он сказал „да“", "quote „ outside « » — Fit (Ctrl+L) stores it as « »"},
+             Case{QuoteStyle::Guillemets, "Он сказал «да „нет“»", ""},
+             Case{QuoteStyle::German, "Он сказал «да»", "quote « where the style is „ “"},
+             Case{QuoteStyle::German, "Он сказал „да“", ""},
+             Case{QuoteStyle::English, "Он сказал “да”", ""},
+         }) {
+        editor.SetQuoteStyle(c.style);
+        editor.SetTypedText(c.typed);
+        EXPECT_EQ(editor.fields().quotesWarning, c.warning) << c.typed;
+    }
+
+    editor.SetQuoteStyle(QuoteStyle::Guillemets);
+    editor.SetTypedText("Он сказал \"да\"");
+    ASSERT_TRUE(editor.FitTypedTextNow());
+    EXPECT_EQ(editor.fields().quotesWarning, "");  // laid out: the page reads « »
+    editor.SetQuoteStyle(QuoteStyle::German);
+    EXPECT_EQ(editor.fields().quotesWarning, "quote \" where the style is „ “");  // Fit's « » are not this style
+    editor.SetTypedText("筧こん");  // typed back to the phrase as it is
+    EXPECT_EQ(editor.fields().quotesWarning, "");
+}
+
 TEST(WarnOfUnshowable, MarksTheTypedCharactersOfEachPlace)
 {
     struct Case {
