@@ -4,6 +4,7 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/Hex.h"
+#include "gui/BackgroundReading.h"
 #include "gui/FileListBox.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/FindingsPanel.h"
@@ -71,9 +72,10 @@ QString SpeakerOf(const TranslationRun& run)
 
 // The counts of every script of the folder; nothing when one cannot be read
 // (it is reported when it is chosen; the counts wait for the next change).
-std::optional<TranslationStats> CountGame(const std::filesystem::path& workDir)
+std::optional<TranslationStats> CountGame(const BackgroundReading& reading, const std::filesystem::path& workDir)
 {
     try {
+        const std::unique_ptr<FolderReading> held = reading.Hold();
         return CountGameTranslation(workDir);
     } catch (const std::exception&) {
         return std::nullopt;
@@ -169,6 +171,7 @@ void Workbench::PhraseListShown()
     listed_.clear();
     if (!state_.selectedScriptName.empty()) {
         try {
+            const FolderReading reading(state_, window_.CommandShell());
             const GameRuns listed = ListedScriptRuns(state_);
             for (const TranslationRun& run : listed.runs) listed_.push_back(SearchableGameRun(listed.withOriginal, run));
         } catch (const Error& error) {
@@ -239,7 +242,12 @@ bool Workbench::GoToUntranslated(bool forward)
 bool Workbench::GoToUntranslatedFrom(const std::string& script, int line, bool forward)
 {
     try {
-        const GameRuns game = LoadGameRuns(state_.workDir, RunTexts::StatusOnly);
+        // The folder is read under its lock, which is given back before the
+        // run's script is chosen (choosing takes it again).
+        const GameRuns game = [this] {
+            const FolderReading reading(state_, window_.CommandShell());
+            return LoadGameRuns(state_.workDir, RunTexts::StatusOnly);
+        }();
         const std::optional<std::size_t> next =
             NextRunWithStatus(game, RunStatus::Untranslated, script, static_cast<std::uint32_t>(line), forward);
         if (next && OpenRun(game.runs[*next].script, game.runs[*next].line)) return true;
@@ -277,7 +285,10 @@ void Workbench::ShowFindPanel()
 void Workbench::FindInAllScripts(const std::string& pattern)
 {
     try {
-        const FoundGameRuns result = orvane::FindInAllScripts(state_.workDir, RunMatcher(pattern));
+        const FoundGameRuns result = [&] {
+            const FolderReading reading(state_, window_.CommandShell());
+            return orvane::FindInAllScripts(state_.workDir, RunMatcher(pattern));
+        }();
         const GameRuns& game = result.game;
         const std::vector<std::size_t>& found = result.found;
         std::vector<RunResultRow> rows;
@@ -325,8 +336,10 @@ void Workbench::StartCheck(bool freshVerdicts)
     const std::filesystem::path workDir = state_.workDir;
     CheckOptions options;
     options.quoteStyle = ChosenQuoteStyle();
-    checking_->setFuture(QtConcurrent::run([workDir, options]() -> CheckResult {
+    const BackgroundReading reading(window_);
+    checking_->setFuture(QtConcurrent::run([workDir, options, reading]() -> CheckResult {
         try {
+            const std::unique_ptr<FolderReading> held = reading.Hold();
             return {std::make_shared<GameCheck>(CheckGameWithoutSpelling(workDir, options)), nullptr};
         } catch (...) {
             return {nullptr, std::current_exception()};
@@ -425,7 +438,14 @@ void Workbench::RefreshProgress()
 {
     progressTimer_->stop();
     if (counting_->isRunning()) dropRunning_ = true;
-    if (const std::optional<TranslationStats> stats = CountGame(state_.workDir)) ShowProgress(*stats);
+    std::optional<TranslationStats> stats;
+    try {
+        const FolderReading reading(state_, window_.CommandShell());
+        stats = CountGameTranslation(state_.workDir);
+    } catch (const std::exception&) {
+        // Counted again after the next change.
+    }
+    if (stats) ShowProgress(*stats);
 }
 
 void Workbench::CountInBackground()
@@ -434,7 +454,7 @@ void Workbench::CountInBackground()
         countAgain_ = true;
         return;
     }
-    counting_->setFuture(QtConcurrent::run(CountGame, state_.workDir));
+    counting_->setFuture(QtConcurrent::run(CountGame, BackgroundReading(window_), state_.workDir));
 }
 
 void Workbench::CountArrived()

@@ -145,6 +145,9 @@ void ReloadFileList(AppState& state, Shell& shell)
     const int index = state.fileList.index;
     state.fileList.names.clear();
     try {
+        // The folder is listed while no writer changes it; the lock is given
+        // back before a script is chosen, which takes it again.
+        const FolderReading reading(state, shell);
         for (const DirEntry& entry : SearchDirectory(state.workDir, "*.scr")) state.fileList.names.push_back(entry.name);
     } catch (const Error& error) {
         shell.ReportError(error);

@@ -14,6 +14,8 @@
 #include "gui/RunResultsPanel.h"
 #include "gui/Workbench.h"
 #include "base/FileIo.h"
+#include "journal/FolderLock.h"
+#include "journal/Transaction.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 #include "text/Fit.h"
@@ -31,6 +33,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
 
 using namespace orvane;
 using namespace orvane::gui;
@@ -86,6 +96,9 @@ class WorkbenchTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void TheFindingsWaitForAWriterAndTheStatusBarSaysWhoHoldsTheFolder();
+    void TheLoadsWaitForAWriterAndReadWhatItWrote();
+    void FindSettlesAChangeAKilledProcessLeftBeforeItReads();
     void TheFilterHidesPhrasesAndTheEditorStillOpensTheTruePhrase();
     void TheStatusFilterAndAnAddressNarrowTheList();
     void TheFindPanelOpensTheScriptOnThePhraseFound();
@@ -248,6 +261,113 @@ FindingsPanel& CheckedTranslation(GuiFixture& fixture)
     Workbench& bench = *fixture.Main().Bench();
     if (!QTest::qWaitFor([&] { return !bench.IsChecking(); }, 20000)) qWarning("the check is still under way");
     return *bench.FindingsPanel();
+}
+
+// The findings are read on a worker: while another Orvane holds the folder
+// the worker waits, the status bar says who holds it, and the window goes on
+// answering; the findings come once the folder is free.
+void WorkbenchTest::TheFindingsWaitForAWriterAndTheStatusBarSaysWhoHoldsTheFolder()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    Workbench& bench = *fixture.Main().Bench();
+    std::optional<FolderLock> held = FolderLock::Lock(fixture.Dir());
+    Trigger(fixture, "CheckTranslation1");
+    const QString waiting = QStringLiteral("another Orvane (pid %1) is changing this folder; waiting\u2026").arg(::getpid());
+    QTRY_COMPARE(fixture.Main().statusBar()->currentMessage(), waiting);
+    QTest::qWait(100);
+    QVERIFY(bench.IsChecking());
+    QCOMPARE(ListedFindings(*bench.FindingsPanel()), QStringList{});
+    held.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.IsChecking(), 20000);
+    QCOMPARE(ListedFindings(*bench.FindingsPanel()), QStringList{QStringLiteral("b01.scr:3 mixed")});
+    QCOMPARE(fixture.Main().statusBar()->currentMessage(), QString());
+}
+
+// The window's own loads (the file list's count, find, next untranslated)
+// wait while a writer holds the folder and read what it wrote, never the
+// folder half changed.
+void WorkbenchTest::TheLoadsWaitForAWriterAndReadWhatItWrote()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    fixture.ClickFile("a01.scr");
+    Workbench& bench = *fixture.Main().Bench();
+    auto* bar = fixture.Find<QLabel>(fixture.Main(), "TranslationProgress");
+    const Bytes translated = TextRunScript({Fitted("Снег."), Fitted("Спасибо."), Concat({Japanese("ちょっと"), Fitted("подожди.")})});
+    // A writer that translates b01.scr's untranslated phrase, holding the
+    // folder a while before it writes.
+    const auto writeWhileHolding = [&] {
+        std::promise<void> locked;
+        std::thread writer([&] {
+            const FolderLock lock = FolderLock::Lock(fixture.Dir());
+            locked.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Transaction change(lock, {"replace", "replace in b01.scr line 2"});
+            change.Write(fixture.File("b01.scr"), translated);
+            change.Commit();
+        });
+        locked.get_future().wait();
+        return writer;
+    };
+
+    std::thread writer = writeWhileHolding();
+    bench.RefreshProgress();
+    writer.join();
+    QCOMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
+
+    fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Japanese("ありがとう。"),
+                                                Concat({Japanese("ちょっと"), Fitted("подожди.")})}));
+    writer = writeWhileHolding();
+    bench.FindInAllScripts("Спасибо");
+    writer.join();
+    QCOMPARE(bench.FindPanel()->Rows()->topLevelItemCount(), 1);
+
+    // Only b01.scr's second phrase is untranslated until the writer is done.
+    fixture.WriteFile("a01.scr", TextRunScript({Fitted("Да."), Fitted("Да."), Fitted("Нет."), Fitted("Нет.")}));
+    fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Japanese("ありがとう。"),
+                                                Concat({Japanese("ちょっと"), Fitted("подожди.")})}));
+    fixture.ClickFile("a01.scr");
+    writer = writeWhileHolding();
+    QVERIFY(!bench.GoToUntranslated(true));
+    writer.join();
+    QCOMPARE(ChosenScript(fixture), std::string("a01.scr"));
+}
+
+// A process killed after the first of its two renames left a change half
+// made: find, run by the window, finishes it before it reads.
+void WorkbenchTest::FindSettlesAChangeAKilledProcessLeftBeforeItReads()
+{
+    GuiFixture fixture;
+    WriteSmallGame(fixture);
+    fixture.Open();
+    const Bytes newA = TextRunScript({Fitted("Один.")});
+    const Bytes newB = TextRunScript({Fitted("Два.")});
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FolderLock lock = FolderLock::Lock(fixture.Dir());
+        JournalOptions options;
+        options.onStep = [](JournalStep step, std::size_t) {
+            if (step == JournalStep::FileReplaced) ::_exit(0);
+        };
+        Transaction change(lock, {"replace", "replace in a01.scr line 1"}, options);
+        change.Write(fixture.File("a01.scr"), newA);
+        change.Write(fixture.File("b01.scr"), newB);
+        change.Commit();
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(ReadWholeFile(fixture.File("b01.scr")) != newB);
+
+    Workbench& bench = *fixture.Main().Bench();
+    bench.FindInAllScripts("Два");
+    QCOMPARE(bench.FindPanel()->Rows()->topLevelItemCount(), 1);
+    QCOMPARE(ReadWholeFile(fixture.File("a01.scr")), newA);
+    QCOMPARE(ReadWholeFile(fixture.File("b01.scr")), newB);
 }
 
 void WorkbenchTest::TheFindingsListOpensThePhraseOfAFinding()
