@@ -1,4 +1,5 @@
 #include "exchange/Entry.h"
+#include "exchange/csv/CsvField.h"
 #include "exchange/glossary/GlossaryFiles.h"
 
 #include <algorithm>
@@ -95,20 +96,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-void AppendField(std::string& out, std::string_view field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 }  // namespace
 
 Glossary ReadGlossaryCsv(const std::string& fileName, std::string_view text)
@@ -145,11 +132,11 @@ std::string WriteGlossaryCsv(const Glossary& glossary)
 {
     std::string out = "term,translation,note\r\n";
     for (const GlossaryEntry& entry : glossary) {
-        AppendField(out, entry.term);
+        AppendCsvField(out, entry.term);
         out += ',';
-        AppendField(out, entry.translation);
+        AppendCsvField(out, entry.translation);
         out += ',';
-        AppendField(out, entry.note);
+        AppendCsvField(out, entry.note);
         out += "\r\n";
     }
     return out;
