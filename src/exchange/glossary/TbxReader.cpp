@@ -1,5 +1,6 @@
 #include "exchange/Entry.h"
 #include "exchange/LineIndex.h"
+#include "exchange/XmlDocument.h"
 #include "exchange/glossary/GlossaryFiles.h"
 
 #include <pugixml.hpp>
@@ -98,12 +99,7 @@ Glossary ReadTbx(const std::string& fileName, std::string_view text)
                                  "the document declares entities, which a TBX file has no use for");
     }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        throw ExchangeInputError(fileName, lines.LineAt(static_cast<std::size_t>(parsed.offset)),
-                                 std::string("the XML is not well formed: ") + parsed.description());
-    }
+    ParseXmlDocument(document, fileName, text, lines, pugi::parse_default);
     Glossary glossary;
     std::size_t entries = 0;
     ReadEntries(document, glossary, entries);
