@@ -78,20 +78,7 @@ std::size_t Lines(const std::string& text)
 // orvane-cli in `dir` with `environment` ("NAME=value ...") before it.
 CliResult RunIn(const fs::path& dir, const std::string& arguments, const std::string& environment = "")
 {
-    TempDir scratch;
-    const std::string command = environment + " " + ORVANE_CLI + " -C " + Quoted(dir.string()) + " " + arguments +
-                                " </dev/null 2>" + Quoted((scratch / "err").string());
-    CliResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> chunk{};
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.out.append(chunk.data(), got);
-    const int raw = ::pclose(pipe);
-    // A process killed by a signal: 128 + the signal, as a shell says it.
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
-    if (scratch.Exists("err")) result.err = scratch.ReadText("err");
-    return result;
+    return RunCommand(environment + " " + ORVANE_CLI + " -C " + Quoted(dir.string()) + " " + arguments + " </dev/null");
 }
 
 // Four scripts of the demo game with their compressed forms: small enough
