@@ -3,6 +3,7 @@
 // crafted, copied from another folder or damaged. Whatever the entry, no
 // file outside the folder is touched, no byte inside that the journal did
 // not record is overwritten, and the entry is refused once, moved aside.
+#include "ChangedNames.h"
 #include "CliRunner.h"
 #include "TempDir.h"
 
@@ -25,6 +26,7 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ChangedNames;
 using test::CliResult;
 using test::Quoted;
 
@@ -42,19 +44,6 @@ std::map<std::string, Bytes> Tree(const fs::path& dir, const std::string& skip)
         if (it->is_regular_file()) files[relative] = ReadWholeFile(it->path());
     }
     return files;
-}
-
-std::string Names(const std::map<std::string, Bytes>& a, const std::map<std::string, Bytes>& b)
-{
-    std::string names;
-    for (const auto& [name, bytes] : a) {
-        const auto other = b.find(name);
-        if (other == b.end() || other->second != bytes) names += " " + name;
-    }
-    for (const auto& [name, bytes] : b) {
-        if (!a.count(name)) names += " +" + name;
-    }
-    return names;
 }
 
 // A small game: four scripts of the demo game with their compressed forms.
@@ -159,9 +148,9 @@ TEST_P(HostileEntries, AreRefusedOnceMovedAsideAndTouchNothing)
     EXPECT_EQ(Run("undo").out, "Nothing to undo.\n");
     EXPECT_EQ(Run("redo").out, "Nothing to redo.\n");
 
-    EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), inside) << ChangedNames(inside, Tree(work, kStateFolderName));
     const auto outsideAfter = Tree(outside.path(), "work");
-    EXPECT_EQ(outsideAfter, outsideBefore) << Names(outsideBefore, outsideAfter);
+    EXPECT_EQ(outsideAfter, outsideBefore) << ChangedNames(outsideBefore, outsideAfter);
     EXPECT_FALSE(fs::exists(Entry(1)));
     EXPECT_TRUE(fs::exists(work / ".orvane" / "refused" / "0000000001" / "manifest"));
 }
@@ -242,7 +231,7 @@ TEST_F(HostileJournal, AnotherFoldersUnfinishedUndoLeavesEveryFileAndKeepsTheirB
     const CliResult run = Run("check");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("a01.scr is neither its version before nor after the change"), std::string::npos) << run.err;
-    EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), inside) << ChangedNames(inside, Tree(work, kStateFolderName));
     const fs::path kept = work / ".orvane" / "kept" / "0000000001-a01.scr";
     ASSERT_TRUE(fs::exists(kept)) << run.err;
     EXPECT_EQ(ReadWholeFile(kept), inside.at("a01.scr"));
@@ -269,7 +258,7 @@ TEST_F(HostileJournal, AHandEditOfAFileNotYetRenamedIsKeptAndNeverOverwritten)
     EXPECT_EQ(ReadWholeFile(work / ".orvane" / "kept" / ("0000000001-" + file.name)), ToBytes("edited by hand"));
     auto expected = after;
     expected[file.name] = ToBytes("edited by hand");
-    EXPECT_EQ(Tree(work, kStateFolderName), expected) << Names(expected, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), expected) << ChangedNames(expected, Tree(work, kStateFolderName));
 }
 
 // The same with the file deleted by hand: nothing is created in its place.
@@ -285,7 +274,7 @@ TEST_F(HostileJournal, AFileDeletedByHandMidCommitStaysDeletedAndTheChangeIsRefu
     const CliResult run = Run("check");
     EXPECT_NE(run.err.find(manifest.files[1].name + " is neither"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("it is missing"), std::string::npos) << run.err;
-    EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), inside) << ChangedNames(inside, Tree(work, kStateFolderName));
     EXPECT_TRUE(fs::exists(work / ".orvane" / "refused" / "0000000001"));
     EXPECT_EQ(Run("check").err.find("neither"), std::string::npos) << "told once";
 }
@@ -305,7 +294,7 @@ TEST_F(HostileJournal, AnUnreadableStateIsToldAndSettledByTheFiles)
     EXPECT_NE(history.out.find("rename"), std::string::npos) << "settled as made, it is in the history";
     EXPECT_EQ(Tree(work, kStateFolderName), after);
     EXPECT_EQ(Run("undo").status, 0);
-    EXPECT_EQ(Tree(work, kStateFolderName), before) << Names(before, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), before) << ChangedNames(before, Tree(work, kStateFolderName));
 }
 
 // An undo or redo killed while it replaced its state leaves a staging file

@@ -4,6 +4,7 @@
 // rename. Whatever happens, the folder is exactly before (with a clear
 // error) or exactly after (in the history, and undoable), and a command that
 // only reads never sees anything in between.
+#include "ChangedNames.h"
 #include "CliRunner.h"
 #include "FaultInjection.h"
 #include "TempDir.h"
@@ -42,19 +43,6 @@ Files FilesOf(const fs::path& dir)
         if (name != kStateFolderName && entry.is_regular_file()) files[name] = ReadWholeFile(entry.path());
     }
     return files;
-}
-
-std::string Names(const Files& a, const Files& b)
-{
-    std::string names;
-    for (const auto& [name, bytes] : a) {
-        const auto other = b.find(name);
-        if (other == b.end() || other->second != bytes) names += " " + name;
-    }
-    for (const auto& [name, bytes] : b) {
-        if (!a.count(name)) names += " +" + name;
-    }
-    return names;
 }
 
 std::size_t JournalEntries(const fs::path& dir)
@@ -175,18 +163,18 @@ TEST_P(DiskFullSweep, AtEveryStepTheFolderIsBeforeWithAClearErrorOrAfterInTheHis
         const Files now = FilesOf(work);
         const std::string step = std::string(GetParam().name) + " with " + std::to_string(budget) + " bytes free";
         if (run.status == 0) {
-            EXPECT_EQ(now, after) << step << ":" << Names(after, now);
+            EXPECT_EQ(now, after) << step << ":" << ChangedNames(after, now);
             madeWhole = run.err.find("warning:") == std::string::npos;
             const CliResult history = RunIn(work, "history");
             EXPECT_EQ(Lines(history.out), 1u) << step << ": " << history.out << history.err;
             EXPECT_NE(history.out.find(std::string("  ") + GetParam().name + "  "), std::string::npos) << step;
             EXPECT_EQ(RunIn(work, "undo").status, 0) << step;
-            EXPECT_EQ(FilesOf(work), before) << step << ": undo:" << Names(before, FilesOf(work));
+            EXPECT_EQ(FilesOf(work), before) << step << ": undo:" << ChangedNames(before, FilesOf(work));
         } else {
             ++refused;
             EXPECT_EQ(run.status, 3) << step << ": " << run.err;
             EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << step << ": " << run.err;
-            EXPECT_EQ(now, before) << step << ":" << Names(before, now);
+            EXPECT_EQ(now, before) << step << ":" << ChangedNames(before, now);
             EXPECT_EQ(JournalEntries(work), 0u) << step;
             EXPECT_EQ(HiddenFiles(work), std::vector<std::string>{}) << step;
         }
