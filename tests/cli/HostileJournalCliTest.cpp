@@ -5,6 +5,7 @@
 // not record is overwritten, and the entry is refused once, moved aside.
 #include "ChangedNames.h"
 #include "CliRunner.h"
+#include "SmallDemoGame.h"
 #include "TempDir.h"
 
 #include "DemoGame.h"
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 using test::ChangedNames;
 using test::CliResult;
 using test::Quoted;
+using test::SmallDemoGame;
 
 // Every file under `dir` but those under `skip` (a name directly in it), by
 // its path relative to `dir`, with its bytes.
@@ -46,23 +48,6 @@ std::map<std::string, Bytes> Tree(const fs::path& dir, const std::string& skip)
     return files;
 }
 
-// A small game: four scripts of the demo game with their compressed forms.
-const fs::path& SmallGame()
-{
-    static const test::TempDir* const kGame = [] {
-        test::TempDir demo;
-        demo::WriteDemoGame(demo.path());
-        auto* dir = new test::TempDir;
-        for (const char* stem : {"a01", "a02", "f04", "f08"}) {
-            for (const char* extension : {".scr", ".mes"}) {
-                fs::copy_file(demo / (std::string(stem) + extension), dir->path() / (std::string(stem) + extension));
-            }
-        }
-        return dir;
-    }();
-    return kGame->path();
-}
-
 // The setting: "outside/" holds a victim file and the working folder
 // "outside/work/", a copy of the small game.
 class HostileJournal : public ::testing::Test {
@@ -70,7 +55,7 @@ public:
     HostileJournal()
     {
         fs::create_directory(work);
-        fs::copy(SmallGame(), work, fs::copy_options::recursive);
+        fs::copy(SmallDemoGame(), work, fs::copy_options::recursive);
         outside.Write("victim.txt", "the translator's own notes\n");
     }
 
@@ -220,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileJournal, AnotherFoldersUnfinishedUndoLeavesEveryFileAndKeepsTheirBytes)
 {
     test::TempDir other;
-    fs::copy(SmallGame(), other.path(), fs::copy_options::recursive);
+    fs::copy(SmallDemoGame(), other.path(), fs::copy_options::recursive);
     ASSERT_EQ(test::RunCli("-C " + Quoted(other.path().string()) + " replace a01.scr 1 --text 'ТАМ'").status, 0);
     ASSERT_EQ(Run("replace a01.scr 1 --text 'ЗДЕСЬ'").status, 0);
     const auto inside = Tree(work, kStateFolderName);

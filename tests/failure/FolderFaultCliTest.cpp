@@ -7,6 +7,7 @@
 #include "ChangedNames.h"
 #include "CliRunner.h"
 #include "FaultInjection.h"
+#include "SmallDemoGame.h"
 #include "TempDir.h"
 
 #include "DemoGame.h"
@@ -69,24 +70,6 @@ CliResult RunIn(const fs::path& dir, const std::string& arguments, const std::st
     return RunCommand(environment + " " + ORVANE_CLI + " -C " + Quoted(dir.string()) + " " + arguments + " </dev/null");
 }
 
-// Four scripts of the demo game with their compressed forms: small enough
-// for a sweep in 4 KiB steps to stay short.
-const fs::path& SmallGame()
-{
-    static const TempDir* const kGame = [] {
-        TempDir demo;
-        demo::WriteDemoGame(demo.path());
-        auto* dir = new TempDir;
-        for (const char* stem : {"a01", "a02", "f04", "f08"}) {
-            for (const char* extension : {".scr", ".mes"}) {
-                fs::copy_file(demo / (std::string(stem) + extension), dir->path() / (std::string(stem) + extension));
-            }
-        }
-        return dir;
-    }();
-    return kGame->path();
-}
-
 void CopyGame(const fs::path& from, const fs::path& to)
 {
     std::error_code ignored;
@@ -99,7 +82,7 @@ void CopyGame(const fs::path& from, const fs::path& to)
 struct SweepGame {
     SweepGame()
     {
-        CopyGame(SmallGame(), game.path());
+        CopyGame(SmallDemoGame(), game.path());
         EXPECT_EQ(RunIn(game.path(), "original set .").status, 0);
         const CliResult exported = RunIn(game.path(), "export --po");
         std::string po = exported.out;
@@ -216,7 +199,7 @@ class KillAtRename : public ::testing::TestWithParam<KilledCommand> {};
 TEST_P(KillAtRename, EveryReaderAfterAKillAtEachRenameReadsExactlyBeforeOrAfter)
 {
     TempDir game;
-    CopyGame(SmallGame(), game.path());
+    CopyGame(SmallDemoGame(), game.path());
     ASSERT_EQ(RunIn(game.path(), "original set .").status, 0);
     const std::vector<std::string>& readers = GetParam().readers;
     const std::vector<std::string> before = Readings(game.path(), readers);
@@ -264,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KillAtRenameOfOriginalSet, TheOriginalIsEitherNoneOrTheWholeNewSet)
 {
     TempDir game;
-    CopyGame(SmallGame(), game.path());
+    CopyGame(SmallDemoGame(), game.path());
     const auto Describe = [](const fs::path& dir) {
         std::string out = RunIn(dir, "original").out;
         const std::size_t taken = out.find("taken:");
@@ -272,7 +255,7 @@ TEST(KillAtRenameOfOriginalSet, TheOriginalIsEitherNoneOrTheWholeNewSet)
         return out + RunIn(dir, "stats").out;
     };
     const std::string before = Describe(game.path());
-    const std::string set = "original set " + Quoted(SmallGame().string());
+    const std::string set = "original set " + Quoted(SmallDemoGame().string());
     TempDir made;
     CopyGame(game.path(), made.path());
     ASSERT_EQ(RunIn(made.path(), set).status, 0);
