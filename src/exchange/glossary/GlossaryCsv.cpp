@@ -1,3 +1,4 @@
+#include "base/AsciiCase.h"
 #include "exchange/Entry.h"
 #include "exchange/csv/CsvField.h"
 #include "exchange/glossary/GlossaryFiles.h"
@@ -88,14 +89,6 @@ private:
     std::size_t line_ = 1;
 };
 
-std::string Lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 }  // namespace
 
 Glossary ReadGlossaryCsv(const std::string& fileName, std::string_view text)
@@ -107,7 +100,7 @@ Glossary ReadGlossaryCsv(const std::string& fileName, std::string_view text)
     std::optional<std::size_t> translation;
     std::optional<std::size_t> note;
     for (std::size_t column = 0; column < header->fields.size(); ++column) {
-        const std::string name = Lower(header->fields[column]);
+        const std::string name = AsciiLowercase(header->fields[column]);
         if (name == "term") term = column;
         if (name == "translation") translation = column;
         if (name == "note") note = column;

@@ -1,3 +1,4 @@
+#include "base/AsciiCase.h"
 #include "exchange/Entry.h"
 #include "exchange/LineIndex.h"
 #include "exchange/XmlDocument.h"
@@ -11,15 +12,6 @@ namespace orvane {
 
 namespace {
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 // The element's name without a namespace prefix.
 std::string_view LocalName(pugi::xml_node node)
 {
@@ -30,7 +22,7 @@ std::string_view LocalName(pugi::xml_node node)
 
 bool IsLanguage(std::string_view code, std::string_view language)
 {
-    const std::string lower = Lower(code);
+    const std::string lower = AsciiLowercase(code);
     return lower == language || lower.starts_with(std::string(language) + "-") ||
            lower.starts_with(std::string(language) + "_");
 }

@@ -1,3 +1,4 @@
+#include "base/AsciiCase.h"
 #include "exchange/Entry.h"
 #include "exchange/LineIndex.h"
 #include "exchange/XmlDocument.h"
@@ -13,18 +14,9 @@ namespace {
 
 enum class Language { Japanese, Russian };
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 std::optional<Language> LanguageOf(std::string_view code)
 {
-    const std::string lower = Lower(code);
+    const std::string lower = AsciiLowercase(code);
     if (lower == "ja" || lower == "ja-jp") return Language::Japanese;
     if (lower == "ru" || lower == "ru-ru") return Language::Russian;
     return std::nullopt;
