@@ -70,6 +70,15 @@ CliResult RunIn(const fs::path& dir, const std::string& arguments, const std::st
     return RunCommand(environment + " " + ORVANE_CLI + " -C " + Quoted(dir.string()) + " " + arguments + " </dev/null");
 }
 
+// The environment that makes orvane-cli kill itself right after its Nth
+// rename. A sanitizer build's runtime insists on coming first among the
+// libraries loaded; the shim calls nothing it watches, so the check is off.
+std::string KilledAtRename(int rename)
+{
+    return std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" LD_PRELOAD=") +
+           ORVANE_KILL_SHIM + " ORVANE_KILL_AT_RENAME=" + std::to_string(rename);
+}
+
 void CopyGame(const fs::path& from, const fs::path& to)
 {
     std::error_code ignored;
@@ -213,8 +222,7 @@ TEST_P(KillAtRename, EveryReaderAfterAKillAtEachRenameReadsExactlyBeforeOrAfter)
     for (int rename = 1; rename < 500; ++rename) {
         TempDir trial;
         CopyGame(game.path(), trial.path());
-        const std::string shim = std::string("LD_PRELOAD=") + ORVANE_KILL_SHIM +
-                                 " ORVANE_KILL_AT_RENAME=" + std::to_string(rename);
+        const std::string shim = KilledAtRename(rename);
         const CliResult run = RunIn(trial.path(), GetParam().arguments, shim);
         if (run.status != 128 + SIGKILL) {
             EXPECT_EQ(run.status, 0) << "after " << rename << " renames: " << run.err;
@@ -265,8 +273,7 @@ TEST(KillAtRenameOfOriginalSet, TheOriginalIsEitherNoneOrTheWholeNewSet)
     for (int rename = 1; rename < 100; ++rename) {
         TempDir trial;
         CopyGame(game.path(), trial.path());
-        const std::string shim = std::string("LD_PRELOAD=") + ORVANE_KILL_SHIM +
-                                 " ORVANE_KILL_AT_RENAME=" + std::to_string(rename);
+        const std::string shim = KilledAtRename(rename);
         if (RunIn(trial.path(), set, shim).status != 128 + SIGKILL) break;
         ++kills;
         const std::string read = Describe(trial.path());
