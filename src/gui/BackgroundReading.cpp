@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
+#include "gui/WindowShell.h"
 
 #include <QMetaObject>
 #include <QStatusBar>
@@ -56,14 +57,18 @@ private:
 
 BackgroundReading::BackgroundReading(TForm1& window) : window_(&window)
 {
+    const auto* shell = dynamic_cast<const WindowShell*>(&window.CommandShell());
+    reads_ = shell ? shell->BackgroundReads() : std::make_shared<std::atomic<int>>(0);
     folder_.workDir = window.State().workDir;
     folder_.journalOptions = window.State().journalOptions;
 }
 
-std::unique_ptr<FolderReading> BackgroundReading::Hold() const
+std::unique_ptr<BackgroundReading::Held> BackgroundReading::Hold() const
 {
+    auto held = std::make_unique<Held>(reads_);
     WorkerShell shell(window_);
-    return std::make_unique<FolderReading>(folder_, shell);
+    held->reading_ = std::make_unique<FolderReading>(folder_, shell);
+    return held;
 }
 
 }  // namespace orvane::gui

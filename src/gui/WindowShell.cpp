@@ -52,6 +52,18 @@ void WindowShell::ShowProgressOk()
     if (progress_ != nullptr) progress_->ShowOk();
 }
 
+// A change is refused while another process changes the folder. A reader
+// holds it shared and writes no PID (the holder reads as 0): the window's
+// own reads on workers (the findings, the counts), or another process's
+// `check` or `stats`. Readers never wait on a user, so the change waits for
+// them to end rather than being refused.
+bool WindowShell::WaitForFolder(int holder)
+{
+    if (holder != 0 && backgroundReads_->load() == 0) return false;
+    main_.statusBar()->showMessage(QStringLiteral("Waiting for the folder to be read\u2026"), 2000);
+    return true;
+}
+
 bool WindowShell::WaitToRead(int holder)
 {
     main_.statusBar()->showMessage(QString::fromStdString(FolderBusyText(holder) + "; waiting\u2026"));

@@ -2,6 +2,9 @@
 
 #include "shell/Shell.h"
 
+#include <atomic>
+#include <memory>
+
 namespace orvane::gui {
 
 class TForm1;
@@ -27,6 +30,7 @@ public:
     void ShowFilesWritten(std::size_t files) override;
     void SetBusy(bool busy) override;
     // A load waits for a writer, saying so in the status bar.
+    bool WaitForFolder(int holder) override;
     bool WaitToRead(int holder) override;
     void DoneWaiting() override;
     void ShowPage(const std::string& pageFile) override;
@@ -34,10 +38,15 @@ public:
     void PhraseListChanged() override;
     void FileListChanged() override;
 
+    // How many of the window's reads on workers (gui/BackgroundReading.h)
+    // are under way; shared with them, as they may outlive the window.
+    std::shared_ptr<std::atomic<int>> BackgroundReads() const { return backgroundReads_; }
+
 private:
     TForm1& main_;
     UserPrompts& prompts_;
     TForm3* progress_ = nullptr;
+    std::shared_ptr<std::atomic<int>> backgroundReads_ = std::make_shared<std::atomic<int>>(0);
 };
 
 }  // namespace orvane::gui

@@ -75,7 +75,7 @@ QString SpeakerOf(const TranslationRun& run)
 std::optional<TranslationStats> CountGame(const BackgroundReading& reading, const std::filesystem::path& workDir)
 {
     try {
-        const std::unique_ptr<FolderReading> held = reading.Hold();
+        const auto held = reading.Hold();
         return CountGameTranslation(workDir);
     } catch (const std::exception&) {
         return std::nullopt;
@@ -339,7 +339,7 @@ void Workbench::StartCheck(bool freshVerdicts)
     const BackgroundReading reading(window_);
     checking_->setFuture(QtConcurrent::run([workDir, options, reading]() -> CheckResult {
         try {
-            const std::unique_ptr<FolderReading> held = reading.Hold();
+            const auto held = reading.Hold();
             return {std::make_shared<GameCheck>(CheckGameWithoutSpelling(workDir, options)), nullptr};
         } catch (...) {
             return {nullptr, std::current_exception()};
