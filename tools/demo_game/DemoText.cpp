@@ -399,10 +399,17 @@ DemoLine RussianLine(Random& random, std::size_t length)
         first = false;
         previous = drawn;
     }
-    // Dropping a character never lengthens a layout. A dash no word followed
-    // loses its blank, which would stand before the closing sign.
+    // Dropping a character never lengthens a layout.
     if (!line.empty() && line.back() == ',') line.pop_back();
-    if (first && !line.empty() && line.back() == ' ') line.pop_back();
+    // A dash no word followed loses its blank, which would stand before the
+    // closing sign; where the line would come out shorter without it
+    // ("—?!"), the dash is doubled instead, so that the line keeps its length
+    // and everything after it stays where it was.
+    if (first && !line.empty() && line.back() == ' ') {
+        const std::size_t withBlank = FittedSize(line + end);
+        line.pop_back();
+        if (FittedSize(line + end) < withBlank) line += "—";
+    }
     return Translated(line + end);
 }
 
