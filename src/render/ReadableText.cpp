@@ -80,6 +80,22 @@ std::string ReadableText(ByteView run)
     return Readable(PageBytes(run));
 }
 
+bool ReadsAsText(ByteView run, std::string_view text)
+{
+    std::size_t at = 0;
+    bool same = true;
+    std::string piece;
+    ReadCodePage932(PageBytes(run), [&](std::size_t, Step step, char32_t value) {
+        if (!same || step == Step::Zero) return;
+        piece.clear();
+        if (step == Step::Character) AppendUtf8(piece, value);
+        if (step == Step::Rejected) AppendEscaped(piece, static_cast<std::uint8_t>(value));
+        same = text.substr(at, piece.size()) == piece;
+        at += piece.size();
+    });
+    return same && at == text.size();
+}
+
 std::string ReadableOriginalText(ByteView run)
 {
     return Readable(run);

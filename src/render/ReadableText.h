@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -20,6 +21,10 @@ namespace orvane {
 // upper-case hex digits, and reading goes on at the next byte. An odd last
 // byte is read as a unit whose second byte is zero.
 std::string ReadableText(ByteView run);
+
+// True when ReadableText(run) is `text`, found without writing the reading
+// out: it stops at the first character that differs.
+bool ReadsAsText(ByteView run, std::string_view text);
 
 // The readable form of a run that is still the game's original: its own bytes
 // read as code page 932, without the letter rule (it is Japanese, and kanji

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,28 @@ FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder);
 // The same on text already split into its characters (base/Utf8.h).
 struct Utf8Character;
 FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>& characters, TypedTextEncoder* encoder);
+
+// Whether Fit lays the text out as exactly `target`: FitCharacters without an
+// encoder of its own, fitted, giving those bytes. The typed reading asks it of
+// every run, so it keeps its buffers, names no look-alikes and stops at the
+// first unit that differs. Not shared between threads.
+class FitLayoutCheck {
+public:
+    FitLayoutCheck();
+    ~FitLayoutCheck();
+    FitLayoutCheck(FitLayoutCheck&&) noexcept;
+    FitLayoutCheck& operator=(FitLayoutCheck&&) noexcept;
+
+    bool LaysOutAs(std::string_view typed, const std::vector<Utf8Character>& characters, ByteView target);
+
+private:
+    struct Buffers;
+    std::unique_ptr<Buffers> buffers_;
+};
+
+// The same answer the straightforward way: the whole FitResult, then its
+// bytes compared. What the check above is measured against.
+bool FitLaysOutAsReference(std::string_view typed, const std::vector<Utf8Character>& characters, ByteView target);
 
 // Whether a fitted text can follow the speaker tag `tag` in its run. Fit lays
 // text out from a unit boundary; behind a tag of odd length (only a

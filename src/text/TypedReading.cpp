@@ -243,8 +243,8 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
     if (std::any_of(shown->begin(), shown->end(), [](char32_t c) { return c >= 0xFF61 && c <= 0xFF9F; })) {
         return false;
     }
-    std::string candidate;
-    candidate.reserve(units.size() * 2);
+    std::string& candidate = candidate_;
+    candidate.clear();
     characters_.clear();
     const std::size_t first = pieces_.size();
     for (const char32_t character : *shown) {
@@ -256,10 +256,7 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
     }
     // No encoder of its own: Fit takes its tables for all but a few signs,
     // and opening the converters would cost more than most readings.
-    const FitResult fitted = FitCharacters(candidate, characters_, nullptr);
-    if (!fitted.fitted() || !std::equal(fitted.stored.begin(), fitted.stored.end(), units.begin(), units.end())) {
-        return false;
-    }
+    if (!fitCheck_.LaysOutAs(candidate, characters_, units)) return false;
     // An ASCII sign and a blank end the run: the editor's padding.
     const bool padded = units.size() >= 2 && units.back() == kBlank && !IsCyrillicByte(units[units.size() - 2]);
     if (padded && pieces_.size() > first && pieces_.back().character == U' ') pieces_.pop_back();
