@@ -10,6 +10,7 @@
 #include "render/ReadableText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvane {
 
@@ -259,12 +260,30 @@ bool PlainCandidate(std::string_view typed, const std::vector<Utf8Character>& ch
 // right (one unit more covers one character more), so a pair always leads
 // to a shortest layout and LayOut pairs wherever a character pairs with the
 // next.
-bool LaysOutAsTarget(const std::vector<Utf8Character>& characters, ByteView target)
+//
+// `ascii` holds the layouts of the printable ASCII characters, which depend
+// on nothing else but for the straight double quote (kOpeningQuote: the one
+// that opens a word).
+constexpr std::size_t kOpeningQuote = 0x7F;
+using AsciiLayouts = std::array<std::optional<CharacterLayout>, 0x80>;
+
+AsciiLayouts LayOutAscii()
+{
+    AsciiLayouts ascii;
+    for (char32_t character = 0x20; character < 0x7F; ++character) ascii[character] = LayOutCharacter(character, false);
+    ascii[kOpeningQuote] = LayOutCharacter(U'"', true);
+    return ascii;
+}
+
+bool LaysOutAsTarget(const std::vector<Utf8Character>& characters, ByteView target, const AsciiLayouts& ascii)
 {
     const std::size_t count = characters.size();
     std::size_t at = 0;
     const auto layOut = [&](std::size_t i) {
-        return LayOutCharacter(characters[i].point, OpensWord(i == 0 ? char32_t{0} : characters[i - 1].point));
+        const char32_t point = characters[i].point;
+        const char32_t before = i == 0 ? char32_t{0} : characters[i - 1].point;
+        if (point >= 0x20 && point < 0x7F) return ascii[point == U'"' && OpensWord(before) ? kOpeningQuote : point];
+        return LayOutCharacter(point, OpensWord(before));
     };
     std::optional<CharacterLayout> here = count > 0 ? layOut(0) : std::nullopt;
     for (std::size_t i = 0; i < count;) {
@@ -290,14 +309,6 @@ bool LaysOutAsTarget(const std::vector<Utf8Character>& characters, ByteView targ
 
 }  // namespace
 
-struct FitLayoutCheck::Buffers {
-    Bytes plain;
-};
-
-FitLayoutCheck::FitLayoutCheck() : buffers_(std::make_unique<Buffers>()) {}
-FitLayoutCheck::~FitLayoutCheck() = default;
-FitLayoutCheck::FitLayoutCheck(FitLayoutCheck&&) noexcept = default;
-FitLayoutCheck& FitLayoutCheck::operator=(FitLayoutCheck&&) noexcept = default;
 
 // FitCharacters step by step: a refusal gives nothing; a plain encoding that
 // reads as typed is kept in place of the layout. The plain encoding's reading
@@ -308,8 +319,9 @@ bool FitLayoutCheck::LaysOutAs(std::string_view typed, const std::vector<Utf8Cha
     for (const Utf8Character& character : characters) {
         if (!character.valid || IsControl(character.point)) return false;
     }
-    const bool laidOut = LaysOutAsTarget(characters, target);
-    Bytes& plain = buffers_->plain;
+    static const AsciiLayouts ascii = LayOutAscii();
+    const bool laidOut = LaysOutAsTarget(characters, target, ascii);
+    Bytes& plain = plain_;
     if (IsAsciiAndRussianLetters(characters) || !PlainCandidate(typed, characters, plain)) return laidOut;
     // A plain encoding that reads as typed is kept in place of the layout.
     if (std::equal(plain.begin(), plain.end(), target.begin(), target.end())) {

@@ -3,7 +3,6 @@
 #include "base/Bytes.h"
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,16 +66,10 @@ FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>
 // first unit that differs. Not shared between threads.
 class FitLayoutCheck {
 public:
-    FitLayoutCheck();
-    ~FitLayoutCheck();
-    FitLayoutCheck(FitLayoutCheck&&) noexcept;
-    FitLayoutCheck& operator=(FitLayoutCheck&&) noexcept;
-
     bool LaysOutAs(std::string_view typed, const std::vector<Utf8Character>& characters, ByteView target);
 
 private:
-    struct Buffers;
-    std::unique_ptr<Buffers> buffers_;
+    Bytes plain_;  // the plain encoding, when it may be kept in place of the layout
 };
 
 // The same answer the straightforward way: the whole FitResult, then its
