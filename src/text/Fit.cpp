@@ -283,6 +283,10 @@ bool LaysOutAsTarget(const std::vector<Utf8Character>& characters, ByteView targ
         const char32_t point = characters[i].point;
         const char32_t before = i == 0 ? char32_t{0} : characters[i - 1].point;
         if (point >= 0x20 && point < 0x7F) return ascii[point == U'"' && OpensWord(before) ? kOpeningQuote : point];
+        // Most of the text: a letter, which pairs or stands with a blank.
+        if (const std::uint8_t letter = LetterByte(point); letter != 0 && point != kSmallYa) {
+            return std::optional<CharacterLayout>(CharacterLayout{point, point, letter, false, {letter, kBlank}});
+        }
         return LayOutCharacter(point, OpensWord(before));
     };
     std::optional<CharacterLayout> here = count > 0 ? layOut(0) : std::nullopt;
