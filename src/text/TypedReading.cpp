@@ -327,18 +327,31 @@ void TypedReader::ReadAsEditor(ByteView text)
 // 2, and no switch of script), so the cheapest reading is byte by byte.
 bool TypedReader::ReadAsPlainRussian(ByteView text)
 {
+    // Each byte's Windows-1251 character and what it costs read alone.
+    struct Single {
+        char32_t character = 0;
+        std::int32_t cost = 0;
+    };
+    static const std::array<Single, 256> singles = [] {
+        std::array<Single, 256> table;
+        for (std::size_t byte = 0; byte < table.size(); ++byte) {
+            const char32_t character = Windows1251(static_cast<std::uint8_t>(byte));
+            table[byte] = {character, character == 0 ? 0 : SingleByteWeight(character).cost};
+        }
+        return table;
+    }();
     bool sign = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::uint8_t byte = text[at];
         if (byte >= 0x81 && byte <= 0x84) return false;
-        const char32_t character = Windows1251(byte);
-        if (character == 0) return false;
-        const std::int32_t cost = SingleByteWeight(character).cost;
-        if (cost > 2 || (cost == 2 && sign)) return false;
-        sign = cost == 2;
+        const Single& single = singles[byte];
+        if (single.character == 0) return false;
+        if (single.cost > 2 || (single.cost == 2 && sign)) return false;
+        sign = single.cost == 2;
     }
+    pieces_.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
-        pieces_.push_back({Windows1251(text[at]), static_cast<std::uint32_t>(at), false});
+        pieces_.push_back({singles[text[at]].character, static_cast<std::uint32_t>(at), false});
     }
     return true;
 }
