@@ -11,9 +11,9 @@ namespace {
 
 // The page writer's bytes for the run's units. `unitStarts`, when given,
 // receives where each unit's page bytes begin.
-Bytes PageBytes(ByteView run, std::vector<std::size_t>* unitStarts = nullptr)
+void WritePageBytes(ByteView run, Bytes& page, std::vector<std::size_t>* unitStarts = nullptr)
 {
-    Bytes page(2 * run.size() + 4);
+    page.resize(2 * run.size() + 4);
     std::uint8_t* const begin = page.data();
     std::uint8_t* to = begin;
     for (std::size_t at = 0; at < run.size(); at += 2) {
@@ -22,6 +22,12 @@ Bytes PageBytes(ByteView run, std::vector<std::size_t>* unitStarts = nullptr)
         to = WritePageUnit(run[at], second, to);
     }
     page.resize(static_cast<std::size_t>(to - begin));
+}
+
+Bytes PageBytes(ByteView run, std::vector<std::size_t>* unitStarts = nullptr)
+{
+    Bytes page;
+    WritePageBytes(run, page, unitStarts);
     return page;
 }
 
@@ -112,6 +118,18 @@ std::optional<std::u32string> PageCharacters(ByteView run)
     });
     if (rejected) return std::nullopt;
     return characters;
+}
+
+bool PageCharacters(ByteView run, std::u32string& characters, Bytes& page)
+{
+    characters.clear();
+    WritePageBytes(run, page);
+    bool rejected = false;
+    ReadCodePage932(page, [&](std::size_t, Step step, char32_t value) {
+        if (step == Step::Character) characters.push_back(value);
+        rejected = rejected || step == Step::Rejected;
+    });
+    return !rejected;
 }
 
 std::vector<PagePiece> ReadPagePieces(ByteView run)

@@ -36,6 +36,10 @@ std::string ReadableOriginalText(ByteView run);
 // when the page shows some byte as "\xNN".
 std::optional<std::u32string> PageCharacters(ByteView run);
 
+// The same into the caller's buffers (`page` takes the page writer's bytes),
+// for readers of many runs; false when the page shows some byte as "\xNN".
+bool PageCharacters(ByteView run, std::u32string& characters, Bytes& page);
+
 // The page's reading of a run piece by piece, with the unit each piece comes
 // from, for checks that point at units. A character whose bytes straddle two
 // units belongs to the unit where it begins; a unit that the page enters in

@@ -225,8 +225,8 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
         pieces_.push_back({text[0], 0, false});
         units = text.subspan(1);
     }
-    const std::optional<std::u32string> shown = PageCharacters(units);
-    if (!shown) return false;
+    if (!PageCharacters(units, shown_, page_)) return false;
+    const std::u32string* const shown = &shown_;
     // Fit lays a kanji out as its own code, the editor's "—Д" as the same
     // bytes: a kanji with nothing Japanese beside it is left to the editor's
     // decoding, which follows the neighbours.

@@ -85,6 +85,8 @@ private:
     std::vector<Piece> pieces_;
     std::vector<Utf8Character> characters_;
     std::string candidate_;
+    std::u32string shown_;
+    Bytes page_;
     FitLayoutCheck fitCheck_;
     std::vector<std::int32_t> cost_;
     std::vector<std::uint8_t> step_;
