@@ -1,5 +1,6 @@
 #include "shell/ExportFiles.h"
 
+#include "base/AsciiCase.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/RegularFile.h"
@@ -16,19 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lowercase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return text;
-}
-
 bool IsGameOrToolName(const std::string& name)
 {
     constexpr std::array<std::string_view, 5> kNames = {"message.arc", "rv.ini", "spelling.dic", "glossary.csv",
                                                         kStateFolderName};
     constexpr std::array<std::string_view, 4> kExtensions = {".scr", ".mes", ".htm", ".log"};
-    const std::string lower = Lowercase(name);
+    const std::string lower = AsciiLowercase(name);
     if (IsStagingFileName(name)) return true;
     if (std::find(kNames.begin(), kNames.end(), lower) != kNames.end()) return true;
     return std::any_of(kExtensions.begin(), kExtensions.end(),

@@ -1,5 +1,6 @@
 #include "shell/GameRuns.h"
 
+#include "base/AsciiCase.h"
 #include "base/FileIo.h"
 #include "render/ReadableText.h"
 #include "script/PhraseList.h"
@@ -110,13 +111,6 @@ std::vector<TranslationRun> ScriptRuns(const std::filesystem::path& workDir, con
     return made;
 }
 
-std::string Lowercase(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return name;
-}
-
 // The kept original's file of every script (matched without regard to case,
 // as OriginalGame matches), read by the workers themselves.
 std::vector<std::optional<std::filesystem::path>> OriginalFiles(const std::filesystem::path& workDir,
@@ -124,10 +118,10 @@ std::vector<std::optional<std::filesystem::path>> OriginalFiles(const std::files
                                                                 const std::vector<std::string>& scripts)
 {
     std::map<std::string, std::string> byLowercase;
-    for (const std::string& name : original.scriptNames()) byLowercase.emplace(Lowercase(name), name);
+    for (const std::string& name : original.scriptNames()) byLowercase.emplace(AsciiLowercase(name), name);
     std::vector<std::optional<std::filesystem::path>> files;
     for (const std::string& name : scripts) {
-        const auto found = byLowercase.find(Lowercase(name));
+        const auto found = byLowercase.find(AsciiLowercase(name));
         if (found == byLowercase.end()) {
             files.emplace_back();
         } else {

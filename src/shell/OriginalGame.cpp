@@ -1,5 +1,6 @@
 #include "shell/OriginalGame.h"
 
+#include "base/AsciiCase.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "render/ReadableText.h"
@@ -12,13 +13,6 @@
 namespace orvane {
 
 namespace {
-
-std::string Lowercase(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return name;
-}
 
 // The two lines of the "source" file; a missing line reads as empty.
 OriginalSource ParseSource(const Bytes& text)
@@ -57,10 +51,11 @@ std::optional<OriginalGame> OriginalGame::Open(const std::filesystem::path& work
 
 const std::vector<TextRun>& OriginalGame::Runs(const std::string& name) const
 {
-    const std::string key = Lowercase(name);
+    const std::string key = AsciiLowercase(name);
     if (const auto kept = runs_.find(key); kept != runs_.end()) return kept->second;
     std::vector<TextRun> runs;
-    const auto found = std::find_if(names_.begin(), names_.end(), [&](const std::string& n) { return Lowercase(n) == key; });
+    const auto found = std::find_if(names_.begin(), names_.end(),
+                                    [&](const std::string& n) { return AsciiLowercase(n) == key; });
     if (found != names_.end()) runs = ListTextRuns(ReadWholeFile(scripts_ / *found, kBufferCapacity));
     return runs_.emplace(key, std::move(runs)).first->second;
 }

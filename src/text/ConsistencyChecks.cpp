@@ -117,12 +117,11 @@ std::string OtherRuns(std::size_t count)
     return std::to_string(count) + (count == 1 ? " other run" : " other runs");
 }
 
-// Names every run of a group whose form is not the main one. `describe`
-// makes the message from the group's first run, the main form's first run and
-// how many runs have the main form.
-template <typename Select, typename KeyOf, typename FormOf, typename Describe>
-void FindDeviations(std::span<const TranslationRun> runs, std::string_view check, Select select, KeyOf keyOf,
-                    FormOf formOf, Describe describe, std::vector<RunFinding>& findings)
+// Calls `visit` with the members and the forms of every group of the
+// selected runs (grouped by `keyOf`) whose runs take more than one form.
+template <typename Select, typename KeyOf, typename FormOf, typename Visit>
+void ForEachGroupOfManyForms(std::span<const TranslationRun> runs, Select select, KeyOf keyOf, FormOf formOf,
+                             Visit visit)
 {
     const Groups groups = GroupRuns(runs, select, keyOf);
     for (std::size_t group = 0; group + 1 < groups.begins.size(); ++group) {
@@ -131,12 +130,26 @@ void FindDeviations(std::span<const TranslationRun> runs, std::string_view check
         if (members.size() < 2) continue;
         const std::vector<Form> forms = FormsOf(members, runs, formOf);
         if (forms.size() < 2) continue;
-        const Form& main = MainForm(forms);
-        const std::string message = describe(runs[members.front()], runs[main.firstRun], main.count);
-        for (const std::size_t run : members) {
-            if (formOf(runs[run]) != main.key) findings.push_back({run, check, message});
-        }
+        visit(members, forms);
     }
+}
+
+// Names every run of a group whose form is not the main one. `describe`
+// makes the message from the group's first run, the main form's first run and
+// how many runs have the main form.
+template <typename Select, typename KeyOf, typename FormOf, typename Describe>
+void FindDeviations(std::span<const TranslationRun> runs, std::string_view check, Select select, KeyOf keyOf,
+                    FormOf formOf, Describe describe, std::vector<RunFinding>& findings)
+{
+    ForEachGroupOfManyForms(runs, select, keyOf, formOf,
+                            [&](std::span<const std::size_t> members, const std::vector<Form>& forms) {
+                                const Form& main = MainForm(forms);
+                                const std::string message =
+                                    describe(runs[members.front()], runs[main.firstRun], main.count);
+                                for (const std::size_t run : members) {
+                                    if (formOf(runs[run]) != main.key) findings.push_back({run, check, message});
+                                }
+                            });
 }
 
 bool IsTranslatedOrMixed(const TranslationRun& run)
@@ -148,19 +161,15 @@ bool IsTranslatedOrMixed(const TranslationRun& run)
 
 void FindInconsistentTranslations(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
 {
-    const Groups groups =
-        GroupRuns(runs, IsTranslatedOrMixed, [](const TranslationRun& run) { return AsKey(run.originalText); });
+    auto keyOf = [](const TranslationRun& run) { return AsKey(run.originalText); };
     auto formOf = [](const TranslationRun& run) { return WithoutTrailingBlanks(run.readable); };
-    for (std::size_t group = 0; group + 1 < groups.begins.size(); ++group) {
-        const std::span<const std::size_t> members(groups.members.data() + groups.begins[group],
-                                                   groups.begins[group + 1] - groups.begins[group]);
-        if (members.size() < 2) continue;
-        const std::vector<Form> forms = FormsOf(members, runs, formOf);
-        if (forms.size() < 2) continue;
-        for (const std::size_t run : members) {
-            findings.push_back({run, check::kInconsistent, OtherFormsMessage(runs, forms, formOf(runs[run]))});
-        }
-    }
+    ForEachGroupOfManyForms(runs, IsTranslatedOrMixed, keyOf, formOf,
+                            [&](std::span<const std::size_t> members, const std::vector<Form>& forms) {
+                                for (const std::size_t run : members) {
+                                    findings.push_back({run, check::kInconsistent,
+                                                        OtherFormsMessage(runs, forms, formOf(runs[run]))});
+                                }
+                            });
 }
 
 void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)

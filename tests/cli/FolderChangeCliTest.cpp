@@ -1,5 +1,6 @@
 // Real processes at once on one folder: the folder lock, lost updates, kills
 // in the middle of a batch, and undo and redo on the demo game.
+#include "ChangedNames.h"
 #include "CliRunner.h"
 #include "TempDir.h"
 
@@ -33,6 +34,7 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ChangedNames;
 using test::Quoted;
 // Every file of the folder but the tool's own state folder: its name, and
 // its size and hash (so that a failure names the files, not their bytes).
@@ -48,20 +50,6 @@ Snapshot Files(const fs::path& dir)
         files[name] = std::to_string(version.size) + ":" + std::to_string(version.hash);
     }
     return files;
-}
-
-// The names whose entries differ between two snapshots.
-std::string Differences(const Snapshot& a, const Snapshot& b)
-{
-    std::string names;
-    for (const auto& [name, version] : a) {
-        const auto other = b.find(name);
-        if (other == b.end() || other->second != version) names += " " + name;
-    }
-    for (const auto& [name, version] : b) {
-        if (!a.count(name)) names += " +" + name;
-    }
-    return names;
 }
 
 // A copy of a prepared folder, state folder included.
@@ -292,8 +280,8 @@ TEST_F(FolderChangeCli, AKilledBatchIsRecoveredToExactlyBeforeOrAfter)
             Recover(FolderLock::Lock(trial.path()));
             const Snapshot now = Files(trial.path());
             EXPECT_TRUE(now == before || now == after)
-                << command[0] << " killed after " << delay << " ms; from before:" << Differences(before, now)
-                << "; from after:" << Differences(after, now);
+                << command[0] << " killed after " << delay << " ms; from before:" << ChangedNames(before, now)
+                << "; from after:" << ChangedNames(after, now);
         }
     }
 }

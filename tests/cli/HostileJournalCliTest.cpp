@@ -3,7 +3,9 @@
 // crafted, copied from another folder or damaged. Whatever the entry, no
 // file outside the folder is touched, no byte inside that the journal did
 // not record is overwritten, and the entry is refused once, moved aside.
+#include "ChangedNames.h"
 #include "CliRunner.h"
+#include "SmallDemoGame.h"
 #include "TempDir.h"
 
 #include "DemoGame.h"
@@ -25,8 +27,10 @@ namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ChangedNames;
 using test::CliResult;
 using test::Quoted;
+using test::SmallDemoGame;
 
 // Every file under `dir` but those under `skip` (a name directly in it), by
 // its path relative to `dir`, with its bytes.
@@ -44,36 +48,6 @@ std::map<std::string, Bytes> Tree(const fs::path& dir, const std::string& skip)
     return files;
 }
 
-std::string Names(const std::map<std::string, Bytes>& a, const std::map<std::string, Bytes>& b)
-{
-    std::string names;
-    for (const auto& [name, bytes] : a) {
-        const auto other = b.find(name);
-        if (other == b.end() || other->second != bytes) names += " " + name;
-    }
-    for (const auto& [name, bytes] : b) {
-        if (!a.count(name)) names += " +" + name;
-    }
-    return names;
-}
-
-// A small game: four scripts of the demo game with their compressed forms.
-const fs::path& SmallGame()
-{
-    static const test::TempDir* const kGame = [] {
-        test::TempDir demo;
-        demo::WriteDemoGame(demo.path());
-        auto* dir = new test::TempDir;
-        for (const char* stem : {"a01", "a02", "f04", "f08"}) {
-            for (const char* extension : {".scr", ".mes"}) {
-                fs::copy_file(demo / (std::string(stem) + extension), dir->path() / (std::string(stem) + extension));
-            }
-        }
-        return dir;
-    }();
-    return kGame->path();
-}
-
 // The setting: "outside/" holds a victim file and the working folder
 // "outside/work/", a copy of the small game.
 class HostileJournal : public ::testing::Test {
@@ -81,7 +55,7 @@ public:
     HostileJournal()
     {
         fs::create_directory(work);
-        fs::copy(SmallGame(), work, fs::copy_options::recursive);
+        fs::copy(SmallDemoGame(), work, fs::copy_options::recursive);
         outside.Write("victim.txt", "the translator's own notes\n");
     }
 
@@ -159,9 +133,9 @@ TEST_P(HostileEntries, AreRefusedOnceMovedAsideAndTouchNothing)
     EXPECT_EQ(Run("undo").out, "Nothing to undo.\n");
     EXPECT_EQ(Run("redo").out, "Nothing to redo.\n");
 
-    EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), inside) << ChangedNames(inside, Tree(work, kStateFolderName));
     const auto outsideAfter = Tree(outside.path(), "work");
-    EXPECT_EQ(outsideAfter, outsideBefore) << Names(outsideBefore, outsideAfter);
+    EXPECT_EQ(outsideAfter, outsideBefore) << ChangedNames(outsideBefore, outsideAfter);
     EXPECT_FALSE(fs::exists(Entry(1)));
     EXPECT_TRUE(fs::exists(work / ".orvane" / "refused" / "0000000001" / "manifest"));
 }
@@ -231,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileJournal, AnotherFoldersUnfinishedUndoLeavesEveryFileAndKeepsTheirBytes)
 {
     test::TempDir other;
-    fs::copy(SmallGame(), other.path(), fs::copy_options::recursive);
+    fs::copy(SmallDemoGame(), other.path(), fs::copy_options::recursive);
     ASSERT_EQ(test::RunCli("-C " + Quoted(other.path().string()) + " replace a01.scr 1 --text 'ТАМ'").status, 0);
     ASSERT_EQ(Run("replace a01.scr 1 --text 'ЗДЕСЬ'").status, 0);
     const auto inside = Tree(work, kStateFolderName);
@@ -242,7 +216,7 @@ TEST_F(HostileJournal, AnotherFoldersUnfinishedUndoLeavesEveryFileAndKeepsTheirB
     const CliResult run = Run("check");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("a01.scr is neither its version before nor after the change"), std::string::npos) << run.err;
-    EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), inside) << ChangedNames(inside, Tree(work, kStateFolderName));
     const fs::path kept = work / ".orvane" / "kept" / "0000000001-a01.scr";
     ASSERT_TRUE(fs::exists(kept)) << run.err;
     EXPECT_EQ(ReadWholeFile(kept), inside.at("a01.scr"));
@@ -269,7 +243,7 @@ TEST_F(HostileJournal, AHandEditOfAFileNotYetRenamedIsKeptAndNeverOverwritten)
     EXPECT_EQ(ReadWholeFile(work / ".orvane" / "kept" / ("0000000001-" + file.name)), ToBytes("edited by hand"));
     auto expected = after;
     expected[file.name] = ToBytes("edited by hand");
-    EXPECT_EQ(Tree(work, kStateFolderName), expected) << Names(expected, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), expected) << ChangedNames(expected, Tree(work, kStateFolderName));
 }
 
 // The same with the file deleted by hand: nothing is created in its place.
@@ -285,7 +259,7 @@ TEST_F(HostileJournal, AFileDeletedByHandMidCommitStaysDeletedAndTheChangeIsRefu
     const CliResult run = Run("check");
     EXPECT_NE(run.err.find(manifest.files[1].name + " is neither"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("it is missing"), std::string::npos) << run.err;
-    EXPECT_EQ(Tree(work, kStateFolderName), inside) << Names(inside, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), inside) << ChangedNames(inside, Tree(work, kStateFolderName));
     EXPECT_TRUE(fs::exists(work / ".orvane" / "refused" / "0000000001"));
     EXPECT_EQ(Run("check").err.find("neither"), std::string::npos) << "told once";
 }
@@ -305,7 +279,7 @@ TEST_F(HostileJournal, AnUnreadableStateIsToldAndSettledByTheFiles)
     EXPECT_NE(history.out.find("rename"), std::string::npos) << "settled as made, it is in the history";
     EXPECT_EQ(Tree(work, kStateFolderName), after);
     EXPECT_EQ(Run("undo").status, 0);
-    EXPECT_EQ(Tree(work, kStateFolderName), before) << Names(before, Tree(work, kStateFolderName));
+    EXPECT_EQ(Tree(work, kStateFolderName), before) << ChangedNames(before, Tree(work, kStateFolderName));
 }
 
 // An undo or redo killed while it replaced its state leaves a staging file

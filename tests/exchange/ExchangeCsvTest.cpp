@@ -9,6 +9,7 @@ namespace {
 
 using test::Brief;
 using test::Described;
+using test::PlacesOf;
 using test::RefusalOf;
 using test::RefusalOfRead;
 
@@ -37,12 +38,8 @@ TEST(ReadCsv, ReadsTheSmallExportBackAtTheFirstLineOfEachRow)
 {
     const std::vector<ExchangeEntry> entries = ReadCsv("small.csv", kSmallExportCsv);
     EXPECT_EQ(Described(entries), Described(test::SmallExport()));
-    std::vector<std::size_t> lines;
-    for (const ExchangeEntry& entry : entries) {
-        EXPECT_EQ(entry.file, "small.csv");
-        lines.push_back(entry.line);
-    }
-    EXPECT_EQ(lines, (std::vector<std::size_t>{2, 5, 8, 12}));
+    EXPECT_EQ(PlacesOf(entries),
+              (std::vector<std::string>{"small.csv:2", "small.csv:5", "small.csv:8", "small.csv:12"}));
 }
 
 // What spreadsheets and toolkits write that our writer does not.

@@ -15,6 +15,7 @@ namespace {
 
 using test::Brief;
 using test::Described;
+using test::PlacesOf;
 using test::RefusalOf;
 using test::RefusalOfRead;
 
@@ -85,12 +86,8 @@ TEST(ReadPo, ReadsTheSmallExportBackAtTheLineOfEachMsgid)
 {
     const std::vector<ExchangeEntry> entries = ReadPo("small.po", kSmallExportPo);
     EXPECT_EQ(Described(entries), Described(test::SmallExport()));
-    std::vector<std::size_t> lines;
-    for (const ExchangeEntry& entry : entries) {
-        EXPECT_EQ(entry.file, "small.po");
-        lines.push_back(entry.line);
-    }
-    EXPECT_EQ(lines, (std::vector<std::size_t>{15, 22, 33, 40}));
+    EXPECT_EQ(PlacesOf(entries),
+              (std::vector<std::string>{"small.po:15", "small.po:22", "small.po:33", "small.po:40"}));
 }
 
 // Entries written in ways our writer does not use, as other tools write them.

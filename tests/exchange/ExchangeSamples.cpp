@@ -179,4 +179,11 @@ std::vector<std::string> Brief(const std::vector<ExchangeEntry>& entries)
     return brief;
 }
 
+std::vector<std::string> PlacesOf(const std::vector<ExchangeEntry>& entries)
+{
+    std::vector<std::string> places;
+    for (const ExchangeEntry& entry : entries) places.push_back(entry.file + ":" + std::to_string(entry.line));
+    return places;
+}
+
 }  // namespace orvane::test

@@ -41,6 +41,9 @@ std::vector<std::string> Described(const std::vector<ExchangeEntry>& entries);
 // location of its own, and briefs its entries without it.)
 std::vector<std::string> Brief(const std::vector<ExchangeEntry>& entries);
 
+// Where each entry was read, "FILE:LINE".
+std::vector<std::string> PlacesOf(const std::vector<ExchangeEntry>& entries);
+
 // Success when both lists are equal, else the first entry where they part
 // (long lists print badly whole).
 ::testing::AssertionResult SameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected);

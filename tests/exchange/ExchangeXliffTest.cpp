@@ -9,6 +9,7 @@ namespace {
 
 using namespace std::string_literals;
 using test::Described;
+using test::PlacesOf;
 using test::RefusalOf;
 using test::RefusalOfRead;
 
@@ -96,12 +97,8 @@ TEST(ReadXliff, ReadsTheSmallExportBackAtTheLineOfEachTransUnit)
 {
     const std::vector<ExchangeEntry> entries = ReadXliff("small.xliff", kSmallExportXliff);
     EXPECT_EQ(Described(entries), Described(test::SmallExport()));
-    std::vector<std::size_t> lines;
-    for (const ExchangeEntry& entry : entries) {
-        EXPECT_EQ(entry.file, "small.xliff");
-        lines.push_back(entry.line);
-    }
-    EXPECT_EQ(lines, (std::vector<std::size_t>{5, 12, 22, 34}));
+    EXPECT_EQ(PlacesOf(entries),
+              (std::vector<std::string>{"small.xliff:5", "small.xliff:12", "small.xliff:22", "small.xliff:34"}));
 }
 
 std::string Document(const std::string& body, const std::string& root = "<xliff version=\"1.2\">")

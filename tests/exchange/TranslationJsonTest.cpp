@@ -1,5 +1,7 @@
 #include "exchange/TranslationJson.h"
 
+#include "StatusCountsOf.h"
+
 #include <gtest/gtest.h>
 
 namespace orvane {
@@ -10,19 +12,12 @@ namespace {
 
 using Findings = std::vector<Finding>;
 
-StatusCounts Counts(std::size_t translated, std::size_t mixed, std::size_t untranslated, std::size_t neutral)
-{
-    StatusCounts counts;
-    counts.translated = translated;
-    counts.mixed = mixed;
-    counts.untranslated = untranslated;
-    counts.neutral = neutral;
-    return counts;
-}
+using test::StatusCountsOf;
 
 TEST(StatsJson, ListsEveryScriptInOrderAndTheTotal)
 {
-    const TranslationStats stats = SummarizeScripts({{"a01.scr", Counts(2, 1, 3, 4)}, {"a02.scr", Counts(0, 0, 1, 0)}});
+    const TranslationStats stats =
+        SummarizeScripts({{"a01.scr", StatusCountsOf(2, 1, 3, 4)}, {"a02.scr", StatusCountsOf(0, 0, 1, 0)}});
     EXPECT_EQ(StatsToJson(stats),
               R"({"scripts":[{"name":"a01.scr","runs":10,"translated":2,"mixed":1,"untranslated":3,"neutral":4},)"
               R"({"name":"a02.scr","runs":1,"translated":0,"mixed":0,"untranslated":1,"neutral":0}],)"

@@ -4,8 +4,10 @@
 // rename. Whatever happens, the folder is exactly before (with a clear
 // error) or exactly after (in the history, and undoable), and a command that
 // only reads never sees anything in between.
+#include "ChangedNames.h"
 #include "CliRunner.h"
 #include "FaultInjection.h"
+#include "SmallDemoGame.h"
 #include "TempDir.h"
 
 #include "DemoGame.h"
@@ -44,19 +46,6 @@ Files FilesOf(const fs::path& dir)
     return files;
 }
 
-std::string Names(const Files& a, const Files& b)
-{
-    std::string names;
-    for (const auto& [name, bytes] : a) {
-        const auto other = b.find(name);
-        if (other == b.end() || other->second != bytes) names += " " + name;
-    }
-    for (const auto& [name, bytes] : b) {
-        if (!a.count(name)) names += " +" + name;
-    }
-    return names;
-}
-
 std::size_t JournalEntries(const fs::path& dir)
 {
     const fs::path journal = dir / ".orvane" / "journal";
@@ -78,38 +67,16 @@ std::size_t Lines(const std::string& text)
 // orvane-cli in `dir` with `environment` ("NAME=value ...") before it.
 CliResult RunIn(const fs::path& dir, const std::string& arguments, const std::string& environment = "")
 {
-    TempDir scratch;
-    const std::string command = environment + " " + ORVANE_CLI + " -C " + Quoted(dir.string()) + " " + arguments +
-                                " </dev/null 2>" + Quoted((scratch / "err").string());
-    CliResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> chunk{};
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) result.out.append(chunk.data(), got);
-    const int raw = ::pclose(pipe);
-    // A process killed by a signal: 128 + the signal, as a shell says it.
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
-    if (scratch.Exists("err")) result.err = scratch.ReadText("err");
-    return result;
+    return RunCommand(environment + " " + ORVANE_CLI + " -C " + Quoted(dir.string()) + " " + arguments + " </dev/null");
 }
 
-// Four scripts of the demo game with their compressed forms: small enough
-// for a sweep in 4 KiB steps to stay short.
-const fs::path& SmallGame()
+// The environment that makes orvane-cli kill itself right after its Nth
+// rename. A sanitizer build's runtime insists on coming first among the
+// libraries loaded; the shim calls nothing it watches, so the check is off.
+std::string KilledAtRename(int rename)
 {
-    static const TempDir* const kGame = [] {
-        TempDir demo;
-        demo::WriteDemoGame(demo.path());
-        auto* dir = new TempDir;
-        for (const char* stem : {"a01", "a02", "f04", "f08"}) {
-            for (const char* extension : {".scr", ".mes"}) {
-                fs::copy_file(demo / (std::string(stem) + extension), dir->path() / (std::string(stem) + extension));
-            }
-        }
-        return dir;
-    }();
-    return kGame->path();
+    return std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" LD_PRELOAD=") +
+           ORVANE_KILL_SHIM + " ORVANE_KILL_AT_RENAME=" + std::to_string(rename);
 }
 
 void CopyGame(const fs::path& from, const fs::path& to)
@@ -124,7 +91,7 @@ void CopyGame(const fs::path& from, const fs::path& to)
 struct SweepGame {
     SweepGame()
     {
-        CopyGame(SmallGame(), game.path());
+        CopyGame(SmallDemoGame(), game.path());
         EXPECT_EQ(RunIn(game.path(), "original set .").status, 0);
         const CliResult exported = RunIn(game.path(), "export --po");
         std::string po = exported.out;
@@ -188,18 +155,18 @@ TEST_P(DiskFullSweep, AtEveryStepTheFolderIsBeforeWithAClearErrorOrAfterInTheHis
         const Files now = FilesOf(work);
         const std::string step = std::string(GetParam().name) + " with " + std::to_string(budget) + " bytes free";
         if (run.status == 0) {
-            EXPECT_EQ(now, after) << step << ":" << Names(after, now);
+            EXPECT_EQ(now, after) << step << ":" << ChangedNames(after, now);
             madeWhole = run.err.find("warning:") == std::string::npos;
             const CliResult history = RunIn(work, "history");
             EXPECT_EQ(Lines(history.out), 1u) << step << ": " << history.out << history.err;
             EXPECT_NE(history.out.find(std::string("  ") + GetParam().name + "  "), std::string::npos) << step;
             EXPECT_EQ(RunIn(work, "undo").status, 0) << step;
-            EXPECT_EQ(FilesOf(work), before) << step << ": undo:" << Names(before, FilesOf(work));
+            EXPECT_EQ(FilesOf(work), before) << step << ": undo:" << ChangedNames(before, FilesOf(work));
         } else {
             ++refused;
             EXPECT_EQ(run.status, 3) << step << ": " << run.err;
             EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << step << ": " << run.err;
-            EXPECT_EQ(now, before) << step << ":" << Names(before, now);
+            EXPECT_EQ(now, before) << step << ":" << ChangedNames(before, now);
             EXPECT_EQ(JournalEntries(work), 0u) << step;
             EXPECT_EQ(HiddenFiles(work), std::vector<std::string>{}) << step;
         }
@@ -241,7 +208,7 @@ class KillAtRename : public ::testing::TestWithParam<KilledCommand> {};
 TEST_P(KillAtRename, EveryReaderAfterAKillAtEachRenameReadsExactlyBeforeOrAfter)
 {
     TempDir game;
-    CopyGame(SmallGame(), game.path());
+    CopyGame(SmallDemoGame(), game.path());
     ASSERT_EQ(RunIn(game.path(), "original set .").status, 0);
     const std::vector<std::string>& readers = GetParam().readers;
     const std::vector<std::string> before = Readings(game.path(), readers);
@@ -255,8 +222,7 @@ TEST_P(KillAtRename, EveryReaderAfterAKillAtEachRenameReadsExactlyBeforeOrAfter)
     for (int rename = 1; rename < 500; ++rename) {
         TempDir trial;
         CopyGame(game.path(), trial.path());
-        const std::string shim = std::string("LD_PRELOAD=") + ORVANE_KILL_SHIM +
-                                 " ORVANE_KILL_AT_RENAME=" + std::to_string(rename);
+        const std::string shim = KilledAtRename(rename);
         const CliResult run = RunIn(trial.path(), GetParam().arguments, shim);
         if (run.status != 128 + SIGKILL) {
             EXPECT_EQ(run.status, 0) << "after " << rename << " renames: " << run.err;
@@ -289,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KillAtRenameOfOriginalSet, TheOriginalIsEitherNoneOrTheWholeNewSet)
 {
     TempDir game;
-    CopyGame(SmallGame(), game.path());
+    CopyGame(SmallDemoGame(), game.path());
     const auto Describe = [](const fs::path& dir) {
         std::string out = RunIn(dir, "original").out;
         const std::size_t taken = out.find("taken:");
@@ -297,7 +263,7 @@ TEST(KillAtRenameOfOriginalSet, TheOriginalIsEitherNoneOrTheWholeNewSet)
         return out + RunIn(dir, "stats").out;
     };
     const std::string before = Describe(game.path());
-    const std::string set = "original set " + Quoted(SmallGame().string());
+    const std::string set = "original set " + Quoted(SmallDemoGame().string());
     TempDir made;
     CopyGame(game.path(), made.path());
     ASSERT_EQ(RunIn(made.path(), set).status, 0);
@@ -307,8 +273,7 @@ TEST(KillAtRenameOfOriginalSet, TheOriginalIsEitherNoneOrTheWholeNewSet)
     for (int rename = 1; rename < 100; ++rename) {
         TempDir trial;
         CopyGame(game.path(), trial.path());
-        const std::string shim = std::string("LD_PRELOAD=") + ORVANE_KILL_SHIM +
-                                 " ORVANE_KILL_AT_RENAME=" + std::to_string(rename);
+        const std::string shim = KilledAtRename(rename);
         if (RunIn(trial.path(), set, shim).status != 128 + SIGKILL) break;
         ++kills;
         const std::string read = Describe(trial.path());

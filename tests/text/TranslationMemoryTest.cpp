@@ -19,6 +19,14 @@ std::u32string U(std::string_view utf8)
     return CodePoints(utf8);
 }
 
+// `length` characters drawn at random from `alphabet`.
+std::u32string RandomText(std::mt19937& random, std::u32string_view alphabet, std::size_t length)
+{
+    std::u32string text;
+    for (std::size_t at = 0; at < length; ++at) text.push_back(alphabet[random() % alphabet.size()]);
+    return text;
+}
+
 // "t3-1" (built by appending: GCC 12 warns falsely about chains of "+" on strings).
 std::string Named(const char* prefix, std::size_t first, std::size_t second)
 {
@@ -59,11 +67,7 @@ TEST(Similarity, ThePreparedDistanceAgreesWithTheTable)
 {
     std::mt19937 random(64);
     const std::u32string alphabet = U"あいう翔太e";
-    auto randomText = [&](std::size_t length) {
-        std::u32string text;
-        for (std::size_t at = 0; at < length; ++at) text.push_back(alphabet[random() % alphabet.size()]);
-        return text;
-    };
+    auto randomText = [&](std::size_t length) { return RandomText(random, alphabet, length); };
     for (int round = 0; round < 3000; ++round) {
         const std::u32string a = randomText(random() % 70);
         const std::u32string b = randomText(random() % 70);
@@ -223,11 +227,7 @@ TEST(TranslationMemory, FindsWhatAPlainScanOfEveryUnitFinds)
 {
     std::mt19937 random(26);
     const std::u32string alphabet = U"あいうえおかきく翔太";
-    auto randomText = [&](std::size_t length) {
-        std::u32string text;
-        for (std::size_t at = 0; at < length; ++at) text.push_back(alphabet[random() % alphabet.size()]);
-        return text;
-    };
+    auto randomText = [&](std::size_t length) { return RandomText(random, alphabet, length); };
     const std::vector<std::string> names = {"翔太"};
     TranslationMemory memory(names);
     std::vector<MemoryUnit> units;

@@ -1,35 +1,29 @@
 #include "text/TranslationStats.h"
 
+#include "StatusCountsOf.h"
+
 #include <gtest/gtest.h>
 
 namespace orvane {
 namespace {
 
-StatusCounts Counts(std::size_t translated, std::size_t mixed, std::size_t untranslated, std::size_t neutral)
-{
-    StatusCounts counts;
-    counts.translated = translated;
-    counts.mixed = mixed;
-    counts.untranslated = untranslated;
-    counts.neutral = neutral;
-    return counts;
-}
+using test::StatusCountsOf;
 
 TEST(TranslationStats, CountsEachStatusPerScriptAndInAll)
 {
     const RunStatus a[] = {RunStatus::Translated, RunStatus::Translated, RunStatus::Mixed, RunStatus::Neutral};
     const RunStatus b[] = {RunStatus::Untranslated, RunStatus::Translated};
     const TranslationStats stats = SummarizeScripts({{"b02.scr", CountStatuses(b)}, {"a01.scr", CountStatuses(a)}});
-    EXPECT_EQ(stats.scripts[0].counts, Counts(1, 0, 1, 0));
-    EXPECT_EQ(stats.scripts[1].counts, Counts(2, 1, 0, 1));
-    EXPECT_EQ(stats.total, Counts(3, 1, 1, 1));
+    EXPECT_EQ(stats.scripts[0].counts, StatusCountsOf(1, 0, 1, 0));
+    EXPECT_EQ(stats.scripts[1].counts, StatusCountsOf(2, 1, 0, 1));
+    EXPECT_EQ(stats.total, StatusCountsOf(3, 1, 1, 1));
     EXPECT_EQ(stats.total.Runs(), 6u);
     EXPECT_EQ(stats.total.ToTranslate(), 5u);
 }
 
 TEST(TranslationStats, TheStatusBarCountsTheRunsToTranslateAndTheUntranslatedAsRemaining)
 {
-    EXPECT_EQ(StatusBarText(Counts(12345, 120, 27745, 900)),
+    EXPECT_EQ(StatusBarText(StatusCountsOf(12345, 120, 27745, 900)),
               "Translated 12,345 of 40,210 (30.7 %) \u2022 mixed 120 \u2022 remaining 27,745");
     EXPECT_EQ(StatusBarText({}), "Translated 0 of 0 (0.0 %) \u2022 mixed 0 \u2022 remaining 0");
 }
@@ -46,7 +40,7 @@ class TranslatedShare : public ::testing::TestWithParam<PercentCase> {};
 TEST_P(TranslatedShare, IsRoundedDownSoThatOnlyAFinishedGameShowsAHundred)
 {
     const PercentCase c = GetParam();
-    EXPECT_EQ(TranslatedPerMille(Counts(c.translated, c.mixed, c.untranslated, 7)), c.perMille);
+    EXPECT_EQ(TranslatedPerMille(StatusCountsOf(c.translated, c.mixed, c.untranslated, 7)), c.perMille);
 }
 
 INSTANTIATE_TEST_SUITE_P(TranslationStats, TranslatedShare,

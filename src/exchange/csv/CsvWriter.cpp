@@ -1,5 +1,6 @@
 #include "exchange/EntryChecks.h"
 #include "exchange/csv/Csv.h"
+#include "exchange/csv/CsvField.h"
 #include "exchange/Facts.h"
 
 #include <algorithm>
@@ -10,25 +11,6 @@ namespace {
 
 constexpr std::string_view kHeaderRow =
     "location,source,target,id,fuzzy,context,translator_comments,developer_comments\r\n";
-
-bool NeedsQuotes(std::string_view field)
-{
-    return std::any_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
-}
-
-void AppendField(std::string& out, std::string_view field)
-{
-    if (!NeedsQuotes(field)) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
 
 std::string JoinedFacts(const ExchangeEntry& entry)
 {
@@ -49,7 +31,7 @@ void AppendRow(std::string& out, const ExchangeEntry& entry)
     for (const std::string_view field : fields) {
         if (!first) out += ',';
         first = false;
-        AppendField(out, field);
+        AppendCsvField(out, field);
     }
     out += "\r\n";
 }

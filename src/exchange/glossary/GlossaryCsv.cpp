@@ -1,4 +1,6 @@
+#include "base/AsciiCase.h"
 #include "exchange/Entry.h"
+#include "exchange/csv/CsvField.h"
 #include "exchange/glossary/GlossaryFiles.h"
 
 #include <algorithm>
@@ -87,28 +89,6 @@ private:
     std::size_t line_ = 1;
 };
 
-std::string Lower(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-void AppendField(std::string& out, std::string_view field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
 }  // namespace
 
 Glossary ReadGlossaryCsv(const std::string& fileName, std::string_view text)
@@ -120,7 +100,7 @@ Glossary ReadGlossaryCsv(const std::string& fileName, std::string_view text)
     std::optional<std::size_t> translation;
     std::optional<std::size_t> note;
     for (std::size_t column = 0; column < header->fields.size(); ++column) {
-        const std::string name = Lower(header->fields[column]);
+        const std::string name = AsciiLowercase(header->fields[column]);
         if (name == "term") term = column;
         if (name == "translation") translation = column;
         if (name == "note") note = column;
@@ -145,11 +125,11 @@ std::string WriteGlossaryCsv(const Glossary& glossary)
 {
     std::string out = "term,translation,note\r\n";
     for (const GlossaryEntry& entry : glossary) {
-        AppendField(out, entry.term);
+        AppendCsvField(out, entry.term);
         out += ',';
-        AppendField(out, entry.translation);
+        AppendCsvField(out, entry.translation);
         out += ',';
-        AppendField(out, entry.note);
+        AppendCsvField(out, entry.note);
         out += "\r\n";
     }
     return out;

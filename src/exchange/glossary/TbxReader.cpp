@@ -1,5 +1,7 @@
+#include "base/AsciiCase.h"
 #include "exchange/Entry.h"
 #include "exchange/LineIndex.h"
+#include "exchange/XmlDocument.h"
 #include "exchange/glossary/GlossaryFiles.h"
 
 #include <pugixml.hpp>
@@ -9,15 +11,6 @@
 namespace orvane {
 
 namespace {
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
 
 // The element's name without a namespace prefix.
 std::string_view LocalName(pugi::xml_node node)
@@ -29,7 +22,7 @@ std::string_view LocalName(pugi::xml_node node)
 
 bool IsLanguage(std::string_view code, std::string_view language)
 {
-    const std::string lower = Lower(code);
+    const std::string lower = AsciiLowercase(code);
     return lower == language || lower.starts_with(std::string(language) + "-") ||
            lower.starts_with(std::string(language) + "_");
 }
@@ -98,12 +91,7 @@ Glossary ReadTbx(const std::string& fileName, std::string_view text)
                                  "the document declares entities, which a TBX file has no use for");
     }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        throw ExchangeInputError(fileName, lines.LineAt(static_cast<std::size_t>(parsed.offset)),
-                                 std::string("the XML is not well formed: ") + parsed.description());
-    }
+    ParseXmlDocument(document, fileName, text, lines, pugi::parse_default);
     Glossary glossary;
     std::size_t entries = 0;
     ReadEntries(document, glossary, entries);

@@ -1,5 +1,7 @@
+#include "base/AsciiCase.h"
 #include "exchange/Entry.h"
 #include "exchange/LineIndex.h"
+#include "exchange/XmlDocument.h"
 #include "exchange/tmx/Tmx.h"
 
 #include <pugixml.hpp>
@@ -12,18 +14,9 @@ namespace {
 
 enum class Language { Japanese, Russian };
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-}
-
 std::optional<Language> LanguageOf(std::string_view code)
 {
-    const std::string lower = Lower(code);
+    const std::string lower = AsciiLowercase(code);
     if (lower == "ja" || lower == "ja-jp") return Language::Japanese;
     if (lower == "ru" || lower == "ru-ru") return Language::Russian;
     return std::nullopt;
@@ -56,12 +49,7 @@ public:
                                      "the document declares entities, which a TMX file has no use for");
         }
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(
-            text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
-        if (!parsed) {
-            throw ExchangeInputError(fileName_, lines_.LineAt(static_cast<std::size_t>(parsed.offset)),
-                                     std::string("the XML is not well formed: ") + parsed.description());
-        }
+        ParseXmlDocument(document, fileName_, text_, lines_, pugi::parse_default | pugi::parse_ws_pcdata);
         const pugi::xml_node root = document.document_element();
         if (std::string_view(root.name()) != "tmx") {
             Refuse(root, "the document is not TMX: its root is <" + std::string(root.name()) + ">");
@@ -76,14 +64,13 @@ public:
 private:
     [[noreturn]] void Refuse(pugi::xml_node node, const std::string& why) const
     {
-        throw ExchangeInputError(fileName_, node ? lines_.LineAt(static_cast<std::size_t>(node.offset_debug())) : 0,
-                                 why);
+        throw ExchangeInputError(fileName_, node ? LineOfNode(lines_, node) : 0, why);
     }
 
     std::optional<TmxUnit> ReadUnit(pugi::xml_node unit) const
     {
         TmxUnit read;
-        read.line = lines_.LineAt(static_cast<std::size_t>(unit.offset_debug()));
+        read.line = LineOfNode(lines_, unit);
         for (pugi::xml_node variant : unit.children("tuv")) {
             pugi::xml_attribute lang = variant.attribute("xml:lang");
             if (!lang) lang = variant.attribute("lang");

@@ -2,6 +2,7 @@
 #include "exchange/Context.h"
 #include "exchange/Facts.h"
 #include "exchange/LineIndex.h"
+#include "exchange/XmlDocument.h"
 #include "exchange/xliff/Xliff.h"
 
 #include <pugixml.hpp>
@@ -147,12 +148,7 @@ public:
             throw ExchangeInputError(fileName_, lines_.LineAt(found->first), found->second);
         }
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed = document.load_buffer(
-            text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
-        if (!parsed) {
-            throw ExchangeInputError(fileName_, lines_.LineAt(static_cast<std::size_t>(parsed.offset)),
-                                     std::string("the XML is not well formed: ") + parsed.description());
-        }
+        ParseXmlDocument(document, fileName_, text_, lines_, pugi::parse_default | pugi::parse_ws_pcdata);
         const pugi::xml_node root = document.document_element();
         CheckRoot(root);
         for (pugi::xml_node file : root.children()) {
@@ -165,7 +161,7 @@ public:
 private:
     std::size_t LineOf(pugi::xml_node node) const
     {
-        return lines_.LineAt(static_cast<std::size_t>(node.offset_debug()));
+        return LineOfNode(lines_, node);
     }
 
     [[noreturn]] void Refuse(pugi::xml_node node, const std::string& why) const

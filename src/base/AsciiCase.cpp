@@ -1,0 +1,14 @@
+#include "base/AsciiCase.h"
+
+namespace orvane {
+
+std::string AsciiLowercase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+}  // namespace orvane
