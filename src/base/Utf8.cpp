@@ -67,23 +67,27 @@ std::size_t CodePointCount(std::string_view text)
     return count;
 }
 
+// One append for the whole sequence: the readings append a character at a time.
 void AppendUtf8(std::string& text, char32_t point)
 {
     if (point < 0x80) {
         text += static_cast<char>(point);
-    } else if (point < 0x800) {
-        text += static_cast<char>(0xC0 | point >> 6);
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        text += static_cast<char>(0xE0 | point >> 12);
-        text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | point >> 18);
-        text += static_cast<char>(0x80 | (point >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (point & 0x3F));
+        return;
     }
+    char bytes[4];
+    std::size_t length = 0;
+    if (point < 0x800) {
+        bytes[length++] = static_cast<char>(0xC0 | point >> 6);
+    } else if (point < 0x10000) {
+        bytes[length++] = static_cast<char>(0xE0 | point >> 12);
+        bytes[length++] = static_cast<char>(0x80 | (point >> 6 & 0x3F));
+    } else {
+        bytes[length++] = static_cast<char>(0xF0 | point >> 18);
+        bytes[length++] = static_cast<char>(0x80 | (point >> 12 & 0x3F));
+        bytes[length++] = static_cast<char>(0x80 | (point >> 6 & 0x3F));
+    }
+    bytes[length++] = static_cast<char>(0x80 | (point & 0x3F));
+    text.append(bytes, length);
 }
 
 std::string Utf8Of(char32_t point)

@@ -11,9 +11,9 @@ namespace {
 
 // The page writer's bytes for the run's units. `unitStarts`, when given,
 // receives where each unit's page bytes begin.
-Bytes PageBytes(ByteView run, std::vector<std::size_t>* unitStarts = nullptr)
+void WritePageBytes(ByteView run, Bytes& page, std::vector<std::size_t>* unitStarts = nullptr)
 {
-    Bytes page(2 * run.size() + 4);
+    page.resize(2 * run.size() + 4);
     std::uint8_t* const begin = page.data();
     std::uint8_t* to = begin;
     for (std::size_t at = 0; at < run.size(); at += 2) {
@@ -22,6 +22,12 @@ Bytes PageBytes(ByteView run, std::vector<std::size_t>* unitStarts = nullptr)
         to = WritePageUnit(run[at], second, to);
     }
     page.resize(static_cast<std::size_t>(to - begin));
+}
+
+Bytes PageBytes(ByteView run, std::vector<std::size_t>* unitStarts = nullptr)
+{
+    Bytes page;
+    WritePageBytes(run, page, unitStarts);
     return page;
 }
 
@@ -80,6 +86,22 @@ std::string ReadableText(ByteView run)
     return Readable(PageBytes(run));
 }
 
+bool ReadsAsText(ByteView run, std::string_view text)
+{
+    std::size_t at = 0;
+    bool same = true;
+    std::string piece;
+    ReadCodePage932(PageBytes(run), [&](std::size_t, Step step, char32_t value) {
+        if (!same || step == Step::Zero) return;
+        piece.clear();
+        if (step == Step::Character) AppendUtf8(piece, value);
+        if (step == Step::Rejected) AppendEscaped(piece, static_cast<std::uint8_t>(value));
+        same = text.substr(at, piece.size()) == piece;
+        at += piece.size();
+    });
+    return same && at == text.size();
+}
+
 std::string ReadableOriginalText(ByteView run)
 {
     return Readable(run);
@@ -96,6 +118,18 @@ std::optional<std::u32string> PageCharacters(ByteView run)
     });
     if (rejected) return std::nullopt;
     return characters;
+}
+
+bool PageCharacters(ByteView run, std::u32string& characters, Bytes& page)
+{
+    characters.clear();
+    WritePageBytes(run, page);
+    bool rejected = false;
+    ReadCodePage932(page, [&](std::size_t, Step step, char32_t value) {
+        if (step == Step::Character) characters.push_back(value);
+        rejected = rejected || step == Step::Rejected;
+    });
+    return !rejected;
 }
 
 std::vector<PagePiece> ReadPagePieces(ByteView run)

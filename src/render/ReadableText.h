@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -21,6 +22,10 @@ namespace orvane {
 // byte is read as a unit whose second byte is zero.
 std::string ReadableText(ByteView run);
 
+// True when ReadableText(run) is `text`, found without writing the reading
+// out: it stops at the first character that differs.
+bool ReadsAsText(ByteView run, std::string_view text);
+
 // The readable form of a run that is still the game's original: its own bytes
 // read as code page 932, without the letter rule (it is Japanese, and kanji
 // whose lead byte is 0xE0..0xEF would read as letters), with the same "\xNN"
@@ -30,6 +35,10 @@ std::string ReadableOriginalText(ByteView run);
 // The page's reading of a run as characters, zero bytes dropped; nothing
 // when the page shows some byte as "\xNN".
 std::optional<std::u32string> PageCharacters(ByteView run);
+
+// The same into the caller's buffers (`page` takes the page writer's bytes),
+// for readers of many runs; false when the page shows some byte as "\xNN".
+bool PageCharacters(ByteView run, std::u32string& characters, Bytes& page);
 
 // The page's reading of a run piece by piece, with the unit each piece comes
 // from, for checks that point at units. A character whose bytes straddle two

@@ -10,6 +10,7 @@
 #include "render/ReadableText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orvane {
 
@@ -227,7 +228,117 @@ FitResult LayOut(const std::vector<CharacterLayout>& layouts)
     return result;
 }
 
+// Whether the plain encoding `plain` of `typed` reads as typed in whole units,
+// as PlainEncodingReadAsTyped asks.
+bool PlainReadsAsTyped(ByteView plain, std::string_view typed)
+{
+    return IsWholeUnitText(plain) && ReadsAsText(plain, typed);
+}
+
+// PlainEncodingReadAsTyped's candidate before its reading is checked: the
+// bytes the encoder would give, or false when it would give none.
+bool PlainCandidate(std::string_view typed, const std::vector<Utf8Character>& characters, Bytes& plain)
+{
+    for (const Utf8Character& character : characters) {
+        if (LetterByte(character.point) == 0 && !GetCodePage932().CodeOf(character.point)) return false;
+    }
+    if (std::optional<Bytes> quick = PlainEncodingByTable(characters)) {
+        plain = std::move(*quick);
+        return true;
+    }
+    try {
+        plain = EncodeTypedText(typed, "");
+    } catch (const InputError&) {
+        return false;
+    }
+    return true;
+}
+
+// LayOut compared with `target` as it goes, stopping at the first unit that
+// differs or at a character no unit shows. No count of units is needed: from
+// each position the fewest units to the end never grow as the position moves
+// right (one unit more covers one character more), so a pair always leads
+// to a shortest layout and LayOut pairs wherever a character pairs with the
+// next.
+//
+// `ascii` holds the layouts of the printable ASCII characters, which depend
+// on nothing else but for the straight double quote (kOpeningQuote: the one
+// that opens a word).
+constexpr std::size_t kOpeningQuote = 0x7F;
+using AsciiLayouts = std::array<std::optional<CharacterLayout>, 0x80>;
+
+AsciiLayouts LayOutAscii()
+{
+    AsciiLayouts ascii;
+    for (char32_t character = 0x20; character < 0x7F; ++character) ascii[character] = LayOutCharacter(character, false);
+    ascii[kOpeningQuote] = LayOutCharacter(U'"', true);
+    return ascii;
+}
+
+bool LaysOutAsTarget(const std::vector<Utf8Character>& characters, ByteView target, const AsciiLayouts& ascii)
+{
+    const std::size_t count = characters.size();
+    std::size_t at = 0;
+    const auto layOut = [&](std::size_t i) {
+        const char32_t point = characters[i].point;
+        const char32_t before = i == 0 ? char32_t{0} : characters[i - 1].point;
+        if (point >= 0x20 && point < 0x7F) return ascii[point == U'"' && OpensWord(before) ? kOpeningQuote : point];
+        // Most of the text: a letter, which pairs or stands with a blank.
+        if (const std::uint8_t letter = LetterByte(point); letter != 0 && point != kSmallYa) {
+            return std::optional<CharacterLayout>(CharacterLayout{point, point, letter, false, {letter, kBlank}});
+        }
+        return LayOutCharacter(point, OpensWord(before));
+    };
+    std::optional<CharacterLayout> here = count > 0 ? layOut(0) : std::nullopt;
+    for (std::size_t i = 0; i < count;) {
+        if (!here || at + 2 > target.size()) return false;
+        std::optional<CharacterLayout> next = i + 1 < count ? layOut(i + 1) : std::nullopt;
+        if (i + 1 < count && !next) return false;
+        if (next && PairsWith(*here, *next)) {
+            if (target[at] != (here->letter != 0 ? here->letter : static_cast<std::uint8_t>(here->character)) ||
+                target[at + 1] != (next->letter != 0 ? next->letter : static_cast<std::uint8_t>(next->character))) {
+                return false;
+            }
+            i += 2;
+            here = i < count ? layOut(i) : std::nullopt;
+        } else {
+            if (target[at] != here->alone[0] || target[at + 1] != here->alone[1]) return false;
+            ++i;
+            here = next;
+        }
+        at += 2;
+    }
+    return at == target.size();
+}
+
 }  // namespace
+
+
+// FitCharacters step by step: a refusal gives nothing; a plain encoding that
+// reads as typed is kept in place of the layout. The plain encoding's reading
+// is checked only where it decides the answer.
+bool FitLayoutCheck::LaysOutAs(std::string_view typed, const std::vector<Utf8Character>& characters,
+                               ByteView target)
+{
+    for (const Utf8Character& character : characters) {
+        if (!character.valid || IsControl(character.point)) return false;
+    }
+    static const AsciiLayouts ascii = LayOutAscii();
+    const bool laidOut = LaysOutAsTarget(characters, target, ascii);
+    Bytes& plain = plain_;
+    if (IsAsciiAndRussianLetters(characters) || !PlainCandidate(typed, characters, plain)) return laidOut;
+    // A plain encoding that reads as typed is kept in place of the layout.
+    if (std::equal(plain.begin(), plain.end(), target.begin(), target.end())) {
+        return laidOut || PlainReadsAsTyped(plain, typed);
+    }
+    return laidOut && !PlainReadsAsTyped(plain, typed);
+}
+
+bool FitLaysOutAsReference(std::string_view typed, const std::vector<Utf8Character>& characters, ByteView target)
+{
+    const FitResult fitted = FitCharacters(typed, characters, nullptr);
+    return fitted.fitted() && std::equal(fitted.stored.begin(), fitted.stored.end(), target.begin(), target.end());
+}
 
 bool FitCanFollowTag(ByteView tag)
 {

@@ -60,6 +60,22 @@ FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder);
 struct Utf8Character;
 FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>& characters, TypedTextEncoder* encoder);
 
+// Whether Fit lays the text out as exactly `target`: FitCharacters without an
+// encoder of its own, fitted, giving those bytes. The typed reading asks it of
+// every run, so it keeps its buffers, names no look-alikes and stops at the
+// first unit that differs. Not shared between threads.
+class FitLayoutCheck {
+public:
+    bool LaysOutAs(std::string_view typed, const std::vector<Utf8Character>& characters, ByteView target);
+
+private:
+    Bytes plain_;  // the plain encoding, when it may be kept in place of the layout
+};
+
+// The same answer the straightforward way: the whole FitResult, then its
+// bytes compared. What the check above is measured against.
+bool FitLaysOutAsReference(std::string_view typed, const std::vector<Utf8Character>& characters, ByteView target);
+
 // Whether a fitted text can follow the speaker tag `tag` in its run. Fit lays
 // text out from a unit boundary; behind a tag of odd length (only a
 // hand-typed ASCII tag has one) each of its units would be shifted by one

@@ -57,6 +57,7 @@ char32_t ReadBackForm(char32_t shown)
 {
     if (shown == U'\u3000') return U' ';
     if (shown >= 0xFF01 && shown <= 0xFF5E) return shown - 0xFF01 + 0x21;
+    if (shown >= 0x80 && shown < 0x2000) return shown;  // letters: no form of the table lies here
     for (const LookAlikePair& pair : kReadBackForms) {
         if (pair.typed == shown) return pair.shown;
     }

@@ -225,8 +225,8 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
         pieces_.push_back({text[0], 0, false});
         units = text.subspan(1);
     }
-    const std::optional<std::u32string> shown = PageCharacters(units);
-    if (!shown) return false;
+    if (!PageCharacters(units, shown_, page_)) return false;
+    const std::u32string* const shown = &shown_;
     // Fit lays a kanji out as its own code, the editor's "—Д" as the same
     // bytes: a kanji with nothing Japanese beside it is left to the editor's
     // decoding, which follows the neighbours.
@@ -243,8 +243,8 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
     if (std::any_of(shown->begin(), shown->end(), [](char32_t c) { return c >= 0xFF61 && c <= 0xFF9F; })) {
         return false;
     }
-    std::string candidate;
-    candidate.reserve(units.size() * 2);
+    std::string& candidate = candidate_;
+    candidate.clear();
     characters_.clear();
     const std::size_t first = pieces_.size();
     for (const char32_t character : *shown) {
@@ -256,10 +256,7 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
     }
     // No encoder of its own: Fit takes its tables for all but a few signs,
     // and opening the converters would cost more than most readings.
-    const FitResult fitted = FitCharacters(candidate, characters_, nullptr);
-    if (!fitted.fitted() || !std::equal(fitted.stored.begin(), fitted.stored.end(), units.begin(), units.end())) {
-        return false;
-    }
+    if (!fitCheck_.LaysOutAs(candidate, characters_, units)) return false;
     // An ASCII sign and a blank end the run: the editor's padding.
     const bool padded = units.size() >= 2 && units.back() == kBlank && !IsCyrillicByte(units[units.size() - 2]);
     if (padded && pieces_.size() > first && pieces_.back().character == U' ') pieces_.pop_back();
@@ -330,18 +327,31 @@ void TypedReader::ReadAsEditor(ByteView text)
 // 2, and no switch of script), so the cheapest reading is byte by byte.
 bool TypedReader::ReadAsPlainRussian(ByteView text)
 {
+    // Each byte's Windows-1251 character and what it costs read alone.
+    struct Single {
+        char32_t character = 0;
+        std::int32_t cost = 0;
+    };
+    static const std::array<Single, 256> singles = [] {
+        std::array<Single, 256> table;
+        for (std::size_t byte = 0; byte < table.size(); ++byte) {
+            const char32_t character = Windows1251(static_cast<std::uint8_t>(byte));
+            table[byte] = {character, character == 0 ? 0 : SingleByteWeight(character).cost};
+        }
+        return table;
+    }();
     bool sign = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::uint8_t byte = text[at];
         if (byte >= 0x81 && byte <= 0x84) return false;
-        const char32_t character = Windows1251(byte);
-        if (character == 0) return false;
-        const std::int32_t cost = SingleByteWeight(character).cost;
-        if (cost > 2 || (cost == 2 && sign)) return false;
-        sign = cost == 2;
+        const Single& single = singles[byte];
+        if (single.character == 0) return false;
+        if (single.cost > 2 || (single.cost == 2 && sign)) return false;
+        sign = single.cost == 2;
     }
+    pieces_.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
-        pieces_.push_back({Windows1251(text[at]), static_cast<std::uint32_t>(at), false});
+        pieces_.push_back({singles[text[at]].character, static_cast<std::uint32_t>(at), false});
     }
     return true;
 }

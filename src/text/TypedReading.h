@@ -2,6 +2,7 @@
 
 #include "base/Bytes.h"
 #include "base/Utf8.h"
+#include "text/Fit.h"
 #include "text/Speller.h"
 
 #include <cstdint>
@@ -83,6 +84,10 @@ private:
     std::unordered_map<std::string, bool> known_;
     std::vector<Piece> pieces_;
     std::vector<Utf8Character> characters_;
+    std::string candidate_;
+    std::u32string shown_;
+    Bytes page_;
+    FitLayoutCheck fitCheck_;
     std::vector<std::int32_t> cost_;
     std::vector<std::uint8_t> step_;
 };

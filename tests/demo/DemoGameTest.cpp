@@ -84,7 +84,7 @@ TEST(DemoGame, MatchesItsKnownFingerprint)
         add(script.script.bytes);
     }
     add(MakeLargeScript(300000));
-    EXPECT_EQ(hash, 0xD99639337C572E8Cull) << std::hex << hash;
+    EXPECT_EQ(hash, 0xF0673B6574087749ull) << std::hex << hash;
 }
 
 TEST(DemoGame, WritesEveryScriptIntoANewDirectory)

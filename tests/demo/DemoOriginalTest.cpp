@@ -191,7 +191,7 @@ TEST(DemoOriginal, MatchesItsKnownFingerprint)
     for (const AnnotatedScript& script : Game()) {
         for (const std::uint8_t byte : script.original.bytes) hash = (hash ^ byte) * 0x100000001B3ull;
     }
-    EXPECT_EQ(hash, 0xA9FD048AA61F8F9Cull) << std::hex << hash;
+    EXPECT_EQ(hash, 0xE7F6C115F5BE11B0ull) << std::hex << hash;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The translation checks over whole games as qa runs them: an untouched game
-// has nothing but untranslated runs, and a game translated cleanly through
-// Fit has nothing at all, spelling included with the real dictionary.
+// and the demo game as written have nothing but untranslated runs, and a game
+// translated cleanly through Fit has nothing at all, spelling included with
+// the real dictionary.
 #include "shell/GameWorkbench.h"
 
 #include "CleanTranslation.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 namespace orvane {
@@ -65,6 +67,24 @@ TEST(CleanGameChecks, AnUntouchedGameHasOnlyUntranslatedRuns)
     const auto counts = CountsByCheck(found.findings);
     EXPECT_EQ(counts.size(), 1u) << ::testing::PrintToString(found.findings.front());
     EXPECT_GT(counts.at("untranslated"), 1000u);
+}
+
+// The demo game as the generator writes it, half translated beside its kept
+// original: every translated line ends as its original ends, says no word
+// twice in a row, has no blank before a sign, and is the only translation of
+// its original, so the checks, spelling included, find only what is left.
+TEST(CleanGameChecks, TheDemoGameAsWrittenHasOnlyUntranslatedRuns)
+{
+    test::TempDir dir;
+    demo::WriteDemoGame(dir.path());
+    const GameFindings found = CheckGameTranslation(dir.path(), CheckOptions());
+    std::vector<Finding> others;
+    std::copy_if(found.findings.begin(), found.findings.end(), std::back_inserter(others),
+                 [](const Finding& finding) { return finding.check != "untranslated"; });
+    if (others.size() > 5) others.resize(5);
+    EXPECT_EQ(others, std::vector<Finding>{});
+    EXPECT_GT(CountsByCheck(found.findings)["untranslated"], 1000u);
+    EXPECT_GT(CountGameTranslation(dir.path()).total.translated, 1000u);
 }
 
 TEST(CleanGameChecks, AGameTranslatedCleanlyThroughFitHasNoFindings)

@@ -4,9 +4,11 @@
 #include "text/Fit.h"
 #include "text/RunStatus.h"
 #include "text/RunText.h"
+#include "text/StandIns.h"
 #include "text/TypedNotation.h"
 #include "text/TypedText.h"
 #include "base/Errors.h"
+#include "base/Utf8.h"
 #include "render/ReadableText.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +368,90 @@ TEST(TypedReadingTest, TheNotationNamesBytesAndRefusesLineBreaks)
     EXPECT_TRUE(TypedLineBreak("a\x1a"));
     EXPECT_FALSE(TypedLineBreak("a\\\\x0A"));
     EXPECT_THROW(EncodeTypedNotation("a\\x0D", encoder, "t"), InputError);
+}
+
+// The typed reading asks Fit whether it lays a text out as the run's bytes
+// with a check that keeps its buffers and stops at the first differing unit;
+// it must answer as laying the text out whole and comparing does. The texts
+// are the ones the reading asks about (the page's reading of the bytes, the
+// forms Fit stores alike put back in one), beside typed lines and random
+// characters of every kind Fit treats apart, against their Fit bytes, the
+// editor's, the same with one byte changed, and random bytes.
+std::string CandidateOf(ByteView units)
+{
+    const std::optional<std::u32string> shown = PageCharacters(units);
+    if (!shown) return {};
+    std::string candidate;
+    for (const char32_t character : *shown) AppendUtf8(candidate, ReadBackForm(character));
+    return candidate;
+}
+
+std::string RandomCharacters(std::mt19937& random)
+{
+    static const std::array<std::string, 40> pieces = {
+            "а", "б", "я", "Я", "ё", "Ё", "ы", " ", "  ", ".", ",", "!", "?", "-", "a", "Z", "7", "\"", "'", "«",
+            "»", "„", "“", "”", "‘", "’", "—", "–", "―", "．", "\u3000", "あ", "ア", "漢", "、", "ｱ", "¥", "〜",
+            "한", "\x01"};
+    std::uniform_int_distribution<std::size_t> count(0, 14);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::string text;
+    for (std::size_t n = count(random); n > 0; --n) text += pieces[pick(random)];
+    if (count(random) == 0) text += '\xC3';  // not UTF-8
+    return text;
+}
+
+Bytes RandomBytes(std::mt19937& random)
+{
+    std::uniform_int_distribution<std::size_t> count(0, 12);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> likely(0, 3);
+    static constexpr std::array<std::uint8_t, 8> common = {0x20, 0x81, 0x82, 0x83, 0x84, 0xE0, 0xEF, 0xFF};
+    Bytes bytes(2 * count(random));
+    for (std::uint8_t& b : bytes) {
+        b = likely(random) == 0 ? common[static_cast<std::size_t>(byte(random)) % common.size()]
+                                : static_cast<std::uint8_t>(likely(random) == 1 ? byte(random) : 0xC0 + byte(random) % 64);
+    }
+    return bytes;
+}
+
+TEST(TypedReadingTest, FitCheckAnswersAsLayingTheTextOutWhole)
+{
+    std::mt19937 random(2121);
+    FitLayoutCheck check;
+    std::size_t agreedTrue = 0;
+    std::size_t asked = 0;
+    const auto expectSame = [&](const std::string& typed, ByteView target) {
+        const std::vector<Utf8Character> characters = SplitUtf8(typed);
+        const bool reference = FitLaysOutAsReference(typed, characters, target);
+        ASSERT_EQ(check.LaysOutAs(typed, characters, target), reference) << typed << " / " << ToHex(target);
+        ASSERT_EQ(ReadsAsText(target, typed), ReadableText(target) == typed) << typed << " / " << ToHex(target);
+        ASSERT_TRUE(ReadsAsText(target, ReadableText(target))) << ToHex(target);
+        agreedTrue += reference ? 1 : 0;
+        ++asked;
+    };
+    const auto withOneByteChanged = [&](Bytes bytes) {
+        if (!bytes.empty()) bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
+        return bytes;
+    };
+    for (int i = 0; i < 6000; ++i) {
+        const std::string line = i % 2 == 0 ? RandomRussianLine(random) : RandomCharacters(random);
+        const FitResult fitted = FitTypedText(line);
+        Bytes editor;
+        try {
+            editor = EditorStored({}, line);
+        } catch (const InputError&) {
+            editor = RandomBytes(random);  // a character the editor cannot store
+        }
+        for (const Bytes& bytes : {fitted.stored, editor, withOneByteChanged(fitted.stored), RandomBytes(random)}) {
+            expectSame(line, bytes);
+            expectSame(CandidateOf(bytes), bytes);
+            // Behind a tag of odd length the reading asks about all but the first byte.
+            if (!bytes.empty()) expectSame(CandidateOf(ByteView(bytes).subspan(1)), ByteView(bytes).subspan(1));
+        }
+    }
+    // Both answers occur often enough to mean something.
+    EXPECT_GT(agreedTrue, asked / 10);
+    EXPECT_LT(agreedTrue, asked - asked / 10);
 }
 
 }  // namespace

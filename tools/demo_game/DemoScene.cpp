@@ -20,8 +20,6 @@ constexpr std::size_t kPlannedRuns = 880;
 // Blocks stop a little before the limit, since a choice adds several runs.
 constexpr std::size_t kRunsBeforeStop = kMaxRunsPerScript - 40;
 constexpr std::size_t kTablesBeforeStop = kMaxTablesPerScript - 4;
-// Salts the stream of the untranslated lines behind translated runs, one per run.
-constexpr std::uint64_t kUntranslatedSalt = 0x4A61706Eull << 16;
 // Bytes of the shortest untranslated sentence behind a translated line.
 constexpr std::size_t kShortestUntranslated = 24;
 
@@ -479,13 +477,6 @@ private:
         builder_.TextRun(run.text);
     }
 
-    // The untranslated line behind a translated run draws from a stream of its
-    // own, so that the translated game is the same with or without it.
-    Random UntranslatedStream() const
-    {
-        return Random(Random::Derive(plan_.seed, kUntranslatedSalt + builder_.textRunCount()));
-    }
-
     // The run about to be written; a translated line is noted with its typed
     // text and keeps the speaker tag of its original, which the translators
     // leave as the game wrote it.
@@ -502,16 +493,13 @@ private:
         return run;
     }
 
-    // The Japanese a translated line was made from: a stock line for a stock
-    // line, else a sentence at least long enough to hold a few words.
-    Bytes UntranslatedBody(const DemoLine& line, bool stock, bool spoken, std::size_t limit) const
+    // The Japanese a translated line was made from: the stock original of a
+    // stock line, else a sentence at least long enough to hold a few words.
+    static Bytes UntranslatedBody(const DemoLine& line, bool spoken, std::size_t limit)
     {
         if (!line.translated) return {};
-        Random random = UntranslatedStream();
-        if (stock) return StockLine(random, false).stored;
         const std::size_t length = std::min(limit, std::max(line.stored.size(), kShortestUntranslated));
-        const bool quoted = spoken && random.Percent(50);
-        return JapaneseLine(random, length, quoted);
+        return OriginalOf(line.typed, length, spoken);
     }
 
     RunText LineText(const Speaker* speaker)
@@ -528,7 +516,7 @@ private:
         const bool spoken = speaker != nullptr;
         const std::size_t limit = kMaxRunBytes - prefix.size();
         const DemoLine body = stock ? StockLine(random_, translated) : LineBody(translated, spoken, limit);
-        const Bytes untranslated = UntranslatedBody(body, stock, spoken, limit);
+        const Bytes untranslated = UntranslatedBody(body, spoken, limit);
         return Written(std::move(prefix), body, untranslated);
     }
 
@@ -545,8 +533,10 @@ private:
     {
         const std::size_t length = random_.Between(10, 36);
         if (random_.Percent(plan_.translatedPercent)) {
-            Random untranslated = UntranslatedStream();
-            return Written({}, RussianLine(random_, length), JapaneseLine(untranslated, length, false));
+            const DemoLine line = RussianLine(random_, length);
+            // A choice's original is never shorter than a line's: the short
+            // ones are too few to tell apart the choices made from them.
+            return Written({}, line, OriginalOf(line.typed, std::max(length, kShortestUntranslated), false));
         }
         return {JapaneseLine(random_, length, false), std::nullopt};
     }

@@ -174,6 +174,11 @@ constexpr std::array kRussianWords = {
 constexpr std::array kRussianEnds = {".", ".", ".", "!", "?", "...", ".", "?!"};
 constexpr std::array kStockRussian = {"Да.", "Что?", "Спасибо.", "Ага.", "...", "Прости.", "Хм.", "Ну да.",
                                       "Угу.", "Понятно.", "Её нет.", "Я здесь."};
+// What each stock line translates, in the same order: one original to a
+// line, ending as the line ends.
+constexpr std::array<const char*, kStockRussian.size()> kStockOriginals = {
+    "はい。", "なに？", "ありがとう。", "うん。", "……", "ごめん。", "ふふっ。", "ああ。",
+    "……うん。", "そうか。", "いない。", "ここにいる。"};
 
 // Text as the translator typed it, laid out by Fit as the phrase editor's
 // Fit command does. The demo's words are all Fit can show, so a refusal is a
@@ -188,6 +193,30 @@ Bytes Fitted(const std::string& typed)
 std::size_t FittedSize(const std::string& typed)
 {
     return Fitted(typed).size();
+}
+
+// A word after the first, as RussianLine adds it: a blank, the word, and
+// perhaps a comma.
+std::string FollowingPiece(std::string_view word, bool comma)
+{
+    std::string piece(1, ' ');
+    piece += word;
+    if (comma) piece += ',';
+    return piece;
+}
+
+// The word that stands in for word `drawn` when it was also drawn for the
+// word before: the next in the list whose piece takes as many bytes, so that
+// the line never says a word twice in a row and keeps its length, and with
+// it the draws and the layout of everything after it.
+std::size_t StandIn(std::size_t drawn, bool comma)
+{
+    const std::size_t size = FittedSize(FollowingPiece(kRussianWords[drawn], comma));
+    for (std::size_t step = 1; step < kRussianWords.size(); ++step) {
+        const std::size_t other = (drawn + step) % kRussianWords.size();
+        if (FittedSize(FollowingPiece(kRussianWords[other], comma)) == size) return other;
+    }
+    return (drawn + 1) % kRussianWords.size();
 }
 
 DemoLine Translated(std::string typed)
@@ -248,13 +277,13 @@ Bytes SpeakerPrefix(const Speaker& speaker, PrefixForm form)
     return tag;
 }
 
-Bytes JapaneseLine(Random& random, std::size_t length, bool quoted)
-{
-    length -= length % 2;
-    if (length < 8) return ShiftJis(length >= 4 ? "……" : length >= 2 ? "…" : "");
+namespace {
 
+// A sentence of about `length` bytes (even, at least 8) that ends with `end`,
+// which may be empty.
+Bytes JapaneseSentence(Random& random, std::size_t length, bool quoted, const Bytes& end)
+{
     const JapaneseWords& words = Japanese();
-    const Bytes& end = random.Pick(words.sentenceEnds);
     const std::size_t reserve = end.size() + (quoted ? words.close.size() : 0);
 
     Bytes line;
@@ -284,6 +313,56 @@ Bytes JapaneseLine(Random& random, std::size_t length, bool quoted)
     return line;
 }
 
+// The Japanese marks that end a sentence as the Russian one ends: "？" for
+// "?", "……" for "...", none for a line without a closing mark.
+Bytes JapaneseEndFor(std::string_view typed)
+{
+    struct Ending {
+        std::string_view russian;
+        std::string_view japanese;
+    };
+    // Longest first: "?!" before "!", "..." before ".".
+    static constexpr std::array<Ending, 5> kEndings = {{
+        {"?!", "？！"}, {"...", "……"}, {"?", "？"}, {"!", "！"}, {".", "。"},
+    }};
+    for (const Ending& ending : kEndings) {
+        if (typed.ends_with(ending.russian)) return ShiftJis(ending.japanese);
+    }
+    return {};
+}
+
+// FNV-1a: a seed that depends on the typed text alone.
+std::uint64_t SeedOf(std::string_view typed)
+{
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char c : typed) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    return hash;
+}
+
+}  // namespace
+
+Bytes JapaneseLine(Random& random, std::size_t length, bool quoted)
+{
+    length -= length % 2;
+    if (length < 8) return ShiftJis(length >= 4 ? "……" : length >= 2 ? "…" : "");
+    const Bytes& end = random.Pick(Japanese().sentenceEnds);
+    return JapaneseSentence(random, length, quoted, end);
+}
+
+Bytes OriginalOf(std::string_view typed, std::size_t length, bool mayQuote)
+{
+    for (std::size_t stock = 0; stock < kStockRussian.size(); ++stock) {
+        if (typed == kStockRussian[stock]) return ShiftJis(kStockOriginals[stock]);
+    }
+    length -= length % 2;
+    if (length < 8) throw std::logic_error("no room for the original of a demo line");
+    Random random(SeedOf(typed));
+    const Bytes end = JapaneseEndFor(typed);
+    // The closing bracket of a quoted line ends a sentence by itself.
+    const bool quoted = mayQuote && !end.empty() && random.Percent(50);
+    return JapaneseSentence(random, length, quoted, end);
+}
+
 DemoLine RussianLine(Random& random, std::size_t length)
 {
     length -= length % 2;
@@ -301,11 +380,15 @@ DemoLine RussianLine(Random& random, std::size_t length)
         size = FittedSize(line);
     }
     bool first = true;
+    std::size_t previous = kRussianWords.size();
     for (int misses = 0; misses < 3;) {
-        const std::string_view word = random.Pick(kRussianWords);
+        std::size_t drawn = random.Below(static_cast<std::uint32_t>(kRussianWords.size()));
+        const bool comma = !first && random.Percent(12);
+        if (drawn == previous) drawn = StandIn(drawn, comma);
+        const std::string_view word = kRussianWords[drawn];
         std::string piece = first ? Capitalised(word) : std::string(1, ' ');
         if (!first) piece += word;
-        if (!first && random.Percent(12)) piece += ',';
+        if (comma) piece += ',';
         const std::size_t pieceSize = FittedSize(piece);
         if (size + pieceSize + endSize > length) {
             ++misses;
@@ -314,9 +397,19 @@ DemoLine RussianLine(Random& random, std::size_t length)
         line += piece;
         size += pieceSize;
         first = false;
+        previous = drawn;
     }
     // Dropping a character never lengthens a layout.
     if (!line.empty() && line.back() == ',') line.pop_back();
+    // A dash no word followed loses its blank, which would stand before the
+    // closing sign; where the line would come out shorter without it
+    // ("—?!"), the dash is doubled instead, so that the line keeps its length
+    // and everything after it stays where it was.
+    if (first && !line.empty() && line.back() == ' ') {
+        const std::size_t withBlank = FittedSize(line + end);
+        line.pop_back();
+        if (FittedSize(line + end) < withBlank) line += "—";
+    }
     return Translated(line + end);
 }
 

@@ -52,6 +52,14 @@ DemoLine RussianLine(Random& random, std::size_t length);
 // Russian text (UTF-8) laid out as RussianLine lays out its words: by Fit.
 Bytes RussianText(std::string_view utf8);
 
+// The Japanese a translated line was made from, as the kept original holds
+// it: derived from the typed text alone, so that equal lines have equal
+// originals and different lines different ones, and ending as the Russian
+// ends (？ for "?", ！ for "!", 。 for ".", …… for "..."). A stock line has
+// its stock original; any other takes about `length` bytes (at least 8), in
+// corner brackets now and then when `mayQuote`.
+Bytes OriginalOf(std::string_view typed, std::size_t length, bool mayQuote);
+
 // A short line that recurs throughout the game ("……", "Да."), so that
 // replacing a phrase everywhere finds it in many scripts.
 DemoLine StockLine(Random& random, bool translated);
