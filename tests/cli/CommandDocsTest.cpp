@@ -94,12 +94,16 @@ TEST(CommandDocs, TheManualPagesArePlainAscii)
     }
 }
 
-// What groff says of a page, warnings made strict (empty when it has nothing
-// to say, or when groff is not installed).
-std::string GroffWarnings(const std::string& page)
+// What the manual page tools say of a page (empty when they have nothing to
+// say, or are not installed): groff with warnings made strict, laying it out
+// for UTF-8, and man(1) in the C locale, as a user without a UTF-8 locale
+// reads it, where a character without a plain form is a warning of its own.
+std::string ManualPageWarnings(const std::string& page, bool plainLocale)
 {
-    const std::string command = "command -v groff >/dev/null || exit 0; groff -ww -z -man -Tutf8 " +
-                                Quoted(kSourceDir + "/" + page) + " 2>&1";
+    const std::string path = Quoted(kSourceDir + "/" + page);
+    const std::string command =
+        plainLocale ? "command -v man >/dev/null || exit 0; LC_ALL=C MANWIDTH=80 man -l " + path + " 2>&1 >/dev/null"
+                    : "command -v groff >/dev/null || exit 0; groff -ww -z -man -Tutf8 " + path + " 2>&1";
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -112,7 +116,8 @@ std::string GroffWarnings(const std::string& page)
 TEST(CommandDocs, TheManualPagesRenderWithoutWarnings)
 {
     for (const char* page : {"dist/man/orvane.1.in", "dist/man/orvane-cli.1.in"}) {
-        EXPECT_EQ(GroffWarnings(page), "") << page;
+        EXPECT_EQ(ManualPageWarnings(page, false), "") << page;
+        EXPECT_EQ(ManualPageWarnings(page, true), "") << page << " in the C locale";
     }
 }
 
