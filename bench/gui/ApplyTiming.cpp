@@ -31,8 +31,9 @@ qint64 Median(std::vector<qint64> times)
 // One `orvane-cli replace` run, as a translator would type it in a shell.
 qint64 CliReplace(const QString& dir, int line, const QString& text, bool onlyThis)
 {
-    QStringList arguments{QStringLiteral("-C"), dir, QStringLiteral("replace"), QStringLiteral("f13.scr"),
-                          QString::number(line), QStringLiteral("--text"), text, QStringLiteral("--quiet")};
+    QStringList arguments{
+        QStringLiteral("-C"),     dir,  QStringLiteral("replace"), QStringLiteral("f13.scr"), QString::number(line),
+        QStringLiteral("--text"), text, QStringLiteral("--quiet")};
     if (onlyThis) arguments << QStringLiteral("--only-this");
     QElapsedTimer clock;
     clock.start();
@@ -91,11 +92,12 @@ void ApplyTimingReport::ApplyOnePhraseBesideTheCli()
             QVERIFY(fixture.WaitForPage(QStringLiteral("/f13.htm")));
             shownTimes.push_back(clock.elapsed());
         }
-        std::printf("%s: orvane-cli replace median %lld ms; the tool, Enter to list redrawn median %lld ms, "
-                    "to page shown median %lld ms; opening the editor median %lld ms\n",
-                    onlyThis ? "only this phrase" : "every script",
-                    static_cast<long long>(Median(cliTimes)), static_cast<long long>(Median(windowTimes)),
-                    static_cast<long long>(Median(shownTimes)), static_cast<long long>(Median(openTimes)));
+        std::printf(
+            "%s: orvane-cli replace median %lld ms; the tool, Enter to list redrawn median %lld ms, "
+            "to page shown median %lld ms; opening the editor median %lld ms\n",
+            onlyThis ? "only this phrase" : "every script", static_cast<long long>(Median(cliTimes)),
+            static_cast<long long>(Median(windowTimes)), static_cast<long long>(Median(shownTimes)),
+            static_cast<long long>(Median(openTimes)));
     }
     std::fflush(stdout);
 }

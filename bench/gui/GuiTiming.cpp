@@ -44,7 +44,8 @@ void TimingReport::StartUpAndChoosingAScript()
             clock.restart();
             fixture.ClickFile(name);
             windowTimes.push_back(clock.elapsed());
-            const QString page = QStringLiteral("/") + QString::fromLatin1(name).replace(QStringLiteral(".scr"), QStringLiteral(".htm"));
+            const QString page = QStringLiteral("/") +
+                                 QString::fromLatin1(name).replace(QStringLiteral(".scr"), QStringLiteral(".htm"));
             QVERIFY(fixture.WaitForPage(page));
             times->push_back(clock.elapsed());
         }

@@ -81,9 +81,18 @@ void CommitAll(benchmark::State& state, orvane::SyncMethod sync)
     SetCounters(state);
 }
 
-void BM_CommitWithOneSyncfs(benchmark::State& state) { CommitAll(state, orvane::SyncMethod::FileSystem); }
-void BM_CommitWithFdatasyncOfEachFile(benchmark::State& state) { CommitAll(state, orvane::SyncMethod::EachFile); }
-void BM_CommitWithoutSync(benchmark::State& state) { CommitAll(state, orvane::SyncMethod::None); }
+void BM_CommitWithOneSyncfs(benchmark::State& state)
+{
+    CommitAll(state, orvane::SyncMethod::FileSystem);
+}
+void BM_CommitWithFdatasyncOfEachFile(benchmark::State& state)
+{
+    CommitAll(state, orvane::SyncMethod::EachFile);
+}
+void BM_CommitWithoutSync(benchmark::State& state)
+{
+    CommitAll(state, orvane::SyncMethod::None);
+}
 
 }  // namespace
 

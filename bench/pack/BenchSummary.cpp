@@ -31,8 +31,8 @@ void PrintSummary(const RateKeepingReporter& rates, const std::vector<SummaryLin
             const double theirs = rates.Rate(line.peers[i]) / 1e6;
             const double ratio = theirs > 0 ? ours / theirs : 0.0;
             if (i == 0) {
-                std::printf("%-30s %10.1f   %-30s %10.1f %9.2fx\n", line.figure.c_str(), ours, line.peers[i].c_str(), theirs,
-                            ratio);
+                std::printf("%-30s %10.1f   %-30s %10.1f %9.2fx\n", line.figure.c_str(), ours, line.peers[i].c_str(),
+                            theirs, ratio);
             } else {
                 std::printf("%-30s %10s   %-30s %10.1f %9.2fx\n", "", "", line.peers[i].c_str(), theirs, ratio);
             }

@@ -8,14 +8,14 @@
 //   the pack run ("All Packed (small)" on the demo game folder) on every
 //   thread the machine allows (ORVANE_JOBS caps it) against one thread.
 // Throughput counts script bytes, packed or decoded.
-#include "BenchSupport.h"
 #include "BenchSummary.h"
+#include "BenchSupport.h"
 #include "DemoGame.h"
 #include "PeerCodecs.h"
-#include "shell/AppState.h"
 #include "base/ParallelMap.h"
 #include "pack/Coder.h"
 #include "pack/Decoder.h"
+#include "shell/AppState.h"
 #include "shell/Packing.h"
 
 #include <benchmark/benchmark.h>
@@ -186,8 +186,12 @@ const std::vector<orvane::bench::SummaryLine> kSummary = {
     {"small mode, demo game", "small/demo", {"small-reference/demo", "lz4-compress/demo", "zstd1-compress/demo"}},
     {"small mode, worst input", "small/worst", {"small-reference/worst"}},
     {"fast mode, demo game", "fast/demo", {"lz4-compress/demo", "zstd1-compress/demo"}},
-    {"decoder, small streams", "decode-small-streams/demo", {"lz4-decompress/demo", "zstd1-decompress/demo", "memcpy/demo"}},
-    {"decoder, fast streams", "decode-fast-streams/demo", {"lz4-decompress/demo", "zstd1-decompress/demo", "memcpy/demo"}},
+    {"decoder, small streams",
+     "decode-small-streams/demo",
+     {"lz4-decompress/demo", "zstd1-decompress/demo", "memcpy/demo"}},
+    {"decoder, fast streams",
+     "decode-fast-streams/demo",
+     {"lz4-decompress/demo", "zstd1-decompress/demo", "memcpy/demo"}},
     {"pack run, all threads", "pack-run/all-threads", {"pack-run/one-thread"}},
 };
 

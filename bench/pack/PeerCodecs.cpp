@@ -51,7 +51,8 @@ std::vector<Bytes> ZstdCompress(const std::vector<Bytes>& scripts)
     std::vector<Bytes> packed;
     for (const Bytes& script : scripts) {
         Bytes out(ZSTD_compressBound(script.size()));
-        const std::size_t size = ZSTD_compressCCtx(context, out.data(), out.size(), script.data(), script.size(), kZstdLevel);
+        const std::size_t size =
+            ZSTD_compressCCtx(context, out.data(), out.size(), script.data(), script.size(), kZstdLevel);
         if (ZSTD_isError(size)) std::abort();
         out.resize(size);
         packed.push_back(std::move(out));

@@ -3,13 +3,13 @@
 #include "BenchSupport.h"
 #include "DemoGame.h"
 
-#include "shell/AppState.h"
 #include "base/FileIo.h"
-#include "shell/ScriptView.h"
-#include "shell/Shell.h"
 #include "render/PageWriter.h"
 #include "script/PhraseList.h"
 #include "script/Walk.h"
+#include "shell/AppState.h"
+#include "shell/ScriptView.h"
+#include "shell/Shell.h"
 
 #include <benchmark/benchmark.h>
 

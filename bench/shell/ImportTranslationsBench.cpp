@@ -7,11 +7,11 @@
 #include "DemoGame.h"
 
 #include "base/FileIo.h"
+#include "exchange/Context.h"
+#include "exchange/po/Po.h"
 #include "shell/AppState.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
-#include "exchange/Context.h"
-#include "exchange/po/Po.h"
 
 #include <benchmark/benchmark.h>
 

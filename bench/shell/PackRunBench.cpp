@@ -36,9 +36,18 @@ void PackAllOfTheDemoGame(benchmark::State& state, SyncMethod sync)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(demo::kDemoScriptCount));
 }
 
-void BM_PackRunSyncedOnce(benchmark::State& state) { PackAllOfTheDemoGame(state, SyncMethod::FileSystem); }
-void BM_PackRunSyncedFileByFile(benchmark::State& state) { PackAllOfTheDemoGame(state, SyncMethod::EachFile); }
-void BM_PackRunUnsynced(benchmark::State& state) { PackAllOfTheDemoGame(state, SyncMethod::None); }
+void BM_PackRunSyncedOnce(benchmark::State& state)
+{
+    PackAllOfTheDemoGame(state, SyncMethod::FileSystem);
+}
+void BM_PackRunSyncedFileByFile(benchmark::State& state)
+{
+    PackAllOfTheDemoGame(state, SyncMethod::EachFile);
+}
+void BM_PackRunUnsynced(benchmark::State& state)
+{
+    PackAllOfTheDemoGame(state, SyncMethod::None);
+}
 
 BENCHMARK(BM_PackRunSyncedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PackRunSyncedFileByFile)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,14 +4,14 @@
 #include "BenchSupport.h"
 #include "DemoGame.h"
 
-#include "shell/AppState.h"
 #include "base/Errors.h"
+#include "script/FastReplace.h"
+#include "script/Rewrite.h"
+#include "shell/AppState.h"
+#include "shell/NameEditor.h"
 #include "shell/ScriptView.h"
 #include "shell/Shell.h"
-#include "script/FastReplace.h"
-#include "shell/NameEditor.h"
 #include "text/NamePrefix.h"
-#include "script/Rewrite.h"
 
 #include <benchmark/benchmark.h>
 

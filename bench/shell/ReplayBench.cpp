@@ -56,8 +56,8 @@ void RunReplay(benchmark::State& state, bool oneChange)
         if (shell.errors > records / 20) std::abort();
     }
     state.counters["records"] = static_cast<double>(records);
-    state.counters["records/s"] = benchmark::Counter(static_cast<double>(records) * static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+    state.counters["records/s"] = benchmark::Counter(
+        static_cast<double>(records) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_ReplayInOneChange(benchmark::State& state)

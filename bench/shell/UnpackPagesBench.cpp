@@ -40,7 +40,10 @@ void RunOnTheDemoGame(benchmark::State& state, bool unpack, std::size_t jobs)
     state.counters["jobs"] = static_cast<double>(ParallelJobs(jobs));
 }
 
-void BM_UnpackAll(benchmark::State& state) { RunOnTheDemoGame(state, true, static_cast<std::size_t>(state.range(0))); }
+void BM_UnpackAll(benchmark::State& state)
+{
+    RunOnTheDemoGame(state, true, static_cast<std::size_t>(state.range(0)));
+}
 void BM_PagesOfAllScripts(benchmark::State& state)
 {
     RunOnTheDemoGame(state, false, static_cast<std::size_t>(state.range(0)));

@@ -8,6 +8,7 @@
 
 #include "base/FileIo.h"
 #include "exchange/Context.h"
+#include "exchange/TranslationJson.h"
 #include "exchange/po/Po.h"
 #include "shell/AppState.h"
 #include "shell/ExportTranslations.h"
@@ -18,16 +19,15 @@
 #include "shell/SameTextPlaces.h"
 #include "text/RunSearch.h"
 #include "text/TranslationChecks.h"
-#include "exchange/TranslationJson.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <cmath>
 #include <random>
 
 namespace {
@@ -45,8 +45,10 @@ const fs::path& DemoFolder(bool original)
         demo::WriteDemoGame(kept.path);
         const fs::path scripts = OriginalFolderOf(kept.path) / "scripts";
         fs::create_directories(scripts);
-        for (const DirEntry& entry : SearchDirectory(kept.path, "*.scr")) fs::copy_file(kept.path / entry.name, scripts / entry.name, fs::copy_options::overwrite_existing);
-        WriteWholeFile(OriginalFolderOf(kept.path) / "source", AsBytes(std::string("message.arc\n2026-12-22T07:00:00Z\n")));
+        for (const DirEntry& entry : SearchDirectory(kept.path, "*.scr"))
+            fs::copy_file(kept.path / entry.name, scripts / entry.name, fs::copy_options::overwrite_existing);
+        WriteWholeFile(OriginalFolderOf(kept.path) / "source",
+                       AsBytes(std::string("message.arc\n2026-12-22T07:00:00Z\n")));
         return true;
     }();
     (void)written;
@@ -68,7 +70,8 @@ bool IsSmallCyrillic(const std::string& word)
     for (std::size_t at = 0; at < word.size(); at += 2) {
         const auto lead = static_cast<unsigned char>(word[at]);
         const auto trail = static_cast<unsigned char>(word[at + 1]);
-        const bool small = (lead == 0xD0 && trail >= 0xB0 && trail <= 0xBF) || (lead == 0xD1 && trail >= 0x80 && trail <= 0x8F);
+        const bool small = (lead == 0xD0 && trail >= 0xB0 && trail <= 0xBF) ||
+                           (lead == 0xD1 && trail >= 0x80 && trail <= 0x8F);
         if (!small) return false;
     }
     return true;
@@ -259,8 +262,8 @@ void BM_SameTextPlacesInTheDemoGame(benchmark::State& state)
     const auto common = std::max_element(counts.begin(), counts.end(),
                                          [](const auto& a, const auto& b) { return a.second < b.second; });
     const Bytes run(common->first.begin(), common->first.end());
-    const TranslationRun& opened =
-        *std::find_if(sample.runs.begin(), sample.runs.end(), [&](const TranslationRun& at) { return whole(at) == run; });
+    const TranslationRun& opened = *std::find_if(sample.runs.begin(), sample.runs.end(),
+                                                 [&](const TranslationRun& at) { return whole(at) == run; });
     std::size_t places = 0;
     for (auto _ : state) {
         const GameRuns game = LoadGameRuns(folder, RunTexts::StatusOnly);

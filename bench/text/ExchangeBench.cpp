@@ -45,8 +45,17 @@ std::vector<ExchangeEntry> GameSizedExport()
         entries.push_back(std::move(entry));
     }
     for (std::size_t i = 0; i < kSpeakers; ++i) {
-        entries.push_back({kSpeakerContext, "", "", std::nullopt, std::nullopt, "春人" + std::to_string(i),
-                           "Харуто" + std::to_string(i), false, {}, 0, {}});
+        entries.push_back({kSpeakerContext,
+                           "",
+                           "",
+                           std::nullopt,
+                           std::nullopt,
+                           "春人" + std::to_string(i),
+                           "Харуто" + std::to_string(i),
+                           false,
+                           {},
+                           0,
+                           {}});
     }
     return entries;
 }

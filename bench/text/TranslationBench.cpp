@@ -4,10 +4,10 @@
 // and the translation checks.
 #include "TranslationSample.h"
 
+#include "exchange/TranslationJson.h"
 #include "shell/HunspellSpeller.h"
 #include "text/RunSearch.h"
 #include "text/TranslationChecks.h"
-#include "exchange/TranslationJson.h"
 #include "text/TranslationStats.h"
 
 #include <benchmark/benchmark.h>

@@ -14,7 +14,10 @@ constexpr std::uint64_t kPrime4 = 0x85EBCA77C2B2AE63ull;
 constexpr std::uint64_t kPrime5 = 0x27D4EB2F165667C5ull;
 constexpr std::size_t kStripe = 32;
 
-std::uint64_t RotateLeft(std::uint64_t x, int bits) { return (x << bits) | (x >> (64 - bits)); }
+std::uint64_t RotateLeft(std::uint64_t x, int bits)
+{
+    return (x << bits) | (x >> (64 - bits));
+}
 
 // Little-endian loads, whatever the machine.
 std::uint64_t Load64(const std::uint8_t* p)

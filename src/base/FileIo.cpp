@@ -4,8 +4,8 @@
 #include "base/RegularFile.h"
 
 #include <algorithm>
-#include <optional>
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -28,7 +28,7 @@ void WriteWholeFile(const std::filesystem::path& file, ByteView bytes);
 bool CanOpenForReading(const std::filesystem::path& file);
 
 struct DirEntry {
-    std::string name;       // bare file name
+    std::string name;         // bare file name
     std::uintmax_t size = 0;  // size as the listing reports it
 };
 
@@ -41,6 +41,5 @@ std::vector<DirEntry> SearchDirectory(const std::filesystem::path& dir, std::str
 
 // Wildcard match used by SearchDirectory.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
-
 
 }  // namespace orvane

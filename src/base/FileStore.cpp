@@ -9,8 +9,14 @@ Bytes DirectFiles::Read(const std::filesystem::path& file, std::size_t limit) co
     return ReadWholeFile(file, limit);
 }
 
-void DirectFiles::Write(const std::filesystem::path& file, ByteView bytes) { WriteWholeFile(file, bytes); }
+void DirectFiles::Write(const std::filesystem::path& file, ByteView bytes)
+{
+    WriteWholeFile(file, bytes);
+}
 
-bool DirectFiles::CanOpenForReading(const std::filesystem::path& file) const { return orvane::CanOpenForReading(file); }
+bool DirectFiles::CanOpenForReading(const std::filesystem::path& file) const
+{
+    return orvane::CanOpenForReading(file);
+}
 
 }  // namespace orvane

@@ -38,7 +38,9 @@ namespace parallel_map_detail {
 template <class Result>
 class Pool {
 public:
-    Pool(std::size_t count, std::size_t jobs) : results_(count), errors_(count), done_(count, false), ahead_(4 * jobs) {}
+    Pool(std::size_t count, std::size_t jobs) : results_(count), errors_(count), done_(count, false), ahead_(4 * jobs)
+    {
+    }
 
     // Worker: takes the next item while there is one and the map goes on.
     template <class Produce>

@@ -11,11 +11,11 @@ namespace orvane {
 // is read, never a FIFO (the read would hang) or a device; a folder may be
 // listed.
 enum class PreviewAccess {
-    File,           // a regular file inside the folder: read `resolved`
-    Folder,         // a folder inside the folder: list `resolved`
-    Missing,        // nothing there (or the folder itself is missing)
-    Outside,        // resolves to a place outside the folder
-    NotRegularFile, // a FIFO, device or socket
+    File,            // a regular file inside the folder: read `resolved`
+    Folder,          // a folder inside the folder: list `resolved`
+    Missing,         // nothing there (or the folder itself is missing)
+    Outside,         // resolves to a place outside the folder
+    NotRegularFile,  // a FIFO, device or socket
 };
 
 struct PreviewPath {

@@ -141,8 +141,8 @@ StagingFile CreateStagingFile(const fs::path& target, mode_t mode)
 {
     for (int attempt = 0; attempt < kStagingAttempts; ++attempt) {
         StagingFile staging{StagingCandidate(target), FileDescriptor()};
-        staging.fd = FileDescriptor(
-            ::open(staging.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        staging.fd =
+            FileDescriptor(::open(staging.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (staging.fd.valid()) return staging;
         if (errno != EEXIST) throw IoError(target, errno);
     }

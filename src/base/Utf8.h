@@ -12,8 +12,8 @@ namespace orvane {
 // well-formed sequence (an overlong form, a surrogate, a value past U+10FFFF,
 // a sequence cut short) stands as a character of its own and is marked.
 struct Utf8Character {
-    char32_t point = 0;       // the code point; the byte itself when not valid
-    std::size_t offset = 0;   // where the character begins in the text
+    char32_t point = 0;      // the code point; the byte itself when not valid
+    std::size_t offset = 0;  // where the character begins in the text
     bool valid = true;
 };
 

@@ -85,7 +85,8 @@ std::size_t LineNumber(const std::string& word)
 {
     const bool digits = !word.empty() && word.size() <= 9 &&
                         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || std::stoul(word) == 0) throw UsageError("LINE must be a phrase-list line from 1 on, not '" + word + "'");
+    if (!digits || std::stoul(word) == 0)
+        throw UsageError("LINE must be a phrase-list line from 1 on, not '" + word + "'");
     return std::stoul(word);
 }
 
@@ -99,7 +100,8 @@ Bytes TextArgument(const CommandContext& context, const Arguments& arguments, co
 {
     const std::optional<std::string> text = arguments.Value(textOption);
     const std::optional<std::string> file = arguments.Value(fileOption);
-    if (text.has_value() == file.has_value()) throw UsageError("give exactly one of " + textOption + " and " + fileOption);
+    if (text.has_value() == file.has_value())
+        throw UsageError("give exactly one of " + textOption + " and " + fileOption);
     if (text) {
         TypedTextEncoder encoder;
         return EncodeTypedNotation(*text, encoder, textOption);
@@ -120,7 +122,9 @@ Bytes FittedTextArgument(const Arguments& arguments, const std::string& textOpti
     const std::optional<std::string> text = arguments.Value(textOption);
     if (!text) throw UsageError("--fit needs " + textOption);
     const std::optional<std::string> characters = TypedCharacters(*text);
-    if (!characters) throw InputError(textOption, "Fit lays out characters; a text that names bytes (\\xNN) is stored without --fit");
+    if (!characters)
+        throw InputError(textOption,
+                         "Fit lays out characters; a text that names bytes (\\xNN) is stored without --fit");
     FitResult result = FitTypedText(*characters);
     if (!result.fitted()) throw InputError(textOption, DescribeRefusal(*result.refusal));
     for (const FitSubstitution& substitution : result.substitutions) {

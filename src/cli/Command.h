@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/AppState.h"
 #include "cli/CliShell.h"
+#include "shell/AppState.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@ namespace orvane::cli {
 
 // Exit statuses of orvane-cli.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitFound = 1;  // "check" found damage, "qa" a fault, "find" no run
+inline constexpr int kExitFound = 1;       // "check" found damage, "qa" a fault, "find" no run
 inline constexpr int kExitNotLaidOut = 1;  // "fit" refused the text
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitError = 3;  // input/output or input error
@@ -26,7 +26,7 @@ struct CommandRow;
 struct CommandContext {
     AppState state;
     CliShell shell;
-    std::vector<std::string> args;     // the words after the command's name
+    std::vector<std::string> args;    // the words after the command's name
     const CommandRow* row = nullptr;  // the command's row of the catalogue (cli/CommandCatalogue.h)
 };
 

@@ -415,7 +415,10 @@ std::vector<CommandRow> MakeCatalogue()
                        "  --quotes STYLE    the double quotes: «» (default), „“ or “”\n"
                        "  --json            a JSON array of {\"check\", \"script\", \"line\",\n"
                        "                    \"address\", \"message\"}\n",
-            .options = {{"--json"}, {"--only", "NAME,..."}, {"--skip", "NAME,..."}, {"--max-length", "N"},
+            .options = {{"--json"},
+                        {"--only", "NAME,..."},
+                        {"--skip", "NAME,..."},
+                        {"--max-length", "N"},
                         {"--quotes", "STYLE"}},
             .run = RunQa,
         },

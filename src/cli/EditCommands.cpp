@@ -5,10 +5,10 @@
 
 #include "shell/FolderChange.h"
 
-#include "shell/CheckAllScripts.h"
 #include "base/Errors.h"
 #include "cli/Arguments.h"
 #include "cli/EditProgress.h"
+#include "shell/CheckAllScripts.h"
 #include "shell/EditorChanges.h"
 #include "shell/NameEditor.h"
 #include "text/Fit.h"
@@ -51,10 +51,9 @@ int RunReplace(CommandContext& context)
     const bool quiet = arguments.Has("--quiet");
     PackProgressShell shell(context.shell, !quiet && PackProgressShell::StderrIsTerminal());
     EditProgress progress(shell, quiet);
-    const ChangeResult result =
-        ApplyPhraseChange(state, shell,
-                          {*index, state.phrases.entries[*index], oldPhrase, newPhrase, arguments.Has("--only-this")},
-                          [&](const std::string& file) { progress.FileLabelChanged(file); });
+    const ChangeResult result = ApplyPhraseChange(
+        state, shell, {*index, state.phrases.entries[*index], oldPhrase, newPhrase, arguments.Has("--only-this")},
+        [&](const std::string& file) { progress.FileLabelChanged(file); });
     if (result.end == ChangeEnd::Finished) shell.ShowMessage(PhrasesChangedMessage(result.counts));
     return ExitStatus(context);
 }
@@ -77,9 +76,8 @@ int RunRename(CommandContext& context)
     const bool quiet = arguments.Has("--quiet");
     PackProgressShell shell(context.shell, !quiet && PackProgressShell::StderrIsTerminal());
     EditProgress progress(shell, quiet);
-    const ChangeResult result =
-        ApplyRename(context.state, shell, *oldPrefix, BuildNamePrefix(newName),
-                    [&](const std::string& file) { progress.FileLabelChanged(file); });
+    const ChangeResult result = ApplyRename(context.state, shell, *oldPrefix, BuildNamePrefix(newName),
+                                            [&](const std::string& file) { progress.FileLabelChanged(file); });
     if (result.end == ChangeEnd::Finished) shell.ShowMessage(NamesChangedMessage(result.counts));
     return ExitStatus(context);
 }

@@ -55,8 +55,9 @@ void StopAtRecord(CommandContext& context, UpdateDialog& dialog)
     const std::size_t record = dialog.recordNumber();
     dialog.Exit();
     if (!context.shell.errorReported()) {
-        context.shell.ReportError(InputError(context.state.workDir, "record " + std::to_string(record) +
-                                                                        " was not applied: there is no *.scr file here"));
+        context.shell.ReportError(
+            InputError(context.state.workDir,
+                       "record " + std::to_string(record) + " was not applied: there is no *.scr file here"));
     }
 }
 

@@ -6,10 +6,10 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "cli/Arguments.h"
+#include "exchange/Formats.h"
 #include "shell/ExportFiles.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ImportTranslations.h"
-#include "exchange/Formats.h"
 
 #include <cstdio>
 #include <string_view>
@@ -119,7 +119,8 @@ int RunImport(CommandContext& context)
     if (arguments.positional.empty()) throw UsageError("import needs at least one FILE or FOLDER");
     const std::vector<std::filesystem::path> files = FilesToImport(context, arguments);
     if (arguments.Has("--fit") && arguments.Has("--no-fit")) throw UsageError("give --fit or --no-fit, not both");
-    if (arguments.Has("--refit") && arguments.Has("--no-fit")) throw UsageError("--refit lays out by Fit; drop --no-fit");
+    if (arguments.Has("--refit") && arguments.Has("--no-fit"))
+        throw UsageError("--refit lays out by Fit; drop --no-fit");
     ImportOptions options;
     options.fuzzy = arguments.Has("--fuzzy");
     options.fit = !arguments.Has("--no-fit");

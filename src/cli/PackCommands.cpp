@@ -1,13 +1,13 @@
 // extract, unpack, pack and generate: the "File" menu's archive and unpack
 // commands and the "ARC" menu's pack runs.
-#include "cli/Command.h"
 #include "cli/Arguments.h"
+#include "cli/Command.h"
 #include "cli/PackProgress.h"
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/ScriptView.h"
 #include "shell/Packing.h"
+#include "shell/ScriptView.h"
 
 #include <cerrno>
 #include <charconv>

@@ -17,7 +17,10 @@ PackProgressShell::PackProgressShell(CliShell& inner, bool terminal)
 {
 }
 
-bool PackProgressShell::StderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+bool PackProgressShell::StderrIsTerminal()
+{
+    return ::isatty(STDERR_FILENO) == 1;
+}
 
 void PackProgressShell::ShowMessage(const std::string& text)
 {

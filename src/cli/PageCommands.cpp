@@ -6,14 +6,14 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/FolderChange.h"
-#include "shell/ScriptView.h"
-#include "shell/OriginalGame.h"
-#include "shell/Pages.h"
 #include "render/PageWriter.h"
 #include "render/ReadableText.h"
-#include "shell/SharedSpeller.h"
 #include "script/PhraseList.h"
+#include "shell/FolderChange.h"
+#include "shell/OriginalGame.h"
+#include "shell/Pages.h"
+#include "shell/ScriptView.h"
+#include "shell/SharedSpeller.h"
 
 #include <cstdio>
 #include <optional>

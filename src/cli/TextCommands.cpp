@@ -3,8 +3,8 @@
 #include "cli/Command.h"
 
 #include "base/Hex.h"
-#include "text/Fit.h"
 #include "render/ReadableText.h"
+#include "text/Fit.h"
 
 #include <cstdio>
 

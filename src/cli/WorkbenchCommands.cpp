@@ -1,7 +1,7 @@
 // stats, find and qa: the translator's workbench over the whole game folder,
 // read-only.
-#include "cli/Arguments.h"
 #include "base/Hex.h"
+#include "cli/Arguments.h"
 #include "cli/Command.h"
 
 #include "exchange/TranslationJson.h"
@@ -45,7 +45,8 @@ std::string Percentage(const StatusCounts& counts)
 std::string StatsRow(const std::string& name, const StatusCounts& counts, std::size_t nameWidth)
 {
     std::string row = Padded(name, nameWidth, false);
-    for (const std::size_t number : {counts.Runs(), counts.translated, counts.mixed, counts.untranslated, counts.neutral}) {
+    for (const std::size_t number :
+         {counts.Runs(), counts.translated, counts.mixed, counts.untranslated, counts.neutral}) {
         row += Padded(std::to_string(number), 13, true);
     }
     return row + Padded(Percentage(counts), 8, true) + "\n";
@@ -56,7 +57,8 @@ std::string StatsTable(const TranslationStats& stats)
     std::size_t nameWidth = 8;
     for (const ScriptStatusCounts& script : stats.scripts) nameWidth = std::max(nameWidth, script.name.size() + 2);
     std::string table = Padded("script", nameWidth, false);
-    for (const char* heading : {"runs", "translated", "mixed", "untranslated", "neutral"}) table += Padded(heading, 13, true);
+    for (const char* heading : {"runs", "translated", "mixed", "untranslated", "neutral"})
+        table += Padded(heading, 13, true);
     table += Padded("%", 8, true) + "\n";
     for (const ScriptStatusCounts& script : stats.scripts) table += StatsRow(script.name, script.counts, nameWidth);
     return table + StatsRow("total", stats.total, nameWidth);

@@ -21,14 +21,14 @@ inline constexpr const char* kSpeakerContext = "speaker";
 inline constexpr std::size_t kExchangeFileLimit = 256u << 20;
 
 struct ExchangeEntry {
-    std::string context;   // "a01.scr:17" (the script and its phrase number, from 1) or "speaker"
-    std::string location;  // the same "a01.scr:17" for a phrase; empty for a speaker
-    std::string speaker;   // who says the phrase, readable; empty for none
+    std::string context;                   // "a01.scr:17" (the script and its phrase number, from 1) or "speaker"
+    std::string location;                  // the same "a01.scr:17" for a phrase; empty for a speaker
+    std::string speaker;                   // who says the phrase, readable; empty for none
     std::optional<std::uint32_t> address;  // where the original run stands in its script
     std::optional<std::uint32_t> length;   // the original run's length in 2-byte units
-    std::string source;    // the original text after its speaker tag, or the speaker's original name
-    std::string target;    // the current translation; empty when untranslated
-    bool fuzzy = false;    // the translation needs a review; never set without a target (see ExchangeChecks.h)
+    std::string source;                    // the original text after its speaker tag, or the speaker's original name
+    std::string target;                    // the current translation; empty when untranslated
+    bool fuzzy = false;  // the translation needs a review; never set without a target (see ExchangeChecks.h)
 
     // Set by the readers: the file read and the entry's line in it (PO: its
     // msgid; XLIFF: its trans-unit; CSV: the row's first line), from 1.

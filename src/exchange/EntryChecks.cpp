@@ -20,7 +20,8 @@ std::optional<std::string> TextProblem(const char* field, const std::string& tex
 std::optional<std::string> PlaceProblem(const ExchangeEntry& entry)
 {
     if (IsSpeakerContext(entry.context)) {
-        if (!entry.location.empty()) return "a speaker entry has no location, but this one has \"" + entry.location + "\"";
+        if (!entry.location.empty())
+            return "a speaker entry has no location, but this one has \"" + entry.location + "\"";
         return std::nullopt;
     }
     if (!ParsePhraseContext(entry.context)) {
@@ -69,7 +70,8 @@ std::optional<std::pair<std::size_t, std::size_t>> FirstRepetition(std::span<con
 
 std::string Repetition(const ExchangeEntry& entry, const std::string& firstPlace)
 {
-    if (IsSpeakerContext(entry.context)) return "the speaker \"" + entry.source + "\" appears twice (" + firstPlace + ")";
+    if (IsSpeakerContext(entry.context))
+        return "the speaker \"" + entry.source + "\" appears twice (" + firstPlace + ")";
     return entry.context + " appears twice (" + firstPlace + ")";
 }
 
@@ -113,7 +115,7 @@ void CheckEntriesToWrite(std::span<const ExchangeEntry> entries)
     if (const auto repetition = FirstRepetition(entries)) {
         const auto [first, again] = *repetition;
         throw InputError(entries[again].context, Repetition(entries[again], "entries " + std::to_string(first + 1) +
-                                                                                 " and " + std::to_string(again + 1)));
+                                                                                " and " + std::to_string(again + 1)));
     }
 }
 

@@ -17,8 +17,8 @@ constexpr const char* kCsvExtensions[] = {".csv"};
 
 constexpr ExchangeFormat kFormats[] = {
     {"PO", kPoExtensions, [](std::span<const ExchangeEntry> entries) { return WritePo(entries); }, WritePo, ReadPo},
-    {"XLIFF", kXliffExtensions, [](std::span<const ExchangeEntry> entries) { return WriteXliff(entries); },
-     WriteXliff, ReadXliff},
+    {"XLIFF", kXliffExtensions, [](std::span<const ExchangeEntry> entries) { return WriteXliff(entries); }, WriteXliff,
+     ReadXliff},
     {"CSV", kCsvExtensions, [](std::span<const ExchangeEntry> entries) { return WriteCsv(entries); }, WriteCsv,
      ReadCsv},
 };
@@ -26,9 +26,9 @@ constexpr ExchangeFormat kFormats[] = {
 bool EndsWithIgnoringCase(std::string_view text, std::string_view end)
 {
     if (text.size() < end.size()) return false;
-    return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 }  // namespace

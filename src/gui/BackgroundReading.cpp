@@ -49,7 +49,11 @@ private:
         QPointer<TForm1> window = window_;
         if (!window) return;
         QMetaObject::invokeMethod(
-            window.data(), [window, say = std::move(say)] { if (window) say(*window); }, Qt::QueuedConnection);
+            window.data(),
+            [window, say = std::move(say)] {
+                if (window) say(*window);
+            },
+            Qt::QueuedConnection);
     }
 
     QPointer<TForm1> window_;

@@ -25,10 +25,22 @@ void Write(const char* key, const std::string& value)
 
 }  // namespace
 
-std::string TranslatorSetting() { return Read(kTranslatorKey); }
-std::string TeamSetting() { return Read(kTeamKey); }
-void SetTranslatorSetting(const std::string& translator) { Write(kTranslatorKey, translator); }
-void SetTeamSetting(const std::string& team) { Write(kTeamKey, team); }
+std::string TranslatorSetting()
+{
+    return Read(kTranslatorKey);
+}
+std::string TeamSetting()
+{
+    return Read(kTeamKey);
+}
+void SetTranslatorSetting(const std::string& translator)
+{
+    Write(kTranslatorKey, translator);
+}
+void SetTeamSetting(const std::string& team)
+{
+    Write(kTeamKey, team);
+}
 
 ExportOptions ExportOptionsFromSettings()
 {

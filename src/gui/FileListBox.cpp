@@ -16,8 +16,9 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     // Bold dark blue (red 10, green 47, blue 153) on silver.
-    setStyleSheet(QStringLiteral("QListWidget#FileListBox1 { background: #C0C0C0; color: rgb(10, 47, 153); "
-                                 "font-weight: bold; }"));
+    setStyleSheet(
+        QStringLiteral("QListWidget#FileListBox1 { background: #C0C0C0; color: rgb(10, 47, 153); "
+                       "font-weight: bold; }"));
 }
 
 void FileListBox::SetFiles(const std::vector<std::string>& names, int chosen)

@@ -116,7 +116,8 @@ FindingsPanel::FindingsPanel(QWidget* parent) : QDockWidget(QStringLiteral("Chec
     for (const std::string_view check : check::kAll) {
         auto* item = new QListWidgetItem(checks_);
         item->setData(kCheckRole, QString::fromLatin1(check.data(), static_cast<int>(check.size())));
-        item->setToolTip(QString::fromUtf8(CheckDescription(check).data(), static_cast<int>(CheckDescription(check).size())));
+        item->setToolTip(
+            QString::fromUtf8(CheckDescription(check).data(), static_cast<int>(CheckDescription(check).size())));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     }
     ShowCounts();

@@ -1,16 +1,16 @@
 // The main window's commands of packing, unpacking, checking and replaying.
 #include "gui/MainWindow.h"
 
-#include "shell/CheckAllScripts.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/ChangeHistory.h"
-#include "shell/ChangedPlace.h"
-#include "gui/Workbench.h"
-#include "shell/FolderChange.h"
-#include "shell/Packing.h"
 #include "gui/UpdateDialog.h"
 #include "gui/UserPrompts.h"
+#include "gui/Workbench.h"
+#include "shell/ChangeHistory.h"
+#include "shell/ChangedPlace.h"
+#include "shell/CheckAllScripts.h"
+#include "shell/FolderChange.h"
+#include "shell/Packing.h"
 
 #include <QAction>
 
@@ -28,15 +28,42 @@ void TForm1::Action4Execute(const std::filesystem::path& mesFile)
 
 // The "ARC" menu's pack runs go through Action2 with their options; "Pack
 // This" first needs a selected script, which the core's command checks.
-void TForm1::Unpackedlarge1Click() { Action2Execute(kPackAllFastDirect, "*.scr"); }
-void TForm1::AllUnpackedfastdirect1Click() { Action2Execute(kPackAllFast, "*.scr"); }
-void TForm1::Packed1Click() { Action2Execute(kPackAllSmallDirect, "*.scr"); }
-void TForm1::AllPackedsmalldirect1Click() { Action2Execute(kPackAllSmall, "*.scr"); }
-void TForm1::Pack1Click() { PackThisFast(state_, shell_); }
-void TForm1::Packsmall1Click() { PackThisSmall(state_, shell_); }
-void TForm1::Generate1Click() { Action2Execute(kGenerateArchive, "*.mes"); }
-void TForm1::Undo1Click() { StepThroughHistory(HistoryStep::Undo); }
-void TForm1::Redo1Click() { StepThroughHistory(HistoryStep::Redo); }
+void TForm1::Unpackedlarge1Click()
+{
+    Action2Execute(kPackAllFastDirect, "*.scr");
+}
+void TForm1::AllUnpackedfastdirect1Click()
+{
+    Action2Execute(kPackAllFast, "*.scr");
+}
+void TForm1::Packed1Click()
+{
+    Action2Execute(kPackAllSmallDirect, "*.scr");
+}
+void TForm1::AllPackedsmalldirect1Click()
+{
+    Action2Execute(kPackAllSmall, "*.scr");
+}
+void TForm1::Pack1Click()
+{
+    PackThisFast(state_, shell_);
+}
+void TForm1::Packsmall1Click()
+{
+    PackThisSmall(state_, shell_);
+}
+void TForm1::Generate1Click()
+{
+    Action2Execute(kGenerateArchive, "*.mes");
+}
+void TForm1::Undo1Click()
+{
+    StepThroughHistory(HistoryStep::Undo);
+}
+void TForm1::Redo1Click()
+{
+    StepThroughHistory(HistoryStep::Redo);
+}
 
 // After an undo or a redo the window shows what it changed: the script it
 // wrote, chosen in the file list, and the phrase it changed there, selected.
@@ -55,8 +82,8 @@ void TForm1::StepThroughHistory(HistoryStep step)
 
 void TForm1::Update1Click()
 {
-    const QString chosen = prompts_.ChooseFile(this, QStringLiteral("Updates|*.log"),
-                                               QString::fromStdString(state_.workDir.string()));
+    const QString chosen =
+        prompts_.ChooseFile(this, QStringLiteral("Updates|*.log"), QString::fromStdString(state_.workDir.string()));
     if (chosen.isEmpty()) return;
     update_->Start(chosen.toStdString());
 }

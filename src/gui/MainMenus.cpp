@@ -56,8 +56,7 @@ void WritePages(TForm1& window, const MainMenuItem& item)
 }
 
 constexpr MainMenuItem kHtmlItems[] = {
-    {"Allfeaturesjpg1", "All (features jpg)", "Ctrl+J", false, Call<&TForm1::Html2Click>,
-     PageChoice{4, 1}},
+    {"Allfeaturesjpg1", "All (features jpg)", "Ctrl+J", false, Call<&TForm1::Html2Click>, PageChoice{4, 1}},
     {"Allfeaturespng1", "All (features png)", "Ctrl+P", false, WritePages, PageChoice{4, 2}},
     {"Allfeaturesgif1", "All (features gif)", "Ctrl+G", false, WritePages, PageChoice{4, 3}},
     {"Allfeaturesbmp1", "All (features bmp)", "Ctrl+B", false, WritePages, PageChoice{4, 4}},

@@ -2,28 +2,28 @@
 
 #include "base/Errors.h"
 #include "base/Hex.h"
-#include "shell/ChangeHistory.h"
-#include "shell/FolderChange.h"
-#include "shell/GameRuns.h"
-#include "shell/ScriptView.h"
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileListBox.h"
 #include "gui/MainMenus.h"
 #include "gui/Mnemonics.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
-#include "gui/UpdateDialog.h"
-#include "gui/PhraseListText.h"
 #include "gui/PhraseFilterBar.h"
+#include "gui/PhraseListText.h"
 #include "gui/PreviewBrowser.h"
 #include "gui/ProgressWindow.h"
 #include "gui/RecentFolders.h"
 #include "gui/StoredText.h"
+#include "gui/UpdateDialog.h"
 #include "gui/UserPrompts.h"
 #include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
 #include "gui/Workbench.h"
 #include "script/PhraseList.h"
+#include "shell/ChangeHistory.h"
+#include "shell/FolderChange.h"
+#include "shell/GameRuns.h"
+#include "shell/ScriptView.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -288,8 +288,7 @@ void TForm1::ApplySettings(const Settings& settings)
     state_.pageOptions = settings.pageOptions;
     const QSize minimum(kMinimumWindowWidth, kMinimumWindowHeight);
     const QSize available = screen() ? screen()->availableGeometry().size() : minimum;
-    const QSize size =
-        ClampedWindowSize({settings.windowSizes.width, settings.windowSizes.height}, minimum, available);
+    const QSize size = ClampedWindowSize({settings.windowSizes.width, settings.windowSizes.height}, minimum, available);
     const int height = size.height();
     resize(size);
     const int browserHeight = std::clamp(settings.windowSizes.browserHeight, 1, height);
@@ -302,11 +301,8 @@ void TForm1::ReadSettingsAtStart()
     ApplySettings(result.settings);
     switch (result.status) {
     case SettingsStatus::NotFound:
-    case SettingsStatus::Read:
-        break;
-    case SettingsStatus::BadNumber:
-        prompts_.ShowMessage(this, QString::fromStdString(result.error));
-        break;
+    case SettingsStatus::Read: break;
+    case SettingsStatus::BadNumber: prompts_.ShowMessage(this, QString::fromStdString(result.error)); break;
     case SettingsStatus::Incomplete:
         prompts_.ShowMessage(this, QString::fromLatin1(kSettingsErrorMessage));
         endsAtStart_ = true;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/AppState.h"
-#include "shell/ChangedPlace.h"
-#include "shell/Settings.h"
 #include "gui/GuiConfig.h"
 #include "gui/WindowShell.h"
+#include "shell/AppState.h"
+#include "shell/ChangedPlace.h"
 #include "shell/Packing.h"
 #include "shell/Pages.h"
+#include "shell/Settings.h"
 #include "shell/SharedSpeller.h"
 
 #include <QMainWindow>
@@ -160,7 +160,8 @@ private:
     bool endsAtStart_ = false;
     std::string listedScript_;
     QString shownPageFile_;       // the script page the preview shows
-    bool livePageShown_ = false;  // the preview shows the editor's live page instead  // the script the phrase list shows, to keep its place
+    bool livePageShown_ = false;  // the preview shows the editor's live page instead  // the script the phrase list
+                                  // shows, to keep its place
 
     QLabel* countlabel_ = nullptr;
     FileListBox* fileListBox1_ = nullptr;

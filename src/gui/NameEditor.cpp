@@ -1,9 +1,9 @@
 #include "gui/NameEditor.h"
 
+#include "gui/GlossaryNameOffer.h"
 #include "shell/GameRuns.h"
 #include "shell/SameTextPlaces.h"
 #include "text/TranslationStats.h"
-#include "gui/GlossaryNameOffer.h"
 
 #include "gui/DialogKeys.h"
 #include "gui/DialogWidgets.h"
@@ -53,8 +53,9 @@ TForm4::TForm4(TForm1& mainWindow)
     oButton_ = Named(new QPushButton(QStringLiteral("&OK"), this), "oButton");
     label3_ = Named(new QLabel(this), "Label3");
     reachLine_ = Named(new QLabel(this), "ReachLine");
-    reachLine_->setToolTip(QStringLiteral("The phrases OK renames: every phrase of every script that begins with "
-                                          "this speaker's tag"));
+    reachLine_->setToolTip(
+        QStringLiteral("The phrases OK renames: every phrase of every script that begins with "
+                       "this speaker's tag"));
     cButton_ = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cButton");
     originalCaption_ = Named(new QLabel(QStringLiteral("Original:"), this), "OriginalCaption");
     original_ = Named(new QLineEdit(this), "OriginalSpeaker");
@@ -63,8 +64,8 @@ TForm4::TForm4(TForm1& mainWindow)
     original_->setStyleSheet(QStringLiteral("QLineEdit { background: #F4F4F4; }"));
     for (QPushButton* button : {oButton_, cButton_}) button->setAutoDefault(false);
     keys_ = new DialogKeys(this, {oButton_, cButton_},
-                   {&main_, edit1_, [this] { model_.Apply(); }, [this] { model_.Cancel(); }, [this] { model_.Cancel(); },
-                    [this] { Refresh(); }});
+                           {&main_, edit1_, [this] { model_.Apply(); }, [this] { model_.Cancel(); },
+                            [this] { model_.Cancel(); }, [this] { Refresh(); }});
 
     auto* layout = new QVBoxLayout(this);
     auto* originalRow = new QHBoxLayout;
@@ -109,8 +110,8 @@ void TForm4::ShowReach()
 {
     const AppState& state = main_.State();
     try {
-        const SameTextPlaces places =
-            PlacesWithPrefix(LoadGameRuns(state.workDir, RunTexts::StatusOnly), model_.oldPrefix(), ListedScriptName(state));
+        const SameTextPlaces places = PlacesWithPrefix(LoadGameRuns(state.workDir, RunTexts::StatusOnly),
+                                                       model_.oldPrefix(), ListedScriptName(state));
         reachLine_->setText(QStringLiteral("%1 %2 in %3 %4")
                                 .arg(QString::fromStdString(WithThousandsSeparators(places.runs)),
                                      places.runs == 1 ? QStringLiteral("place") : QStringLiteral("places"),
@@ -147,8 +148,7 @@ void TForm4::Edit1Change(const QString& text)
 void TForm4::Refresh()
 {
     const NameEditorFields& fields = model_.fields();
-    const QString name =
-        storedBytes_ ? BytesAsCodePageView(fields.name) : QString::fromStdString(fields.typedName);
+    const QString name = storedBytes_ ? BytesAsCodePageView(fields.name) : QString::fromStdString(fields.typedName);
     if (edit1_->text() != name) {
         const QSignalBlocker blocker(edit1_);
         const int cursor = edit1_->cursorPosition();
@@ -156,7 +156,8 @@ void TForm4::Refresh()
         edit1_->setCursorPosition(std::min(cursor, static_cast<int>(name.size())));
     }
     panelText_->setText(BytesAsCodePageView(fields.panelText));
-    readable_->setText(storedBytes_ ? BytesAsReadableText(model_.newPrefix()) : QString::fromStdString(fields.pageReads));
+    readable_->setText(storedBytes_ ? BytesAsReadableText(model_.newPrefix())
+                                    : QString::fromStdString(fields.pageReads));
     panel1_->setVisible(storedBytes_);
     originalCaption_->setVisible(!storedBytes_);
     original_->setVisible(!storedBytes_);

@@ -35,7 +35,6 @@ public:
     void FileLabelChanged(const std::string& text) override;
     void DialogClosed() override;
 
-
 private:
     void Edit1Change(const QString& text);
     void ShowReach();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/AppState.h"
 #include "gui/GuiConfig.h"
 #include "gui/MainWindow.h"
 #include "gui/NameEditor.h"
 #include "gui/PhraseEditor.h"
 #include "gui/ProgressWindow.h"
 #include "gui/UpdateDialog.h"
+#include "shell/AppState.h"
 
 #include <filesystem>
 

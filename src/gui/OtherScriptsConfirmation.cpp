@@ -33,9 +33,10 @@ bool OtherScriptsConfirmation::AllowsApply(QWidget* parent, UserPrompts& prompts
     QString reach = note_.isEmpty() ? QStringLiteral("in other scripts") : note_;
     const std::string named = OtherScriptsNamed(places_);
     if (!named.empty()) reach += QStringLiteral(": ") + QString::fromStdString(named);
-    const QString text = QStringLiteral("Apply changes this text here and %1.\n\n"
-                                        "Tick \"Only this phrase\" to change this phrase alone; "
-                                        "View > \"Ask before changing other scripts\" turns the question off.")
+    const QString text = QStringLiteral(
+                             "Apply changes this text here and %1.\n\n"
+                             "Tick \"Only this phrase\" to change this phrase alone; "
+                             "View > \"Ask before changing other scripts\" turns the question off.")
                              .arg(reach);
     return prompts.Confirm(parent, QStringLiteral("Change other scripts too?"), text);
 }

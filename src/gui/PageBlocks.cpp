@@ -48,8 +48,7 @@ QByteArray EstimatedHeight(qsizetype lines, qsizetype bytes)
 
 QByteArray BlockOpening(qsizetype lines, qsizetype bytes)
 {
-    return "<div style=\"content-visibility:auto;contain-intrinsic-size:auto " + EstimatedHeight(lines, bytes) +
-           "\">";
+    return "<div style=\"content-visibility:auto;contain-intrinsic-size:auto " + EstimatedHeight(lines, bytes) + "\">";
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ constexpr const char* kPageType = "text/html;charset=Shift_JIS";
 
 QByteArray FolderListing(const QString& folder)
 {
-    QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                                  "<body><h3>%1</h3><ul>")
+    QString html = QStringLiteral(
+                       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                       "<body><h3>%1</h3><ul>")
                        .arg(folder.toHtmlEscaped());
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
@@ -83,12 +84,9 @@ SchemeReply ReplyForPath(const QString& localPath, const QStringList& allowedFol
     for (const QString& folder : allowedFolders) {
         const PreviewPath path = ResolvePreviewPath(folder.toStdString(), localPath.toStdString());
         switch (path.access) {
-        case PreviewAccess::Missing:
-            continue;
+        case PreviewAccess::Missing: continue;
         case PreviewAccess::Outside:
-        case PreviewAccess::NotRegularFile:
-            denied = true;
-            continue;
+        case PreviewAccess::NotRegularFile: denied = true; continue;
         case PreviewAccess::Folder:
             reply.status = SchemeReply::Status::Ok;
             reply.contentType = "text/html;charset=utf-8";
@@ -135,8 +133,8 @@ QUrl PageSchemeHandler::MemoryPageUrl() const
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
 {
     const QUrl url = job->requestUrl();
-    if (url.hasQuery() && url.query().startsWith(QString::fromLatin1(kMemoryPageQuery)) &&
-        url.path() == memoryPath_ && !memoryPath_.isEmpty()) {
+    if (url.hasQuery() && url.query().startsWith(QString::fromLatin1(kMemoryPageQuery)) && url.path() == memoryPath_ &&
+        !memoryPath_.isEmpty()) {
         auto* buffer = new QBuffer(job);
         buffer->setData(memoryPage_);
         buffer->open(QIODevice::ReadOnly);
@@ -145,14 +143,9 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     }
     const SchemeReply reply = ReplyForPath(url.path(), allowedFolders_());
     switch (reply.status) {
-    case SchemeReply::Status::NotFound:
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    case SchemeReply::Status::Denied:
-        job->fail(QWebEngineUrlRequestJob::RequestDenied);
-        return;
-    case SchemeReply::Status::Ok:
-        break;
+    case SchemeReply::Status::NotFound: job->fail(QWebEngineUrlRequestJob::UrlNotFound); return;
+    case SchemeReply::Status::Denied: job->fail(QWebEngineUrlRequestJob::RequestDenied); return;
+    case SchemeReply::Status::Ok: break;
     }
     auto* buffer = new QBuffer(job);
     buffer->setData(reply.body);

@@ -7,25 +7,25 @@
 #include "base/Errors.h"
 #include "gui/MainWindow.h"
 #include "gui/PhraseBox.h"
-#include "shell/GameSpeller.h"
-#include "shell/LivePage.h"
-#include "shell/TeamWordList.h"
 #include "gui/StoredText.h"
 #include "gui/SuggestionsPane.h"
 #include "gui/ViewSettings.h"
 #include "gui/WindowPlacement.h"
+#include "shell/GameSpeller.h"
+#include "shell/LivePage.h"
+#include "shell/TeamWordList.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QTextCursor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvane::gui {
@@ -95,12 +95,13 @@ TForm2::TForm2(TForm1& mainWindow)
     fitButton_->setToolTip(QStringLiteral("Lay the text out so that the page reads it as typed (Ctrl+L)"));
     fitTypedText_ = Named(new QCheckBox(QStringLiteral("Fit &typed text"), this), "FitTypedText");
     sameTextLine_ = Named(new QLabel(this), "SameTextLine");
-    sameTextLine_->setToolTip(QStringLiteral("The other runs that hold this text; Apply changes them too "
-                                             "unless \"Only this phrase\" is ticked"));
+    sameTextLine_->setToolTip(
+        QStringLiteral("The other runs that hold this text; Apply changes them too "
+                       "unless \"Only this phrase\" is ticked"));
     for (QPushButton* button : {button1_, cancelButton_, fitButton_}) button->setAutoDefault(false);
     keys_ = new DialogKeys(this, {button1_, cancelButton_, checkBox1_},
-                   {&main_, edit_, [this] { ApplyClick(); }, [this] { CancelClick(); }, [this] { CancelClick(); },
-                    [this] { Refresh(); }});
+                           {&main_, edit_, [this] { ApplyClick(); }, [this] { CancelClick(); },
+                            [this] { CancelClick(); }, [this] { Refresh(); }});
     // A box ticked by its Alt letter gives the keyboard back to the text.
     for (QCheckBox* box : {checkBox1_, fitTypedText_}) box->installEventFilter(this);
     livePage_ = new QTimer(this);
@@ -275,7 +276,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
 void TForm2::FitButtonClick()
 {
     if (storedBytes_) return;
-    if (!model_.FitTypedTextNow()) main_.CommandShell().ReportError(InputError("Edit Phrase", model_.fields().typingRefusal));
+    if (!model_.FitTypedTextNow())
+        main_.CommandShell().ReportError(InputError("Edit Phrase", model_.fields().typingRefusal));
     Refresh();
 }
 
@@ -296,8 +298,8 @@ void TForm2::Refresh()
         RefreshReadable();
     }
     for (QWidget* byteView : std::initializer_list<QWidget*>{label5_, panel1_}) byteView->setVisible(storedBytes_);
-    for (QWidget* readable : std::initializer_list<QWidget*>{originalCaption_, original_, lengthLine_, fitButton_,
-                                                             fitTypedText_}) {
+    for (QWidget* readable :
+         std::initializer_list<QWidget*>{originalCaption_, original_, lengthLine_, fitButton_, fitTypedText_}) {
         readable->setVisible(!storedBytes_);
     }
     warning_->setVisible(!storedBytes_ && !warning_->text().isEmpty());

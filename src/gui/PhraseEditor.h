@@ -52,7 +52,6 @@ public:
     void FileLabelChanged(const std::string& text) override;
     void DialogClosed() override;
 
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;

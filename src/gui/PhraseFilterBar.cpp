@@ -31,8 +31,8 @@ PhraseFilterBar::PhraseFilterBar(QWidget* parent) : QWidget(parent)
     pattern_->setPlaceholderText(QStringLiteral("Filter: text, original or address (Ctrl+F)"));
     status_ = new QComboBox;
     status_->setObjectName(QStringLiteral("FilterStatus"));
-    status_->addItems({QStringLiteral("All"), QStringLiteral("Untranslated"), QStringLiteral("Mixed"),
-                       QStringLiteral("Translated")});
+    status_->addItems(
+        {QStringLiteral("All"), QStringLiteral("Untranslated"), QStringLiteral("Mixed"), QStringLiteral("Translated")});
     hits_ = new QLabel;
     hits_->setObjectName(QStringLiteral("FilterHits"));
     hits_->setToolTip(QStringLiteral("The phrases the filter shows, of all the script's phrases"));
@@ -79,8 +79,9 @@ void PhraseFilterBar::Clear()
 void PhraseFilterBar::ShowHits(std::size_t shown, std::size_t total)
 {
     hits_->setText(IsEmpty() ? QString()
-                             : QStringLiteral("%1 of %2").arg(QString::fromStdString(WithThousandsSeparators(shown)),
-                                                              QString::fromStdString(WithThousandsSeparators(total))));
+                             : QStringLiteral("%1 of %2")
+                                   .arg(QString::fromStdString(WithThousandsSeparators(shown)),
+                                        QString::fromStdString(WithThousandsSeparators(total))));
 }
 
 void PhraseFilterBar::FocusPattern()

@@ -15,8 +15,9 @@ PhraseListColumns ColumnsOfPhrase(const AppState& state, std::size_t index, cons
     const std::string& line = state.phrases.lines[index];
     const ByteView bytes = AsBytes(line);
     const std::size_t prefix = std::min(bytes.size(), kListLinePrefixLength);
-    const Bytes run = index < state.phrases.entries.size() ? PhraseOfListLine(state.phrases, index)
-                                                           : Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(prefix), bytes.end());
+    const Bytes run = index < state.phrases.entries.size()
+                          ? PhraseOfListLine(state.phrases, index)
+                          : Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(prefix), bytes.end());
     const TextRun* was = nullptr;
     try {
         if (original) was = original->Run(BareName(state.selectedScriptName), index + 1);
@@ -25,8 +26,10 @@ PhraseListColumns ColumnsOfPhrase(const AppState& state, std::size_t index, cons
     }
     PhraseListColumns columns;
     columns.storedBytes = BytesAsCodePageView(bytes);
-    columns.readable = BytesAsCodePageView(bytes.first(prefix)) + QString::fromStdString(ReadableRunText(run, was, speller));
-    if (DiffersFromOriginal(run, was)) columns.original = QString::fromStdString(ReadableOriginalRun(was->text, speller));
+    columns.readable = BytesAsCodePageView(bytes.first(prefix)) +
+                       QString::fromStdString(ReadableRunText(run, was, speller));
+    if (DiffersFromOriginal(run, was))
+        columns.original = QString::fromStdString(ReadableOriginalRun(was->text, speller));
     return columns;
 }
 

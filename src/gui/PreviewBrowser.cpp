@@ -17,10 +17,8 @@ bool IsUserNavigation(QWebEnginePage::NavigationType type)
     case QWebEnginePage::NavigationTypeLinkClicked:
     case QWebEnginePage::NavigationTypeTyped:
     case QWebEnginePage::NavigationTypeBackForward:
-    case QWebEnginePage::NavigationTypeReload:
-        return true;
-    default:
-        return false;
+    case QWebEnginePage::NavigationTypeReload: return true;
+    default: return false;
     }
 }
 

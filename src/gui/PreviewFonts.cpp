@@ -25,8 +25,8 @@ bool IsJapanese(const InstalledFont& font)
 }
 
 template <std::size_t Count, typename Fits>
-std::optional<QString> FirstPreferred(const std::vector<InstalledFont>& installed, const char* const (&preferred)[Count],
-                                      Fits fits)
+std::optional<QString> FirstPreferred(const std::vector<InstalledFont>& installed,
+                                      const char* const (&preferred)[Count], Fits fits)
 {
     for (const char* name : preferred) {
         const auto found = std::find_if(installed.begin(), installed.end(), [&](const InstalledFont& font) {
@@ -54,9 +54,8 @@ std::optional<QString> WesternFamily(const std::vector<InstalledFont>& installed
 std::optional<QString> JapaneseFamily(const std::vector<InstalledFont>& installed)
 {
     if (auto preferred = FirstPreferred(installed, kPreferredJapanese, IsJapanese)) return preferred;
-    if (auto proportional = FirstFitting(installed, [](const InstalledFont& font) {
-            return IsJapanese(font) && !font.fixedPitch;
-        })) {
+    if (auto proportional =
+            FirstFitting(installed, [](const InstalledFont& font) { return IsJapanese(font) && !font.fixedPitch; })) {
         return proportional;
     }
     return FirstFitting(installed, IsJapanese);
@@ -128,11 +127,12 @@ QString PageFontStyleSheet(const QStringList& families)
 
 QString PageFontScript(const QString& styleSheet)
 {
-    return QStringLiteral("(function () {"
-                          " const sheet = new CSSStyleSheet();"
-                          " sheet.replaceSync(%1);"
-                          " document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];"
-                          " })();")
+    return QStringLiteral(
+               "(function () {"
+               " const sheet = new CSSStyleSheet();"
+               " sheet.replaceSync(%1);"
+               " document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];"
+               " })();")
         .arg(ScriptString(styleSheet));
 }
 

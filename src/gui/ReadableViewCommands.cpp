@@ -14,11 +14,13 @@ namespace orvane::gui {
 // An archive, or any compiled script of a folder of them: the folder is the game.
 void TForm1::Setoriginalgame1Click()
 {
-    const QString chosen = prompts_.ChooseFile(this, QStringLiteral("Original game (message.arc or a script)|*.arc *.scr"),
+    const QString chosen = prompts_.ChooseFile(this,
+                                               QStringLiteral("Original game (message.arc or a script)|*.arc *.scr"),
                                                QString::fromStdString(state_.workDir.string()));
     if (chosen.isEmpty()) return;
     const QFileInfo file(chosen);
-    const QString game = file.suffix().compare(QStringLiteral("scr"), Qt::CaseInsensitive) == 0 ? file.absolutePath() : chosen;
+    const QString game = file.suffix().compare(QStringLiteral("scr"), Qt::CaseInsensitive) == 0 ? file.absolutePath()
+                                                                                                : chosen;
     SetOriginalGame(state_, shell_, game.toStdString());
     RedrawPhraseList();
 }

@@ -22,9 +22,8 @@ std::array<char16_t, 256> CodePageTable()
         const char single = static_cast<char>(byte);
         const QString decoded = decoder.decode(QByteArrayView(&single, 1));
         table[static_cast<std::size_t>(byte)] =
-            (byte == 0x98 || decoded.size() != 1 || decoded[0] == QChar::ReplacementCharacter)
-                ? kStandInFor0x98
-                : decoded[0].unicode();
+            (byte == 0x98 || decoded.size() != 1 || decoded[0] == QChar::ReplacementCharacter) ? kStandInFor0x98
+                                                                                               : decoded[0].unicode();
     }
     return table;
 }

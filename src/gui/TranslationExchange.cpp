@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "exchange/Formats.h"
 #include "gui/ExchangeSettings.h"
 #include "gui/MainWindow.h"
 #include "gui/UserPrompts.h"
@@ -9,7 +10,6 @@
 #include "shell/ExportFiles.h"
 #include "shell/ExportTranslations.h"
 #include "shell/ScriptView.h"
-#include "exchange/Formats.h"
 
 namespace orvane::gui {
 
@@ -72,9 +72,9 @@ void ExportTranslations1Click(TForm1& window, const MainMenuItem&)
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = WithKnownExtension(chosen.toStdString());
     try {
-        const std::vector<ExportedFile> exported =
-            ExportToFiles(window.State(), window.CommandShell(), *FindExchangeFormat(file.string()), {},
-                          ExportOptionsFromSettings(), {file, std::nullopt});
+        const std::vector<ExportedFile> exported = ExportToFiles(window.State(), window.CommandShell(),
+                                                                 *FindExchangeFormat(file.string()), {},
+                                                                 ExportOptionsFromSettings(), {file, std::nullopt});
         window.CommandShell().ShowMessage(std::to_string(exported.front().entries) + " entries exported to " +
                                           file.filename().string());
     } catch (const Error& error) {
@@ -101,8 +101,8 @@ void TranslationTeam1Click(TForm1& window, const MainMenuItem&)
 
 void ImportTranslations1Click(TForm1& window, const MainMenuItem&)
 {
-    const QString chosen = window.Prompts().ChooseFile(
-        &window, QStringLiteral("Translations|*.po *.xliff *.xlf *.csv"), StartDirectory(window));
+    const QString chosen = window.Prompts().ChooseFile(&window, QStringLiteral("Translations|*.po *.xliff *.xlf *.csv"),
+                                                       StartDirectory(window));
     if (chosen.isEmpty()) return;
     const std::filesystem::path file = chosen.toStdString();
     ImportOptions options;

@@ -33,7 +33,6 @@ public:
 
     void FileLabelChanged(const std::string& text) override;
 
-
 private:
     void Refresh();
 

@@ -6,9 +6,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace orvane::gui {

@@ -23,8 +23,7 @@ public:
     virtual QString ChooseFile(QWidget* parent, const QString& filter, const QString& startDirectory) = 0;
     // A save-file dialog with the same kind of filter; the full path, or an
     // empty text when the user cancelled (as a prompt without one does).
-    virtual QString ChooseFileToSave(QWidget* /*parent*/, const QString& /*filter*/,
-                                     const QString& /*startDirectory*/)
+    virtual QString ChooseFileToSave(QWidget* /*parent*/, const QString& /*filter*/, const QString& /*startDirectory*/)
     {
         return {};
     }

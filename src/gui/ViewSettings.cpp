@@ -28,12 +28,30 @@ void Write(const char* key, bool value)
 
 }  // namespace
 
-bool StoredBytesShown() { return Read(kStoredBytesKey); }
-void SetStoredBytesShown(bool shown) { Write(kStoredBytesKey, shown); }
-bool FitTypedTextChosen() { return Read(kFitTypedTextKey, true); }
-void SetFitTypedTextChosen(bool chosen) { Write(kFitTypedTextKey, chosen); }
-bool AskBeforeChangingOtherScripts() { return Read(kAskOtherScriptsKey, true); }
-void SetAskBeforeChangingOtherScripts(bool ask) { Write(kAskOtherScriptsKey, ask); }
+bool StoredBytesShown()
+{
+    return Read(kStoredBytesKey);
+}
+void SetStoredBytesShown(bool shown)
+{
+    Write(kStoredBytesKey, shown);
+}
+bool FitTypedTextChosen()
+{
+    return Read(kFitTypedTextKey, true);
+}
+void SetFitTypedTextChosen(bool chosen)
+{
+    Write(kFitTypedTextKey, chosen);
+}
+bool AskBeforeChangingOtherScripts()
+{
+    return Read(kAskOtherScriptsKey, true);
+}
+void SetAskBeforeChangingOtherScripts(bool ask)
+{
+    Write(kAskOtherScriptsKey, ask);
+}
 
 QSize PhraseEditorSize(QSize unset)
 {
@@ -41,7 +59,10 @@ QSize PhraseEditorSize(QSize unset)
     return size.isValid() ? size : unset;
 }
 
-void SetPhraseEditorSize(QSize size) { Store().setValue(QString::fromLatin1(kPhraseEditorSizeKey), size); }
+void SetPhraseEditorSize(QSize size)
+{
+    Store().setValue(QString::fromLatin1(kPhraseEditorSizeKey), size);
+}
 
 QuoteStyle ChosenQuoteStyle()
 {

@@ -1,6 +1,5 @@
 #include "gui/Workbench.h"
 
-
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/Hex.h"
@@ -52,7 +51,8 @@ QString Count(std::size_t number)
 QString Summary(std::size_t count, const char* what)
 {
     QString summary = Count(count) + u' ' + QString::fromLatin1(what);
-    if (count > RunResultsPanel::kMaxRows) summary += QStringLiteral(" (the first %1 shown)").arg(Count(RunResultsPanel::kMaxRows));
+    if (count > RunResultsPanel::kMaxRows)
+        summary += QStringLiteral(" (the first %1 shown)").arg(Count(RunResultsPanel::kMaxRows));
     return summary;
 }
 
@@ -173,7 +173,8 @@ void Workbench::PhraseListShown()
         try {
             const FolderReading reading(state_, window_.CommandShell());
             const GameRuns listed = ListedScriptRuns(state_);
-            for (const TranslationRun& run : listed.runs) listed_.push_back(SearchableGameRun(listed.withOriginal, run));
+            for (const TranslationRun& run : listed.runs)
+                listed_.push_back(SearchableGameRun(listed.withOriginal, run));
         } catch (const Error& error) {
             window_.CommandShell().ReportError(error);
         }
@@ -294,10 +295,10 @@ void Workbench::FindInAllScripts(const std::string& pattern)
         std::vector<RunResultRow> rows;
         for (std::size_t at = 0; at < found.size() && at < RunResultsPanel::kMaxRows; ++at) {
             const TranslationRun& run = game.runs[found[at]];
-            rows.push_back({run.script, run.line,
+            rows.push_back({run.script,
+                            run.line,
                             {Utf8(run.script), QString::number(run.line), Address(run.address), SpeakerOf(run),
-                             Utf8(run.readable),
-                             game.withOriginal ? Utf8(run.originalReadable) : QString()}});
+                             Utf8(run.readable), game.withOriginal ? Utf8(run.originalReadable) : QString()}});
         }
         findPanel_->SetRows(rows, Summary(found.size(), found.size() == 1 ? "run" : "runs"));
     } catch (const Error& error) {
@@ -372,19 +373,24 @@ void Workbench::RestChecked()
         if (hundredth == *shownHundredth) return;
         *shownHundredth = hundredth;
         QMetaObject::invokeMethod(
-            panel, [panel, done, total] { if (panel) panel->ShowSpellingProgress(done, total); }, Qt::QueuedConnection);
+            panel,
+            [panel, done, total] {
+                if (panel) panel->ShowSpellingProgress(done, total);
+            },
+            Qt::QueuedConnection);
     };
     findingsPanel_->ShowSpellingProgress(0, 0);
     const std::filesystem::path workDir = state_.workDir;
     SpellingVerdicts* verdicts = &verdicts_;
-    spelling_->setFuture(QtConcurrent::run([check = std::move(result.check), workDir, verdicts, progress]() -> CheckResult {
-        try {
-            AddGameSpelling(*check, workDir, *verdicts, progress);
-            return {check, nullptr};
-        } catch (...) {
-            return {check, std::current_exception()};
-        }
-    }));
+    spelling_->setFuture(
+        QtConcurrent::run([check = std::move(result.check), workDir, verdicts, progress]() -> CheckResult {
+            try {
+                AddGameSpelling(*check, workDir, *verdicts, progress);
+                return {check, nullptr};
+            } catch (...) {
+                return {check, std::current_exception()};
+            }
+        }));
 }
 
 void Workbench::SpellingChecked()
@@ -419,7 +425,8 @@ std::vector<std::pair<std::string, std::filesystem::file_time_type>> Workbench::
     for (const DirEntry& entry : SearchDirectory(state_.workDir, "*.scr")) {
         std::error_code failed;
         const auto time = std::filesystem::last_write_time(state_.workDir / entry.name, failed);
-        times.emplace_back(entry.name + "/" + std::to_string(entry.size), failed ? std::filesystem::file_time_type{} : time);
+        times.emplace_back(entry.name + "/" + std::to_string(entry.size),
+                           failed ? std::filesystem::file_time_type{} : time);
     }
     return times;
 }

@@ -120,8 +120,8 @@ private:
     QLabel* folder_;
     QTimer* progressTimer_;
     QFutureWatcher<std::optional<TranslationStats>>* counting_;
-    bool countAgain_ = false;     // asked for while a count was under way
-    bool dropRunning_ = false;    // the count under way is older than the counts shown
+    bool countAgain_ = false;   // asked for while a count was under way
+    bool dropRunning_ = false;  // the count under way is older than the counts shown
     TForm2* phraseEditor_ = nullptr;
     std::vector<SearchableRun> listed_;  // the phrase list's runs, as the filter matches them
 };

@@ -82,8 +82,9 @@ void ChangeDrive::Run(ChangeSide side, const JournalOptions& options) const
     const bool after = side == ChangeSide::After;
     for (const Target& target : targets_) {
         if (!AtEitherSide(target.now, target.file)) {
-            throw InputError(target.path, "is neither the version before nor the version after the change; "
-                                          "nothing was changed");
+            throw InputError(target.path,
+                             "is neither the version before nor the version after the change; "
+                             "nothing was changed");
         }
     }
     for (const Target& target : targets_) {

@@ -25,9 +25,15 @@ FileDescriptor OpenForSync(const fs::path& path, int flags)
 
 }  // namespace
 
-void SyncRound::AddFile(const fs::path& file) { files_.push_back(file); }
+void SyncRound::AddFile(const fs::path& file)
+{
+    files_.push_back(file);
+}
 
-void SyncRound::AddFolder(const fs::path& folder) { folders_.push_back(folder); }
+void SyncRound::AddFolder(const fs::path& folder)
+{
+    folders_.push_back(folder);
+}
 
 void SyncRound::Run() const
 {

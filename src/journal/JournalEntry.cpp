@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "journal/FolderLock.h"
 #include "base/RegularFile.h"
+#include "journal/FolderLock.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,11 +146,20 @@ JournalEntry JournalEntry::Create(const fs::path& journal, std::uint64_t sequenc
     return entry;
 }
 
-fs::path JournalEntry::OldCopy(std::uint32_t slot) const { return path_ / "old" / std::to_string(slot); }
+fs::path JournalEntry::OldCopy(std::uint32_t slot) const
+{
+    return path_ / "old" / std::to_string(slot);
+}
 
-fs::path JournalEntry::NewCopy(std::uint32_t slot) const { return path_ / "new" / std::to_string(slot); }
+fs::path JournalEntry::NewCopy(std::uint32_t slot) const
+{
+    return path_ / "new" / std::to_string(slot);
+}
 
-fs::path JournalEntry::ManifestFile() const { return path_ / kManifestName; }
+fs::path JournalEntry::ManifestFile() const
+{
+    return path_ / kManifestName;
+}
 
 fs::path JournalEntry::Copy(const FileChange& file, bool after) const
 {

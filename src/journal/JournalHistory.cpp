@@ -1,7 +1,7 @@
 #include "journal/JournalHistory.h"
 
-#include "journal/ChangeDrive.h"
 #include "base/Errors.h"
+#include "journal/ChangeDrive.h"
 #include "journal/JournalEntry.h"
 #include "journal/JournalRecovery.h"
 
@@ -16,18 +16,24 @@ namespace {
 struct Move {
     ChangeSide from;
     ChangeSide to;
-    EntryState fromState;  // settled state before
-    EntryState intent;     // written before the first rename
-    EntryState settled;    // written after the last
-    EntryState backIntent; // written when a failure sends the files back
-    const char* since;     // what the refusal says the file changed since
-    const char* verb;      // "undone", "redone"
+    EntryState fromState;   // settled state before
+    EntryState intent;      // written before the first rename
+    EntryState settled;     // written after the last
+    EntryState backIntent;  // written when a failure sends the files back
+    const char* since;      // what the refusal says the file changed since
+    const char* verb;       // "undone", "redone"
 };
 
-constexpr Move kUndo{ChangeSide::After,   ChangeSide::Before, EntryState::Done, EntryState::Undoing,
-                     EntryState::Undone,  EntryState::Redoing, "",          "undone"};
-constexpr Move kRedo{ChangeSide::Before,  ChangeSide::After,  EntryState::Undone, EntryState::Redoing,
-                     EntryState::Done,    EntryState::Undoing, " was undone", "redone"};
+constexpr Move kUndo{ChangeSide::After,
+                     ChangeSide::Before,
+                     EntryState::Done,
+                     EntryState::Undoing,
+                     EntryState::Undone,
+                     EntryState::Redoing,
+                     "",
+                     "undone"};
+constexpr Move kRedo{ChangeSide::Before, ChangeSide::After,   EntryState::Undone, EntryState::Redoing,
+                     EntryState::Done,   EntryState::Undoing, " was undone",      "redone"};
 
 std::optional<JournalEntry> FindEntry(const fs::path& journal, EntryState wanted, bool newest)
 {
@@ -45,8 +51,8 @@ void MoveChange(const fs::path& folder, const JournalEntry& entry, const Journal
                 const JournalOptions& options)
 {
     const ChangeDrive drive(folder, entry, manifest);
-    drive.RequireAllAt(move.from, "has changed since \"" + manifest.caption + "\"" + move.since + "; nothing was " +
-                                      move.verb);
+    drive.RequireAllAt(move.from,
+                       "has changed since \"" + manifest.caption + "\"" + move.since + "; nothing was " + move.verb);
     entry.SetState(move.intent, true, options.sync);
     try {
         drive.Run(move.to, options);

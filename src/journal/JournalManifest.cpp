@@ -17,7 +17,10 @@ namespace {
 
 constexpr std::string_view kHeader = "orvane-journal 1";
 
-bool MustEscape(unsigned char c) { return c <= 0x20 || c == '%' || c == 0x7F; }
+bool MustEscape(unsigned char c)
+{
+    return c <= 0x20 || c == '%' || c == 0x7F;
+}
 
 std::string Escaped(std::string_view text)
 {
@@ -213,7 +216,10 @@ bool IsJournalFileName(std::string_view name)
     return IsBareFileName(name) && name != kStateFolderName && !IsStagingFileName(name);
 }
 
-FileVersion FileVersion::Of(ByteView bytes) { return {true, bytes.size(), HashBytes(bytes)}; }
+FileVersion FileVersion::Of(ByteView bytes)
+{
+    return {true, bytes.size(), HashBytes(bytes)};
+}
 
 Bytes FormatManifest(const JournalManifest& manifest)
 {

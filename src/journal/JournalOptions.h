@@ -20,12 +20,12 @@ struct JournalLimits {
 // The points of a change's commit (and of an undo, redo or roll-forward) at
 // which a test may stop the process to see that recovery copes.
 enum class JournalStep {
-    FileStaged,      // index: a file's new version is staged and kept
+    FileStaged,  // index: a file's new version is staged and kept
     ManifestWritten,
-    Synced,          // everything needed to finish or undo is on the disk
-    FileReplaced,    // index: a file was renamed into place (or removed)
+    Synced,        // everything needed to finish or undo is on the disk
+    FileReplaced,  // index: a file was renamed into place (or removed)
     FolderSynced,
-    Finished,        // the state is written
+    Finished,  // the state is written
 };
 
 struct JournalOptions {

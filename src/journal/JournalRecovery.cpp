@@ -91,8 +91,8 @@ void SettleEntry(const fs::path& folder, const JournalEntry& entry, std::optiona
         if (after) drive.Run(ChangeSide::After, options);
         entry.SetState(after ? EntryState::Done : EntryState::Undone, true, options.sync);
         report.settledFromFiles.push_back(entry.sequence());
-        report.notices.push_back(name + ": its state is unreadable; its files show it " +
-                                 (after ? "made" : "undone") + ", and it is kept so");
+        report.notices.push_back(name + ": its state is unreadable; its files show it " + (after ? "made" : "undone") +
+                                 ", and it is kept so");
         return;
     }
     switch (*state) {

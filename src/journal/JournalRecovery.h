@@ -15,9 +15,9 @@ struct RecoveryReport {
     std::vector<std::uint64_t> rolledForward;  // changes cut short among their renames: finished
     std::vector<std::uint64_t> undosFinished;
     std::vector<std::uint64_t> redosFinished;
-    std::vector<std::uint64_t> settledFromFiles;  // changes whose state was unreadable
-    std::vector<std::uint64_t> refused;           // changes moved aside to ".orvane/refused/"
-    std::vector<std::string> keptFiles;           // files kept in ".orvane/kept/", as paths there
+    std::vector<std::uint64_t> settledFromFiles;   // changes whose state was unreadable
+    std::vector<std::uint64_t> refused;            // changes moved aside to ".orvane/refused/"
+    std::vector<std::string> keptFiles;            // files kept in ".orvane/kept/", as paths there
     std::vector<std::string> removedStagingFiles;  // names in the folder
     std::vector<std::string> problems;             // changes that could not be settled, left as they are
     // What the user must be told, one line each: refused changes, kept

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Bytes.h"
-#include "journal/JournalManifest.h"
 #include "base/RegularFile.h"
+#include "journal/JournalManifest.h"
 
 #include <sys/types.h>
 

@@ -1,11 +1,11 @@
 #include "journal/Transaction.h"
 
-#include "journal/ChangeDrive.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "base/RegularFile.h"
+#include "journal/ChangeDrive.h"
 #include "journal/JournalTrim.h"
 #include "journal/KeptCopies.h"
-#include "base/RegularFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -138,7 +138,7 @@ private:
     std::map<std::string, std::size_t> byName_;
     std::uint32_t nextSlot_ = 0;
     std::vector<std::filesystem::path> copiedFiles_;  // kept copies that hold new data
-    std::size_t renamed_ = 0;  // files replaced by the commit's renames so far
+    std::size_t renamed_ = 0;                         // files replaced by the commit's renames so far
     std::string warning_;
     bool failed_ = false;
     bool finished_ = false;

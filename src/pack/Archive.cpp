@@ -11,7 +11,10 @@ namespace {
 constexpr std::size_t kSlotsOffset = 4;
 constexpr std::uint16_t kWrittenEntryCount = 221;
 
-std::size_t SlotOffset(std::size_t k) { return kSlotsOffset + kSlotSize * (k - 1); }
+std::size_t SlotOffset(std::size_t k)
+{
+    return kSlotsOffset + kSlotSize * (k - 1);
+}
 
 std::uint32_t ReadLittle32(const std::uint8_t* at)
 {

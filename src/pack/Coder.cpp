@@ -10,7 +10,10 @@ namespace orvane {
 
 namespace {
 
-void WriteLiteral(BitWriter& out, std::uint8_t byte) { out.Write(0x100u | byte, kLiteralTokenBits); }
+void WriteLiteral(BitWriter& out, std::uint8_t byte)
+{
+    out.Write(0x100u | byte, kLiteralTokenBits);
+}
 
 void WriteMatch(BitWriter& out, const Match& match)
 {
@@ -19,9 +22,15 @@ void WriteMatch(BitWriter& out, const Match& match)
 
 // The flag 0 and ring position 0; its length code is dropped with the rest
 // of the last incomplete byte, or written as zero bits.
-void WriteEnd(BitWriter& out) { out.Write(0, kMatchTokenBits); }
+void WriteEnd(BitWriter& out)
+{
+    out.Write(0, kMatchTokenBits);
+}
 
-std::size_t MaxBits(std::size_t n) { return kLiteralTokenBits * n + kMatchTokenBits; }
+std::size_t MaxBits(std::size_t n)
+{
+    return kLiteralTokenBits * n + kMatchTokenBits;
+}
 
 // How many bytes from `pos` on repeat `period` bytes back, the pattern of the
 // previous one or two bytes: at most 17, and not past the end of the script.

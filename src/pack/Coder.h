@@ -27,6 +27,9 @@ enum class PackMode {
 Bytes Pack(ByteView script, PackMode mode);
 
 // The length of the fast-mode stream of an n-byte script: floor((9n + 17) / 8).
-constexpr std::size_t FastPackedSize(std::size_t n) { return (9 * n + 17) / 8; }
+constexpr std::size_t FastPackedSize(std::size_t n)
+{
+    return (9 * n + 17) / 8;
+}
 
 }  // namespace orvane

@@ -67,7 +67,7 @@ unsigned LeadingLiterals(std::uint64_t bits)
 // one bit down, then bytes 0 and 1 two bits down.
 std::uint32_t FourLiteralBytes(std::uint64_t bits)
 {
-    std::uint64_t word = bits >> 28;  // byte 3 in bits 0-7, byte 2 in 9-16, byte 1 in 18-25, byte 0 in 27-34
+    std::uint64_t word = bits >> 28;             // byte 3 in bits 0-7, byte 2 in 9-16, byte 1 in 18-25, byte 0 in 27-34
     word ^= (word ^ (word >> 1)) & 0x3FC00FF00;  // bytes 2 and 0 now in bits 8-15 and 26-33
     word ^= (word ^ (word >> 2)) & 0xFFFF0000;   // bytes 1 and 0 now in bits 16-23 and 24-31
     return static_cast<std::uint32_t>(word);
@@ -86,7 +86,10 @@ std::uint32_t Peek17(ByteView bytes, std::size_t bit)
 // the byte written ((length - p) mod 4096) + 1 bytes back; or 0 when no byte
 // has been written there yet. The distance stays the same through a match,
 // which may copy bytes that it has just produced.
-std::size_t DistanceBack(std::size_t length, std::uint32_t position) { return ((length - position) & kRingMask) + 1; }
+std::size_t DistanceBack(std::size_t length, std::uint32_t position)
+{
+    return ((length - position) & kRingMask) + 1;
+}
 
 // A match that reaches back before the first byte, one byte at a time.
 void CopyFromBeforeTheStart(std::uint8_t* data, std::size_t length, std::size_t distance, std::uint32_t count)
@@ -271,7 +274,7 @@ private:
         bool atTheEnd = false;
         std::size_t steps = 0;
         while (!atTheEnd && (steps = SafeSteps(bit, fastEndBit, length, capacity, kMostBitsPerPairedStep,
-                                                kMostBytesPerPairedStep)) != 0) {
+                                               kMostBytesPerPairedStep)) != 0) {
             for (; steps != 0; --steps) {
                 const std::uint64_t bits = LoadBigEndian64(input + (bit >> 3)) << (bit & 7);
                 if ((bits & kEveryNinthFlag) == kEveryNinthFlag) {

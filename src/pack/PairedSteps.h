@@ -20,14 +20,14 @@ namespace orvane {
 // units go in about the time one went before: the next step's load waits
 // only for this lookup, not for the tokens to be taken apart.
 struct PairedStep {
-    std::uint8_t literals1;    // literals of the first unit, 0 to 4
-    std::uint8_t literalBits1; // the bits they take
-    std::uint8_t bits1;        // the bits of the whole first unit
-    std::uint8_t keep1;        // 0xFF when the first unit ends in a match, else 0
-    std::uint8_t literals2;    // the same for the second unit
+    std::uint8_t literals1;     // literals of the first unit, 0 to 4
+    std::uint8_t literalBits1;  // the bits they take
+    std::uint8_t bits1;         // the bits of the whole first unit
+    std::uint8_t keep1;         // 0xFF when the first unit ends in a match, else 0
+    std::uint8_t literals2;     // the same for the second unit
     std::uint8_t literalBits2;
     std::uint8_t keep2;
-    std::uint8_t bits;         // all the bits of the step
+    std::uint8_t bits;  // all the bits of the step
 };
 
 inline constexpr unsigned kPairedStepWordBits = 57;

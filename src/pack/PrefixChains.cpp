@@ -39,7 +39,8 @@ constexpr std::uint64_t FirstBytes(std::uint64_t word, unsigned count)
 
 PrefixChains::PrefixChains(ByteView script)
     : script_(script),
-      groupBits_(std::clamp<unsigned>(static_cast<unsigned>(std::bit_width(script.size())), kMinGroupBits, kMaxGroupBits))
+      groupBits_(
+          std::clamp<unsigned>(static_cast<unsigned>(std::bit_width(script.size())), kMinGroupBits, kMaxGroupBits))
 {
     LinkPairs();
 }

@@ -81,9 +81,9 @@ private:
     ByteView script_;
     unsigned groupBits_;
     std::size_t levelCount_ = 1;
-    std::vector<std::uint32_t> nextWithPair_;      // per position
-    std::vector<std::uint32_t> oldestWithPair_;    // per pair: the cursor
-    std::size_t windowStart_ = 0;                  // where the cursors stand
+    std::vector<std::uint32_t> nextWithPair_;                                         // per position
+    std::vector<std::uint32_t> oldestWithPair_;                                       // per pair: the cursor
+    std::size_t windowStart_ = 0;                                                     // where the cursors stand
     std::array<std::vector<std::uint16_t>, kKeyLengths.size() - 1> distanceOnLevel_;  // per level above 0 and position
 };
 

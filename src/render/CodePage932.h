@@ -44,7 +44,7 @@ private:
 
     std::array<char32_t, 256> single_{};
     std::array<bool, 256> lead_{};
-    std::vector<char16_t> double_;  // lead bytes 0x80..0xFF by trail byte
+    std::vector<char16_t> double_;       // lead bytes 0x80..0xFF by trail byte
     std::vector<std::uint16_t> codeOf_;  // by code point
 };
 

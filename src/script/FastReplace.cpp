@@ -13,7 +13,7 @@ namespace orvane {
 namespace {
 
 struct MatchedRun {
-    std::uint32_t address;     // the 0x00 opcode
+    std::uint32_t address;  // the 0x00 opcode
     std::uint32_t textBegin;
     std::uint32_t terminator;  // the 0xFF
 };
@@ -66,7 +66,11 @@ bool PointsIntoRunText(const std::vector<MatchedRun>& runs, std::uint32_t value)
 class OneWalk {
 public:
     OneWalk(Bytes& script, ByteView match, ByteView newText, std::uint32_t delta, bool grow, MatchKind kind)
-        : script_(script), match_(match), newText_(newText), kind_(kind), survey_(script, match, kind),
+        : script_(script),
+          match_(match),
+          newText_(newText),
+          kind_(kind),
+          survey_(script, match, kind),
           shift_(grow ? std::int64_t{delta} : -std::int64_t{delta})
     {
         Walk(ByteView(script_), survey_);
@@ -78,7 +82,8 @@ public:
     bool StepsAsTheLoopDoes() const
     {
         if (!IsWholeUnitText(newText_) || match_.size() % 2 != 0) return false;
-        const std::int64_t lengthChange = static_cast<std::int64_t>(newText_.size()) - static_cast<std::int64_t>(match_.size());
+        const std::int64_t lengthChange = static_cast<std::int64_t>(newText_.size()) -
+                                          static_cast<std::int64_t>(match_.size());
         if (lengthChange != shift_) return false;
         const auto& runs = survey_.runs;
         if (std::any_of(survey_.labels.begin(), survey_.labels.end(),
@@ -113,8 +118,7 @@ public:
                                              static_cast<std::int64_t>(Count()) * shift_));
         std::size_t at = 0;
         for (const MatchedRun& run : survey_.runs) {
-            out.insert(out.end(), script_.begin() + static_cast<std::ptrdiff_t>(at),
-                       script_.begin() + run.textBegin);
+            out.insert(out.end(), script_.begin() + static_cast<std::ptrdiff_t>(at), script_.begin() + run.textBegin);
             out.insert(out.end(), newText_.begin(), newText_.end());
             const std::size_t rest = kind_ == MatchKind::Prefix ? run.textBegin + match_.size() : run.terminator;
             out.insert(out.end(), script_.begin() + static_cast<std::ptrdiff_t>(rest),
@@ -124,7 +128,8 @@ public:
         out.insert(out.end(), script_.begin() + static_cast<std::ptrdiff_t>(at), script_.end());
         for (std::uint32_t field : survey_.fields) {
             const auto value = static_cast<std::uint32_t>(MovedValue(walk_detail::ReadAddress(script_.data(), field)));
-            const std::size_t to = static_cast<std::size_t>(field + static_cast<std::int64_t>(RunsBefore(survey_.runs, field)) * shift_);
+            const std::size_t to =
+                static_cast<std::size_t>(field + static_cast<std::int64_t>(RunsBefore(survey_.runs, field)) * shift_);
             for (int byte = 0; byte < 4; ++byte) out[to + byte] = static_cast<std::uint8_t>(value >> (8 * byte));
         }
         script_.swap(out);
@@ -167,7 +172,8 @@ std::optional<std::size_t> ReplaceEverywhereInOneWalk(Bytes& script, ByteView ma
 std::size_t ReplaceEverywhereFast(Bytes& script, ByteView match, ByteView newText, std::uint32_t delta, bool grow,
                                   MatchKind kind)
 {
-    if (const std::optional<std::size_t> count = ReplaceEverywhereInOneWalk(script, match, newText, delta, grow, kind)) {
+    if (const std::optional<std::size_t> count =
+            ReplaceEverywhereInOneWalk(script, match, newText, delta, grow, kind)) {
         return *count;
     }
     return ReplaceEverywhere(script, match, newText, delta, grow, kind);

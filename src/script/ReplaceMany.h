@@ -26,9 +26,9 @@ namespace orvane {
 // kBufferCapacity is left out, and the changes behind it go on, as the
 // phrase editor refuses that one change and lets the next through.
 struct RunReplacement {
-    std::uint32_t position = 0;  // the run's 0x00 opcode byte in the unchanged script
-    std::uint32_t oldLength = 0; // the run's text length, terminator not counted
-    Bytes text;                  // the new text: whole units, no 0xFF first in a unit
+    std::uint32_t position = 0;   // the run's 0x00 opcode byte in the unchanged script
+    std::uint32_t oldLength = 0;  // the run's text length, terminator not counted
+    Bytes text;                   // the new text: whole units, no 0xFF first in a unit
 };
 
 struct ReplaceManyResult {

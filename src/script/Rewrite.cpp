@@ -20,8 +20,7 @@ public:
 
     bool OnTextRun(std::uint32_t address, std::uint32_t textBegin, std::uint32_t terminator)
     {
-        if (terminator - textBegin == target_.size() &&
-            std::equal(target_.begin(), target_.end(), data_ + textBegin)) {
+        if (terminator - textBegin == target_.size() && std::equal(target_.begin(), target_.end(), data_ + textBegin)) {
             found = address;
             return false;
         }

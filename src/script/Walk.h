@@ -151,7 +151,8 @@ void Walk(ByteView script, Visitor& visitor)
             std::size_t at = pos;
             while (at < size && data[at] != kEnd) at += 2;
             if (at >= size) return visitor.OnUnterminated(address);
-            const bool goOn = visitor.OnTextRun(address, static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(at));
+            const bool goOn =
+                visitor.OnTextRun(address, static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(at));
             if (!goOn) return;
             pos = at + 1;
             break;
@@ -213,8 +214,7 @@ void Walk(ByteView script, Visitor& visitor)
                 pos = q + 1;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -83,8 +83,10 @@ std::vector<DirEntry> BufferedChange::Search(std::string_view pattern) const
         for (const auto& [key, bytes] : layer) {
             if (!std::string_view(key).starts_with(folderPrefix)) continue;
             const std::string_view name = std::string_view(key).substr(folderPrefix.size());
-            if (name.find('/') != std::string_view::npos || !MatchesPattern(name, pattern) || listedBelow(name)) continue;
-            const bool added = std::any_of(found.begin(), found.end(), [&](const DirEntry& e) { return e.name == name; });
+            if (name.find('/') != std::string_view::npos || !MatchesPattern(name, pattern) || listedBelow(name))
+                continue;
+            const bool added =
+                std::any_of(found.begin(), found.end(), [&](const DirEntry& e) { return e.name == name; });
             if (!added) found.push_back({std::string(name), bytes.size()});
         }
     };

@@ -60,10 +60,10 @@ private:
     FileStore& below_;
     std::filesystem::path folder_;
     ListBelow listBelow_;
-    Layer kept_;                        // the writes of every kept step
-    std::vector<std::string> order_;    // kept_'s names in the order first written
-    std::vector<Layer> savepoints_;     // the open steps, innermost last
-    mutable Layer readCache_;           // files as the store below gave them
+    Layer kept_;                      // the writes of every kept step
+    std::vector<std::string> order_;  // kept_'s names in the order first written
+    std::vector<Layer> savepoints_;   // the open steps, innermost last
+    mutable Layer readCache_;         // files as the store below gave them
     mutable std::map<std::string, std::vector<DirEntry>, std::less<>> listings_;
 };
 

@@ -23,8 +23,8 @@ Bytes ExistingLog(const FileStore& files, const std::filesystem::path& log)
 
 }  // namespace
 
-void AppendChangeRecord(FileStore& files, const std::filesystem::path& log, const std::string& fileName, ByteView newText,
-                        std::size_t entryIndex, bool onlyThisPhrase)
+void AppendChangeRecord(FileStore& files, const std::filesystem::path& log, const std::string& fileName,
+                        ByteView newText, std::size_t entryIndex, bool onlyThisPhrase)
 {
     Bytes text = LogReadyForRecord(ExistingLog(files, log));
     const Bytes record = FormatChangeRecord(fileName, newText, entryIndex, onlyThisPhrase);

@@ -15,8 +15,8 @@ namespace orvane {
 // read back. The log is read and written through `files`, the open change of
 // the command under the folder lock, so that two processes never both extend
 // the same old log. Failures raise IoError.
-void AppendChangeRecord(FileStore& files, const std::filesystem::path& log, const std::string& fileName, ByteView newText,
-                        std::size_t entryIndex, bool onlyThisPhrase);
+void AppendChangeRecord(FileStore& files, const std::filesystem::path& log, const std::string& fileName,
+                        ByteView newText, std::size_t entryIndex, bool onlyThisPhrase);
 
 // The same straight on the disk.
 inline void AppendChangeRecord(const std::filesystem::path& log, const std::string& fileName, ByteView newText,

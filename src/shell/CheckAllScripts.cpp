@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/ScriptView.h"
 #include "script/ScriptCheck.h"
+#include "shell/ScriptView.h"
 
 namespace orvane {
 

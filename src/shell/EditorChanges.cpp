@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "render/ReadableText.h"
 #include "render/PageWriter.h"
+#include "render/ReadableText.h"
 #include "script/Rewrite.h"
 #include "shell/ChangeLogFile.h"
 #include "shell/FolderChange.h"
@@ -27,8 +27,9 @@ void RecordChange(AppState& state, const PhraseChangeRequest& request)
 {
     const std::filesystem::path log = state.InWorkDir(kChangeLogName);
     if (HoldsLineBreakOrEndOfText(request.newPhrase)) {
-        throw InputError(log, "the new phrase holds a CR, LF or 0x1A byte, which a line of the change log "
-                              "cannot carry; nothing was changed");
+        throw InputError(log,
+                         "the new phrase holds a CR, LF or 0x1A byte, which a line of the change log "
+                         "cannot carry; nothing was changed");
     }
     AppendChangeRecord(state.Files(), log, BareName(state.selectedScriptName), request.newPhrase, request.lineIndex,
                        request.onlyThisPhrase);
@@ -75,10 +76,8 @@ std::string SpeakerName(ByteView prefix)
         }
         return false;
     };
-    while (strip(true)) {
-    }
-    while (strip(false)) {
-    }
+    while (strip(true)) {}
+    while (strip(false)) {}
     return name.empty() ? ReadableText(prefix) : name;
 }
 
@@ -160,8 +159,9 @@ ChangeResult ApplyRename(AppState& state, Shell& shell, ByteView oldPrefix, Byte
     // A folder another process is changing refuses the rename before it starts.
     std::optional<FolderChange> change;
     try {
-        change.emplace(state, shell, Transaction::Description{"rename", "rename " + SpeakerName(oldPrefix) + " → " +
-                                                                            SpeakerName(newPrefix)});
+        change.emplace(
+            state, shell,
+            Transaction::Description{"rename", "rename " + SpeakerName(oldPrefix) + " → " + SpeakerName(newPrefix)});
     } catch (const Error& error) {
         shell.ReportError(error);
         return {};

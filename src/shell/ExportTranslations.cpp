@@ -115,8 +115,7 @@ void AppendFolder(std::vector<ExportedFile>& exported, const std::string& folder
                   const ExchangeFileHeader& header)
 {
     const std::string extension = format.extensions[0];
-    exported.push_back({folder + "/" + header.language + extension, format.writeWith(entries, header),
-                        entries.size()});
+    exported.push_back({folder + "/" + header.language + extension, format.writeWith(entries, header), entries.size()});
     if (extension != ".po") return;
     // A template changes only with the original: its texts are the sources.
     ExchangeFileHeader templateHeader = header;
@@ -204,8 +203,9 @@ void CheckSplitFolder(const std::filesystem::path& workDir, const std::filesyste
     std::error_code error;
     const bool same = std::filesystem::equivalent(workDir, dir, error);
     if (same && !error) {
-        throw InputError(dir, "is the game folder itself; --split writes a folder per script into a folder of its "
-                              "own (as po)");
+        throw InputError(dir,
+                         "is the game folder itself; --split writes a folder per script into a folder of its "
+                         "own (as po)");
     }
 }
 

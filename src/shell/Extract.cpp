@@ -2,11 +2,11 @@
 // directory, copied as it is.
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/FolderChange.h"
-#include "shell/ScriptView.h"
 #include "pack/Archive.h"
-#include "shell/Packing.h"
+#include "shell/FolderChange.h"
 #include "shell/OriginalCapture.h"
+#include "shell/Packing.h"
+#include "shell/ScriptView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +16,10 @@ namespace orvane {
 
 namespace {
 
-std::string SlotText(std::size_t k, const ArchiveSlot& slot) { return "slot " + std::to_string(k) + " (\"" + slot.name + "\")"; }
+std::string SlotText(std::size_t k, const ArchiveSlot& slot)
+{
+    return "slot " + std::to_string(k) + " (\"" + slot.name + "\")";
+}
 
 std::string LowerCase(std::string text)
 {
@@ -32,7 +35,8 @@ bool IsMesName(const std::string& name)
 // A slot's name comes from the file, so it may only name a compressed script
 // directly in the working directory: never the archive, a script, a page or
 // the change log.
-void CheckSlot(const std::filesystem::path& archivePath, std::size_t archiveSize, std::size_t k, const ArchiveSlot& slot)
+void CheckSlot(const std::filesystem::path& archivePath, std::size_t archiveSize, std::size_t k,
+               const ArchiveSlot& slot)
 {
     if (HasControlCharacter(slot.name)) {
         throw InputError(archivePath, "slot " + std::to_string(k) +

@@ -28,8 +28,8 @@ std::vector<std::size_t> FilterFindings(const std::vector<Finding>& findings, co
         if (filter.hiddenChecks.contains(finding.check)) continue;
         if (!filter.script.empty() && finding.script != filter.script) continue;
         if (!pattern.empty()) {
-            const std::string shown =
-                LowercaseWord(finding.script + ":" + std::to_string(finding.line) + " " + finding.check + " " + finding.message);
+            const std::string shown = LowercaseWord(finding.script + ":" + std::to_string(finding.line) + " " +
+                                                    finding.check + " " + finding.message);
             if (shown.find(pattern) == std::string::npos) continue;
         }
         kept.push_back(at);

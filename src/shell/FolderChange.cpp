@@ -132,7 +132,10 @@ FolderChange::FolderChange(AppState& state, Shell& shell, Transaction::Descripti
     state.files = &*change_;
 }
 
-FolderChange::~FolderChange() { Close(); }
+FolderChange::~FolderChange()
+{
+    Close();
+}
 
 void FolderChange::Close()
 {
@@ -168,9 +171,8 @@ BufferedFolderChange::BufferedFolderChange(AppState& state, Shell& shell, Transa
 {
     const std::filesystem::path folder = state.workDir;
     buffer_ = std::make_unique<BufferedChange>(
-        state.Files(), folder, [below = below_, folder](std::string_view pattern) {
-            return SearchFolderThrough(below, folder, pattern);
-        });
+        state.Files(), folder,
+        [below = below_, folder](std::string_view pattern) { return SearchFolderThrough(below, folder, pattern); });
     state.files = buffer_.get();
 }
 

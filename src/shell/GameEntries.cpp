@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "render/ReadableText.h"
 #include "exchange/Context.h"
+#include "render/ReadableText.h"
 #include "text/NamePrefix.h"
 #include "text/RunStatus.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/Bytes.h"
 #include "base/FileStore.h"
+#include "exchange/Entry.h"
 #include "script/PhraseList.h"
 #include "shell/OriginalGame.h"
-#include "exchange/Entry.h"
 #include "text/TypedReading.h"
 
 #include <cstddef>
@@ -29,10 +29,10 @@ OriginalGame KeptOriginal(const std::filesystem::path& workDir, const std::strin
 
 // One compiled script of the working folder beside its original.
 struct ScriptBeside {
-    std::string name;            // its bare file name in the folder
-    std::filesystem::path file;  // its path
-    Bytes script;                // its bytes now
-    std::vector<TextRun> runs;   // its text runs now, in phrase order
+    std::string name;                                // its bare file name in the folder
+    std::filesystem::path file;                      // its path
+    Bytes script;                                    // its bytes now
+    std::vector<TextRun> runs;                       // its text runs now, in phrase order
     const std::vector<TextRun>* original = nullptr;  // the same runs as they were
 };
 

@@ -52,8 +52,7 @@ TranslationRun MakeGameRun(const std::string& script, std::size_t number, const 
     }
     if (texts == RunTexts::Readable) {
         const ByteView originalText = made.originalText;
-        made.readable =
-            ReadRunText(reader, {made.tag, made.text, original ? &originalText : nullptr, russianOriginal});
+        made.readable = ReadRunText(reader, {made.tag, made.text, original ? &originalText : nullptr, russianOriginal});
         if (original != nullptr) {
             made.originalReadable = russianOriginal ? reader.Text(made.originalTag, made.originalText)
                                                     : ReadableOriginalText(made.originalText);
@@ -174,7 +173,8 @@ GameRuns ListedScriptRuns(const AppState& state)
     for (std::size_t at = 0; at < list.lines.size() && at < list.entries.size(); ++at) {
         const std::string& line = list.lines[at];
         const ByteView bytes = AsBytes(line);
-        const TextRun run{list.entries[at].address, Bytes(bytes.begin() + std::min(bytes.size(), kListLinePrefixLength), bytes.end())};
+        const TextRun run{list.entries[at].address,
+                          Bytes(bytes.begin() + std::min(bytes.size(), kListLinePrefixLength), bytes.end())};
         const TextRun* kept = original ? original->Run(name, at + 1) : nullptr;
         game.runs.push_back(MakeGameRun(name, at + 1, run, kept, RunTexts::Readable, reader));
     }

@@ -24,7 +24,8 @@ bool IsUtf8(std::string_view text)
     return true;
 }
 
-std::unique_ptr<Speller> RussianSpellerWith(const std::vector<std::string>& words, HunspellSpeller::Suggestions suggestions)
+std::unique_ptr<Speller> RussianSpellerWith(const std::vector<std::string>& words,
+                                            HunspellSpeller::Suggestions suggestions)
 {
     auto speller = std::make_unique<HunspellSpeller>(HunspellSpeller::kRussianAffixFile,
                                                      HunspellSpeller::kRussianDictionaryFile, suggestions);

@@ -17,9 +17,10 @@ namespace {
 // thousand or so the others do not have, up to one per thread.
 std::size_t SpellersForRuns(const std::vector<TranslationRun>& runs, std::size_t jobs)
 {
-    const std::size_t translated = static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), [](const TranslationRun& run) {
-        return run.status == RunStatus::Translated || run.status == RunStatus::Mixed;
-    }));
+    const std::size_t translated =
+        static_cast<std::size_t>(std::count_if(runs.begin(), runs.end(), [](const TranslationRun& run) {
+            return run.status == RunStatus::Translated || run.status == RunStatus::Mixed;
+        }));
     return std::clamp<std::size_t>(translated / 3500, 1, ParallelJobs(jobs));
 }
 
@@ -85,7 +86,8 @@ void AddGameSpelling(GameCheck& check, const std::filesystem::path& workDir, Spe
     if (options.speller == nullptr && !options.makeSpeller) options.makeSpeller = GameSpellerMaker(workDir);
     options.spellingVerdicts = &verdicts;
     options.spellingProgress = progress;
-    check.findings = MergeFindings(check.game.runs, std::move(check.findings), CheckTranslation(check.game.runs, options));
+    check.findings =
+        MergeFindings(check.game.runs, std::move(check.findings), CheckTranslation(check.game.runs, options));
 }
 
 }  // namespace orvane

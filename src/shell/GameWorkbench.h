@@ -47,8 +47,8 @@ GameFindings CheckGameTranslation(const std::filesystem::path& workDir, CheckOpt
 // Together they give what CheckGameTranslation gives for the same options.
 struct GameCheck {
     GameRuns game;
-    CheckOptions options;            // as asked, withOriginal set from the folder
-    std::vector<Finding> findings;   // all but spelling, then all
+    CheckOptions options;           // as asked, withOriginal set from the folder
+    std::vector<Finding> findings;  // all but spelling, then all
 };
 GameCheck CheckGameWithoutSpelling(const std::filesystem::path& workDir, CheckOptions options);
 // Adds the spelling findings to the check's, judging the words not yet in

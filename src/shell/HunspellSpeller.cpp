@@ -130,7 +130,8 @@ std::vector<std::string> HunspellSpeller::Suggest(const std::string& word)
     if (!coded) return {};
     std::vector<std::string> suggestions;
     for (const std::string& suggestion : hunspell_->suggest(*coded)) {
-        if (std::optional<std::string> text = fromDictionary_->Convert(suggestion)) suggestions.push_back(std::move(*text));
+        if (std::optional<std::string> text = fromDictionary_->Convert(suggestion))
+            suggestions.push_back(std::move(*text));
     }
     return suggestions;
 }

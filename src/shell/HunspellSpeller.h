@@ -51,7 +51,7 @@ private:
 
     std::unique_ptr<Hunspell> hunspell_;
     std::string encoding_;
-    std::unique_ptr<Recoder> toDictionary_;    // none for a UTF-8 dictionary
+    std::unique_ptr<Recoder> toDictionary_;  // none for a UTF-8 dictionary
     std::unique_ptr<Recoder> fromDictionary_;
 };
 

@@ -3,15 +3,16 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/Utf8.h"
+#include "exchange/Context.h"
+#include "exchange/Formats.h"
 #include "render/PageWriter.h"
 #include "render/ReadableText.h"
 #include "script/ReplaceMany.h"
 #include "script/Rewrite.h"
 #include "shell/FolderChange.h"
 #include "shell/GameEntries.h"
+#include "shell/SharedSpeller.h"
 #include "text/ChangeLog.h"
-#include "exchange/Context.h"
-#include "exchange/Formats.h"
 #include "text/Fit.h"
 #include "text/NamePrefix.h"
 #include "text/RunStatus.h"
@@ -20,7 +21,6 @@
 #include "text/TypedReading.h"
 #include "text/TypedText.h"
 #include "text/Unshowable.h"
-#include "shell/SharedSpeller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,7 +65,11 @@ class ImportPlanner {
 public:
     ImportPlanner(const FileStore& files, std::filesystem::path workDir, const OriginalGame& original,
                   const ImportOptions& options)
-        : files_(files), workDir_(std::move(workDir)), original_(original), options_(options), speller_(workDir_),
+        : files_(files),
+          workDir_(std::move(workDir)),
+          original_(original),
+          options_(options),
+          speller_(workDir_),
           reader_(&speller_)
     {
         for (const std::string& name : FolderScriptNames(workDir_)) folderNames_.emplace(Lowercase(name), name);
@@ -94,10 +98,10 @@ private:
     // a second entry for it is refused, saying where the first one stands.
     bool RepeatsEarlier(const ExchangeEntry& entry, ImportedEntry& judged);
 
-    std::map<std::string, std::string> folderNames_;  // lowercase -> as in the folder
+    std::map<std::string, std::string> folderNames_;                         // lowercase -> as in the folder
     std::map<std::string, std::pair<std::string, std::size_t>> firstNamed_;  // key -> file, line
-    std::map<std::string, std::unique_ptr<ScriptWork>> scripts_;  // lowercase name
-    std::vector<std::pair<std::string, std::size_t>> records_;    // script, phrase index, in entry order
+    std::map<std::string, std::unique_ptr<ScriptWork>> scripts_;             // lowercase name
+    std::vector<std::pair<std::string, std::size_t>> records_;               // script, phrase index, in entry order
     std::unique_ptr<SpeakerTable> speakers_;
     TypedTextEncoder encoder_;
     SharedSpeller speller_;
@@ -287,9 +291,8 @@ void ImportPlanner::Replace(ImportReport& report)
         }
         ReplaceManyResult result = ReplaceRuns(script->beside.script, replacements);
         for (const std::size_t refused : result.refused) {
-            Refuse(report.entries[entryOf[refused]],
-                   kOutgrows + script->beside.name + " would be larger than " + std::to_string(kBufferCapacity) +
-                       " bytes");
+            Refuse(report.entries[entryOf[refused]], kOutgrows + script->beside.name + " would be larger than " +
+                                                         std::to_string(kBufferCapacity) + " bytes");
         }
         script->result = std::move(result.script);
         script->changed = script->result != script->beside.script;
@@ -383,8 +386,7 @@ std::vector<std::pair<std::filesystem::path, Bytes>> ImportPlanner::Writes(const
     Bytes text = LogReadyForRecord(files_.CanOpenForReading(log) ? files_.Read(log) : Bytes{});
     for (const auto& [key, index] : records_) {
         const ScriptWork& script = *scripts_.at(key);
-        const Bytes record =
-            FormatChangeRecord(script.beside.name, script.pending.at(index).second, index, true);
+        const Bytes record = FormatChangeRecord(script.beside.name, script.pending.at(index).second, index, true);
         text.insert(text.end(), record.begin(), record.end());
     }
     writes.emplace_back(log, std::move(text));
@@ -410,8 +412,8 @@ std::string ImportCaption(std::span<const std::filesystem::path> files)
 
 std::size_t ImportReport::Count(ImportOutcome outcome) const
 {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
-                                                  [&](const ImportedEntry& entry) { return entry.outcome == outcome; }));
+    return static_cast<std::size_t>(std::count_if(
+        entries.begin(), entries.end(), [&](const ImportedEntry& entry) { return entry.outcome == outcome; }));
 }
 
 std::vector<ExchangeEntry> ReadExchangeFiles(std::span<const std::filesystem::path> files,
@@ -476,8 +478,8 @@ std::string DescribeCounts(const ImportReport& report)
 {
     const std::size_t oldForm = static_cast<std::size_t>(std::count_if(
         report.entries.begin(), report.entries.end(), [](const ImportedEntry& entry) { return entry.oldForm; }));
-    const std::string oldFormNote =
-        oldForm == 0 ? "" : " (" + std::to_string(oldForm) + " unchanged (old export form))";
+    const std::string oldFormNote = oldForm == 0 ? ""
+                                                 : " (" + std::to_string(oldForm) + " unchanged (old export form))";
     std::string counts = "changed " + std::to_string(report.Count(ImportOutcome::Changed)) + ", unchanged " +
                          std::to_string(report.Count(ImportOutcome::Unchanged)) + oldFormNote + ", skipped " +
                          std::to_string(report.Count(ImportOutcome::Skipped)) + " (empty or fuzzy), refused " +

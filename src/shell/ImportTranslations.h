@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/FileStore.h"
+#include "exchange/Entry.h"
 #include "render/PageOptions.h"
 #include "shell/AppState.h"
 #include "shell/Shell.h"
-#include "exchange/Entry.h"
 #include "text/QuoteStyle.h"
 
 #include <cstddef>
@@ -59,12 +59,12 @@ struct ImportedEntry {
     std::size_t line = 0;
     std::string context;
     ImportOutcome outcome = ImportOutcome::Skipped;
-    std::string reason;  // why it was skipped or refused
-    std::string before;  // the run's text (or speaker's name) as it reads now
-    std::string after;   // the translation
-    bool oldForm = false;      // unchanged: the translation is the page's reading earlier exports wrote
-    bool unshowable = false;   // the run's text (as stored, or as it stays) will not show as typed
-    bool mixed = false;  // changed, and the run still holds Japanese letters (text/RunStatus.h)
+    std::string reason;       // why it was skipped or refused
+    std::string before;       // the run's text (or speaker's name) as it reads now
+    std::string after;        // the translation
+    bool oldForm = false;     // unchanged: the translation is the page's reading earlier exports wrote
+    bool unshowable = false;  // the run's text (as stored, or as it stays) will not show as typed
+    bool mixed = false;       // changed, and the run still holds Japanese letters (text/RunStatus.h)
     // Changed, and the translation holds double quotes not of the project's
     // style, as `quotes-style` names the first ("quote " where the style is
     // « »); empty when none. `fitted`: the run was laid out by Fit.
@@ -73,7 +73,7 @@ struct ImportedEntry {
 };
 
 struct ImportReport {
-    std::vector<ImportedEntry> entries;  // in the order of the files and their entries
+    std::vector<ImportedEntry> entries;     // in the order of the files and their entries
     std::vector<std::string> changedFiles;  // bare names of the files written (or that would be)
     bool written = false;
 

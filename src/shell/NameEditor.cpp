@@ -1,13 +1,13 @@
 #include "shell/NameEditor.h"
 
 #include "base/Errors.h"
+#include "render/ReadableText.h"
 #include "shell/ScriptView.h"
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
-#include "text/TypedText.h"
-#include "render/ReadableText.h"
 #include "text/TypedNotation.h"
+#include "text/TypedText.h"
 
 namespace orvane {
 
@@ -47,7 +47,8 @@ void NameEditor::SetName(ByteView name)
     fields_.okEnabled = !fields_.name.empty();
     newPrefix_ = BuildNamePrefix(fields_.name);
     fields_.panelText = BytePairPreview(newPrefix_);
-    fields_.pageReads = newPrefix_ == oldPrefix_ ? ReadablePart(phrase_, newPrefix_, original_) : ReadableText(newPrefix_);
+    fields_.pageReads = newPrefix_ == oldPrefix_ ? ReadablePart(phrase_, newPrefix_, original_)
+                                                 : ReadableText(newPrefix_);
 }
 
 void NameEditor::SetTypedName(std::string_view typed)
@@ -79,8 +80,8 @@ void NameEditor::Apply()
     fields_.editEnabled = false;
     fields_.okEnabled = false;
     fields_.cancelEnabled = false;
-    const ChangeResult result = ApplyRename(state_, shell_, oldPrefix_, newPrefix_,
-                                            [this](const std::string& name) { ShowFileLabel(name); });
+    const ChangeResult result =
+        ApplyRename(state_, shell_, oldPrefix_, newPrefix_, [this](const std::string& name) { ShowFileLabel(name); });
     // After a failed file the dialog closes all the same, so that the main
     // window is usable again, but the closing count is not shown.
     counts_ = result.counts;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "script/Rewrite.h"
 #include "shell/AppState.h"
-#include "shell/Shell.h"
 #include "shell/DialogView.h"
 #include "shell/EditorChanges.h"
 #include "shell/PhraseOriginal.h"
 #include "shell/ScriptBatch.h"
-#include "script/Rewrite.h"
+#include "shell/Shell.h"
 
 #include <cstddef>
 #include <string>
@@ -26,10 +26,10 @@ struct NameEditorFields {
     std::string fileLabel;       // the script being processed
 
     // The readable face of the dialog, its default view, in UTF-8.
-    std::string originalSpeaker; // the original's speaker tag, or why there is none to show
-    std::string typedName;       // the edit box: the name, readable, then as typed
-    std::string pageReads;       // the new speaker tag as the page reads it
-    std::string typingRefusal;   // why the last name typed could not be stored; empty when it was
+    std::string originalSpeaker;  // the original's speaker tag, or why there is none to show
+    std::string typedName;        // the edit box: the name, readable, then as typed
+    std::string pageReads;        // the new speaker tag as the page reads it
+    std::string typingRefusal;    // why the last name typed could not be stored; empty when it was
 };
 
 // The logic of the name editor: it takes the speaker tag of a

@@ -3,10 +3,10 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "journal/DurableSync.h"
-#include "shell/FolderChange.h"
 #include "pack/Archive.h"
 #include "pack/Decoder.h"
 #include "script/PhraseList.h"
+#include "shell/FolderChange.h"
 #include "shell/OriginalGame.h"
 #include "shell/ScriptView.h"
 #include "text/NamePrefix.h"
@@ -40,9 +40,15 @@ Bytes DecodedScript(ByteView packed, const fs::path& file)
     return script;
 }
 
-bool IsLetterByte(std::uint8_t b) { return b >= 0xC0 || b == 0xA8 || b == 0xB8; }
+bool IsLetterByte(std::uint8_t b)
+{
+    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
 
-bool IsAsciiByte(std::uint8_t b) { return b >= 0x20 && b <= 0x7E; }
+bool IsAsciiByte(std::uint8_t b)
+{
+    return b >= 0x20 && b <= 0x7E;
+}
 
 // A unit of Russian text as the tool stores it: letters, blanks, signs and
 // digits of Windows-1251, or a full-width sign (0x81..) or Cyrillic letter
@@ -291,13 +297,13 @@ void SetOriginalGame(const AppState& state, Shell& shell, const fs::path& path)
             return;
         }
         KeepOriginal(state.workDir, fs::absolute(game).lexically_normal().string(), scripts, CaptureTimeNow());
-        shell.ShowMessage("Kept " + std::to_string(scripts.size()) + " scripts (" +
-                          std::to_string(CountRuns(scripts)) + " runs) from " + path.string() +
-                          " as the original game.");
+        shell.ShowMessage("Kept " + std::to_string(scripts.size()) + " scripts (" + std::to_string(CountRuns(scripts)) +
+                          " runs) from " + path.string() + " as the original game.");
         const std::size_t runs = CountRuns(scripts);
         if (const std::size_t russian = CountRussianRuns(scripts); russian != 0) {
             shell.ShowMessage("Warning: its scripts already hold Russian text in " + WithThousandsSeparators(russian) +
-                              (russian == 1 ? " run (" : " runs (") + std::to_string(russian * 100 / std::max<std::size_t>(runs, 1)) +
+                              (russian == 1 ? " run (" : " runs (") +
+                              std::to_string(russian * 100 / std::max<std::size_t>(runs, 1)) +
                               " %); they count as translated.");
         }
     } catch (const Error& error) {

@@ -58,8 +58,7 @@ std::size_t CountRuns(const std::vector<OriginalScript>& scripts);
 // kept when there are none, or when they already hold Russian text; the user
 // is told so then. A failure is reported and leaves no original.
 using ReadGameScripts = std::vector<OriginalScript> (*)(const std::filesystem::path&);
-void CaptureOriginalOnce(const AppState& state, Shell& shell, const std::filesystem::path& from,
-                         ReadGameScripts read);
+void CaptureOriginalOnce(const AppState& state, Shell& shell, const std::filesystem::path& from, ReadGameScripts read);
 
 // "Set original game…": keeps the game at `path` (an archive, or a folder of
 // compiled scripts) as the original, replacing any, and says what it kept. A

@@ -54,8 +54,8 @@ const std::vector<TextRun>& OriginalGame::Runs(const std::string& name) const
     const std::string key = AsciiLowercase(name);
     if (const auto kept = runs_.find(key); kept != runs_.end()) return kept->second;
     std::vector<TextRun> runs;
-    const auto found = std::find_if(names_.begin(), names_.end(),
-                                    [&](const std::string& n) { return AsciiLowercase(n) == key; });
+    const auto found =
+        std::find_if(names_.begin(), names_.end(), [&](const std::string& n) { return AsciiLowercase(n) == key; });
     if (found != names_.end()) runs = ListTextRuns(ReadWholeFile(scripts_ / *found, kBufferCapacity));
     return runs_.emplace(key, std::move(runs)).first->second;
 }

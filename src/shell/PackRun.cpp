@@ -1,12 +1,12 @@
 // The pack run behind every "ARC" command.
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/FolderChange.h"
-#include "shell/ScriptView.h"
 #include "base/ParallelMap.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
+#include "shell/FolderChange.h"
 #include "shell/Packing.h"
+#include "shell/ScriptView.h"
 
 #include <algorithm>
 #include <exception>
@@ -38,9 +38,9 @@ void CheckArchiveFits(const AppState& state, const std::vector<DirEntry>& files,
                       const std::string& pattern)
 {
     if (files.size() > kArchiveSlotCount) {
-        throw InputError(state.InWorkDir(kArchiveFileName),
-                         std::to_string(files.size()) + " files match \"" + pattern + "\"; the archive holds at most " +
-                             std::to_string(kArchiveSlotCount));
+        throw InputError(state.InWorkDir(kArchiveFileName), std::to_string(files.size()) + " files match \"" + pattern +
+                                                                "\"; the archive holds at most " +
+                                                                std::to_string(kArchiveSlotCount));
     }
     for (const DirEntry& file : files) {
         const std::string name = EntryName(file, options);
@@ -93,8 +93,7 @@ std::size_t PackFiles(AppState& state, Shell& shell, const std::vector<DirEntry>
     std::size_t count = 0;
     const std::filesystem::path workDir = state.workDir;
     ParallelMap(
-        files.size(), ParallelJobs(state.jobs),
-        [&](std::size_t i) { return PackFile(workDir, files[i], options); },
+        files.size(), ParallelJobs(state.jobs), [&](std::size_t i) { return PackFile(workDir, files[i], options); },
         [&](std::size_t i, PackedFile result) {
             const DirEntry& file = files[i];
             shell.SetStepLine("Packing " + file.name);
@@ -107,7 +106,9 @@ std::size_t PackFiles(AppState& state, Shell& shell, const std::vector<DirEntry>
                 }
             }
             ++count;
-            if (archive) archive->AddEntry(count, EntryName(file, options), options.archiveFromMes ? state.script : state.output);
+            if (archive)
+                archive->AddEntry(count, EntryName(file, options),
+                                  options.archiveFromMes ? state.script : state.output);
         });
     if (archive) {
         const ArchiveTable table = archive->table();

@@ -20,12 +20,30 @@ void PackSelectedScript(AppState& state, Shell& shell, bool matchSearch)
 
 }  // namespace
 
-void PackAllFastDirect(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllFastDirect, "*.scr"); }
-void PackAllFast(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllFast, "*.scr"); }
-void PackAllSmallDirect(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllSmallDirect, "*.scr"); }
-void PackAllSmall(AppState& state, Shell& shell) { RunPackCommand(state, shell, kPackAllSmall, "*.scr"); }
-void PackThisFast(AppState& state, Shell& shell) { PackSelectedScript(state, shell, false); }
-void PackThisSmall(AppState& state, Shell& shell) { PackSelectedScript(state, shell, true); }
+void PackAllFastDirect(AppState& state, Shell& shell)
+{
+    RunPackCommand(state, shell, kPackAllFastDirect, "*.scr");
+}
+void PackAllFast(AppState& state, Shell& shell)
+{
+    RunPackCommand(state, shell, kPackAllFast, "*.scr");
+}
+void PackAllSmallDirect(AppState& state, Shell& shell)
+{
+    RunPackCommand(state, shell, kPackAllSmallDirect, "*.scr");
+}
+void PackAllSmall(AppState& state, Shell& shell)
+{
+    RunPackCommand(state, shell, kPackAllSmall, "*.scr");
+}
+void PackThisFast(AppState& state, Shell& shell)
+{
+    PackSelectedScript(state, shell, false);
+}
+void PackThisSmall(AppState& state, Shell& shell)
+{
+    PackSelectedScript(state, shell, true);
+}
 
 // "Generate": the archive from the ".mes" files as they are.
 void GenerateArchive(AppState& state, Shell& shell)

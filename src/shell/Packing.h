@@ -10,9 +10,9 @@ namespace orvane {
 
 // The pack options that each "ARC" command sets before its pack run.
 struct PackOptions {
-    bool matchSearch = false;    // small mode; off: fast mode
-    bool writeMesFiles = false;  // each packed script also goes to its ".mes" file
-    bool buildArchive = false;   // a new "message.arc" is built from the run's files
+    bool matchSearch = false;     // small mode; off: fast mode
+    bool writeMesFiles = false;   // each packed script also goes to its ".mes" file
+    bool buildArchive = false;    // a new "message.arc" is built from the run's files
     bool archiveFromMes = false;  // the files are ".mes" files, stored as they are
 };
 

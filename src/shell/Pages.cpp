@@ -3,10 +3,10 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/ParallelMap.h"
+#include "render/PageWriter.h"
 #include "shell/FilesReadInOrder.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptView.h"
-#include "render/PageWriter.h"
 
 #include <optional>
 

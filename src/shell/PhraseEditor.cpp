@@ -1,12 +1,12 @@
 #include "shell/PhraseEditor.h"
 
+#include "render/ReadableText.h"
 #include "shell/ScriptView.h"
 #include "shell/SharedSpeller.h"
 #include "text/NamePrefix.h"
 #include "text/PhraseLookup.h"
-#include "text/TypedNotation.h"
 #include "text/RunText.h"
-#include "render/ReadableText.h"
+#include "text/TypedNotation.h"
 
 namespace orvane {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "script/Rewrite.h"
 #include "shell/AppState.h"
-#include "shell/Shell.h"
 #include "shell/DialogView.h"
 #include "shell/EditorChanges.h"
 #include "shell/PhraseOriginal.h"
-#include "shell/TypedPhrase.h"
 #include "shell/ScriptBatch.h"
-#include "script/Rewrite.h"
+#include "shell/Shell.h"
+#include "shell/TypedPhrase.h"
 #include "text/QuoteStyle.h"
 
 #include <cstddef>
@@ -26,32 +26,32 @@ inline constexpr const char* kUpdatingCaption = "Please Wait! Updaiting:";
 // names the widget of each).
 struct PhraseEditorFields {
     bool visible = false;
-    std::string addressLabel;   // the phrase's address: "[" + 8 hex digits + "]"
-    Bytes nameLabel;            // the name prefix, not edited
-    Bytes previewText;          // the old phrase, then the byte-pair preview
-    Bytes editText;             // the edit box
-    std::size_t length = 0;     // byte count of the new phrase
+    std::string addressLabel;  // the phrase's address: "[" + 8 hex digits + "]"
+    Bytes nameLabel;           // the name prefix, not edited
+    Bytes previewText;         // the old phrase, then the byte-pair preview
+    Bytes editText;            // the edit box
+    std::size_t length = 0;    // byte count of the new phrase
     LengthColour lengthColour = LengthColour::Green;
-    bool applyEnabled = false;    // "Apply"
-    bool cancelEnabled = false;   // "Cancel"
-    bool editEnabled = false;     // the edit box
-    bool onlyThisPhrase = false;  // "Only this phrase"; kept from one opening to the next
-    bool progressVisible = false; // the caption kUpdatingCaption
-    std::string fileLabel;        // the script being processed
+    bool applyEnabled = false;     // "Apply"
+    bool cancelEnabled = false;    // "Cancel"
+    bool editEnabled = false;      // the edit box
+    bool onlyThisPhrase = false;   // "Only this phrase"; kept from one opening to the next
+    bool progressVisible = false;  // the caption kUpdatingCaption
+    std::string fileLabel;         // the script being processed
 
     // The readable face of the dialog, its default view: the texts a
     // translator works with, in UTF-8.
-    PhraseOriginal original;      // the original line, with its speaker
-    std::string originalNote;     // said in place of a missing original; empty when there is one
-    std::string speaker;          // the phrase's speaker tag, readable
-    std::string typedText;        // the edit box: the text after the tag as typed (its typed reading at opening)
-    std::string pageReads;        // the new phrase as the page reads it
-    std::string lengthLine;       // its length in bytes and units beside the original's
-    TypingWarning warning;        // the places that will not show as typed
-    std::string typingRefusal;    // why the last text typed could not be stored; empty when it was
-    std::string typingNote;       // Fit's look-alikes in the text stored
-    bool fitTypedText = false;    // the "Fit typed text" setting: typing is stored by Fit
-    std::string quotesWarning;    // typed double quotes not of the project's style; empty when none
+    PhraseOriginal original;    // the original line, with its speaker
+    std::string originalNote;   // said in place of a missing original; empty when there is one
+    std::string speaker;        // the phrase's speaker tag, readable
+    std::string typedText;      // the edit box: the text after the tag as typed (its typed reading at opening)
+    std::string pageReads;      // the new phrase as the page reads it
+    std::string lengthLine;     // its length in bytes and units beside the original's
+    TypingWarning warning;      // the places that will not show as typed
+    std::string typingRefusal;  // why the last text typed could not be stored; empty when it was
+    std::string typingNote;     // Fit's look-alikes in the text stored
+    bool fitTypedText = false;  // the "Fit typed text" setting: typing is stored by Fit
+    std::string quotesWarning;  // typed double quotes not of the project's style; empty when none
     QuoteStyle quoteStyle = QuoteStyle::Guillemets;  // the project's quotes (the findings panel's "Quotes")
 };
 
@@ -124,8 +124,8 @@ private:
     Bytes newPhrase_;
     SizeChange size_;
     ChangeCounts counts_;
-    bool typed_ = false;  // the readable box was typed in since opening
-    bool fitted_ = false; // the text typed was last stored by Fit
+    bool typed_ = false;       // the readable box was typed in since opening
+    bool fitted_ = false;      // the text typed was last stored by Fit
     std::string openingText_;  // the box as it opened: the phrase's typed reading
 };
 

@@ -81,8 +81,8 @@ std::string TypedNameReading(ByteView tag)
 
 std::string ReadablePart(ByteView run, ByteView part, const PhraseOriginal& original)
 {
-    const bool unchanged =
-        original.found && std::equal(run.begin(), run.end(), original.run.begin(), original.run.end());
+    const bool unchanged = original.found &&
+                           std::equal(run.begin(), run.end(), original.run.begin(), original.run.end());
     return unchanged ? ReadableOriginalText(part) : ReadableText(part);
 }
 

@@ -13,11 +13,11 @@ namespace orvane {
 // phrase: the kept original game's run of the same script and phrase number,
 // read as Japanese (shell/OriginalGame.h).
 struct PhraseOriginal {
-    bool kept = false;     // an original game is kept
-    bool found = false;    // and it holds this phrase
-    Bytes run;             // its whole run
-    std::string speaker;   // its speaker tag, readable ("［店員］："); empty: none
-    std::string text;      // the rest of the run, readable
+    bool kept = false;    // an original game is kept
+    bool found = false;   // and it holds this phrase
+    Bytes run;            // its whole run
+    std::string speaker;  // its speaker tag, readable ("［店員］："); empty: none
+    std::string text;     // the rest of the run, readable
 };
 
 // The original of line `index` of the loaded script's phrase list. An

@@ -32,7 +32,8 @@ void CountPlace(SameTextPlaces& places, const TranslationRun& candidate, const s
     lastScript = &candidate.script;
     if (candidate.script == script) return;
     places.inOtherScripts = true;
-    if (newScript && places.firstOtherScripts.size() <= kNamedScripts) places.firstOtherScripts.push_back(candidate.script);
+    if (newScript && places.firstOtherScripts.size() <= kNamedScripts)
+        places.firstOtherScripts.push_back(candidate.script);
 }
 
 std::string Counted(std::size_t count, const char* one, const char* many)

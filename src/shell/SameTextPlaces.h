@@ -15,9 +15,9 @@ namespace orvane {
 // is not ticked, counted before the change so that the translator sees its
 // reach.
 struct SameTextPlaces {
-    std::size_t runs = 0;               // other runs with the same text, the opened one not counted
-    std::size_t scripts = 0;            // the scripts holding them
-    bool inOtherScripts = false;        // one of them is not the opened run's script
+    std::size_t runs = 0;                        // other runs with the same text, the opened one not counted
+    std::size_t scripts = 0;                     // the scripts holding them
+    bool inOtherScripts = false;                 // one of them is not the opened run's script
     std::vector<std::string> firstOtherScripts;  // the first kNamedScripts of those other scripts, in game order
 };
 

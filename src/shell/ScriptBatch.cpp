@@ -2,11 +2,11 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/FolderChange.h"
-#include "shell/ScriptView.h"
-#include "script/FastReplace.h"
 #include "render/PageWriter.h"
+#include "script/FastReplace.h"
+#include "shell/FolderChange.h"
 #include "shell/Pages.h"
+#include "shell/ScriptView.h"
 
 namespace orvane {
 
@@ -26,8 +26,8 @@ void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& 
         state.script = ReadScriptFile(state.Files(), file);
         std::size_t replaced = 0;
         try {
-            replaced = ReplaceEverywhereFast(state.script, job.match, job.newText, job.size.delta, job.size.grow,
-                                             job.kind);
+            replaced =
+                ReplaceEverywhereFast(state.script, job.match, job.newText, job.size.delta, job.size.grow, job.kind);
         } catch (const ScriptChangeRefused& refused) {
             ReportRefusedChange(shell, file, refused);
             continue;
@@ -36,7 +36,8 @@ void RunReplaceInAllScripts(AppState& state, Shell& shell, const ShowFileLabel& 
         state.Files().Write(file, state.script);
         counts.phrases += replaced;
         ++counts.files;
-        if (job.writePages) WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(PageFileName(entry.name)));
+        if (job.writePages)
+            WritePage(state.Files(), state.script, state.pageOptions, state.InWorkDir(PageFileName(entry.name)));
     }
 }
 

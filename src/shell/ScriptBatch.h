@@ -1,8 +1,8 @@
 #pragma once
 
+#include "script/Rewrite.h"
 #include "shell/AppState.h"
 #include "shell/Shell.h"
-#include "script/Rewrite.h"
 
 #include <cstdint>
 #include <functional>

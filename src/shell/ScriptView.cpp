@@ -3,9 +3,9 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "render/PageWriter.h"
+#include "script/PhraseList.h"
 #include "shell/FolderChange.h"
 #include "shell/Pages.h"
-#include "script/PhraseList.h"
 
 #include <optional>
 
@@ -148,7 +148,8 @@ void ReloadFileList(AppState& state, Shell& shell)
         // The folder is listed while no writer changes it; the lock is given
         // back before a script is chosen, which takes it again.
         const FolderReading reading(state, shell);
-        for (const DirEntry& entry : SearchDirectory(state.workDir, "*.scr")) state.fileList.names.push_back(entry.name);
+        for (const DirEntry& entry : SearchDirectory(state.workDir, "*.scr"))
+            state.fileList.names.push_back(entry.name);
     } catch (const Error& error) {
         shell.ReportError(error);
     }

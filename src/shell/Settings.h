@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/AppState.h"
-#include "shell/Shell.h"
 #include "base/Bytes.h"
 #include "render/PageOptions.h"
+#include "shell/AppState.h"
+#include "shell/Shell.h"
 
 #include <filesystem>
 #include <string>

@@ -45,8 +45,9 @@ bool AddToTeamWordList(AppState& state, Shell& shell, const std::string& word)
     const std::filesystem::path file = state.InWorkDir(kTeamWordListName);
     try {
         if (!FitsOnALine(word)) {
-            throw InputError(file, "\"" + word + "\" is not one word: a word of the list holds no blank, "
-                                                 "line break or other control character");
+            throw InputError(file, "\"" + word +
+                                       "\" is not one word: a word of the list holds no blank, "
+                                       "line break or other control character");
         }
         FolderChange change(state, shell, {"spelling", "add " + word + " to " + kTeamWordListName});
         Bytes bytes;

@@ -3,14 +3,14 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/ParallelMap.h"
+#include "pack/Decoder.h"
+#include "render/PageWriter.h"
 #include "shell/FilesReadInOrder.h"
 #include "shell/FolderChange.h"
-#include "shell/ScriptView.h"
-#include "pack/Decoder.h"
-#include "shell/Packing.h"
 #include "shell/OriginalCapture.h"
+#include "shell/Packing.h"
 #include "shell/Pages.h"
-#include "render/PageWriter.h"
+#include "shell/ScriptView.h"
 
 #include <cerrno>
 #include <optional>

@@ -3,10 +3,10 @@
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "shell/FolderChange.h"
+#include "shell/Pages.h"
 #include "shell/ScriptView.h"
 #include "text/PhraseLookup.h"
 #include "text/RunText.h"
-#include "shell/Pages.h"
 
 namespace orvane {
 
@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 
 UpdateDialog::UpdateDialog(AppState& state, Shell& shell) : state_(state), shell_(shell), view_(silent_) {}
 
-UpdateDialog::UpdateDialog(AppState& state, Shell& shell, DialogView& view)
-    : state_(state), shell_(shell), view_(view)
+UpdateDialog::UpdateDialog(AppState& state, Shell& shell, DialogView& view) : state_(state), shell_(shell), view_(view)
 {
 }
 
@@ -92,7 +91,8 @@ void UpdateDialog::ShowContext(const ChangeRecord* record)
         fields_.context.clear();
         return;
     }
-    std::string where = record ? record->fileName + ", phrase " + std::to_string(record->phraseNumber) + " \u00B7 " : "";
+    std::string where = record ? record->fileName + ", phrase " + std::to_string(record->phraseNumber) + " \u00B7 "
+                               : "";
     fields_.context = where + "record " + std::to_string(number) + " of " + std::to_string(recordCount_);
 }
 
@@ -161,9 +161,10 @@ void UpdateDialog::Accept()
     counts_ = {};
     const ShownRecord& shown = *shown_;
     try {
-        FolderChange change(state_, shell_, {"update", "update " + shown.record.fileName + " phrase " +
-                                                           std::to_string(shown.record.phraseNumber) +
-                                                           (fields_.thisPhraseOnly ? "" : " in all scripts")});
+        FolderChange change(state_, shell_,
+                            {"update", "update " + shown.record.fileName + " phrase " +
+                                           std::to_string(shown.record.phraseNumber) +
+                                           (fields_.thisPhraseOnly ? "" : " in all scripts")});
         // Without a phrase of that number there is no address and no old
         // text to replace: nothing is changed in either scope.
         if (shown.phrase && fields_.newText != fields_.oldText) {
@@ -190,8 +191,9 @@ void UpdateDialog::Accept()
 
 void UpdateDialog::ApplyToAllScripts(const ShownRecord& shown)
 {
-    RunReplaceInAllScripts(state_, shell_, [this](const std::string& name) { ShowFileLabel(name); },
-                           {fields_.oldText, fields_.newText, shown.size, MatchKind::Exact, false}, counts_);
+    RunReplaceInAllScripts(
+        state_, shell_, [this](const std::string& name) { ShowFileLabel(name); },
+        {fields_.oldText, fields_.newText, shown.size, MatchKind::Exact, false}, counts_);
 }
 
 // The record's script is read again under the folder lock, its phrase found
@@ -255,7 +257,8 @@ bool UpdateDialog::BeginOneChange()
 {
     if (!fields_.visible || oneChange_) return false;
     try {
-        oneChange_.emplace(state_, shell_, Transaction::Description{"update", "update from " + log_->log().filename().string()});
+        oneChange_.emplace(state_, shell_,
+                           Transaction::Description{"update", "update from " + log_->log().filename().string()});
     } catch (const Error& error) {
         shell_.ReportError(error);
         return false;

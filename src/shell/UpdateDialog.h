@@ -1,12 +1,12 @@
 #pragma once
 
+#include "script/Rewrite.h"
 #include "shell/AppState.h"
-#include "shell/Shell.h"
-#include "text/ChangeLog.h"
 #include "shell/DialogView.h"
 #include "shell/FolderChange.h"
 #include "shell/ScriptBatch.h"
-#include "script/Rewrite.h"
+#include "shell/Shell.h"
+#include "text/ChangeLog.h"
 
 #include <filesystem>
 #include <optional>
@@ -52,8 +52,8 @@ public:
     void ShowNextRecord();
     void SetThisPhraseOnly(bool checked);
     void Accept();  // "OK"
-    void Skip();  // "Skip"
-    void Exit();  // "Exit"
+    void Skip();    // "Skip"
+    void Exit();    // "Exit"
 
     // Makes the rest of the replay, up to Exit(), one change of the folder:
     // every "OK" is kept in memory as a step of it, each changed script is

@@ -26,9 +26,9 @@ inline constexpr std::string_view kSpelling = "spelling";
 inline constexpr std::string_view kUnshowable = "unshowable";
 inline constexpr std::string_view kGlossary = "glossary";
 
-inline constexpr std::string_view kAll[] = {kUntranslated, kMixed,        kInconsistent, kSpeaker,  kBrackets,
-                                            kQuotesStyle,  kPunctuation,  kSpaces,       kRepeatedWord, kNumbers,
-                                            kLatinLetters, kLength,       kSpelling,     kUnshowable, kGlossary};
+inline constexpr std::string_view kAll[] = {kUntranslated, kMixed,       kInconsistent, kSpeaker,      kBrackets,
+                                            kQuotesStyle,  kPunctuation, kSpaces,       kRepeatedWord, kNumbers,
+                                            kLatinLetters, kLength,      kSpelling,     kUnshowable,   kGlossary};
 }  // namespace check
 
 bool IsCheckName(std::string_view name);

@@ -38,7 +38,8 @@ Groups GroupRuns(std::span<const TranslationRun> runs, Select select, KeyOf keyO
     }
     Groups groups;
     groups.begins.assign(sizes.size() + 1, 0);
-    for (std::size_t group = 0; group < sizes.size(); ++group) groups.begins[group + 1] = groups.begins[group] + sizes[group];
+    for (std::size_t group = 0; group < sizes.size(); ++group)
+        groups.begins[group + 1] = groups.begins[group] + sizes[group];
     std::vector<std::size_t> filled(groups.begins.begin(), groups.begins.end() - 1);
     groups.members.resize(groups.begins.back());
     for (std::size_t run = 0; run < runs.size(); ++run) {
@@ -141,15 +142,14 @@ template <typename Select, typename KeyOf, typename FormOf, typename Describe>
 void FindDeviations(std::span<const TranslationRun> runs, std::string_view check, Select select, KeyOf keyOf,
                     FormOf formOf, Describe describe, std::vector<RunFinding>& findings)
 {
-    ForEachGroupOfManyForms(runs, select, keyOf, formOf,
-                            [&](std::span<const std::size_t> members, const std::vector<Form>& forms) {
-                                const Form& main = MainForm(forms);
-                                const std::string message =
-                                    describe(runs[members.front()], runs[main.firstRun], main.count);
-                                for (const std::size_t run : members) {
-                                    if (formOf(runs[run]) != main.key) findings.push_back({run, check, message});
-                                }
-                            });
+    ForEachGroupOfManyForms(
+        runs, select, keyOf, formOf, [&](std::span<const std::size_t> members, const std::vector<Form>& forms) {
+            const Form& main = MainForm(forms);
+            const std::string message = describe(runs[members.front()], runs[main.firstRun], main.count);
+            for (const std::size_t run : members) {
+                if (formOf(runs[run]) != main.key) findings.push_back({run, check, message});
+            }
+        });
 }
 
 bool IsTranslatedOrMixed(const TranslationRun& run)
@@ -163,13 +163,13 @@ void FindInconsistentTranslations(std::span<const TranslationRun> runs, std::vec
 {
     auto keyOf = [](const TranslationRun& run) { return AsKey(run.originalText); };
     auto formOf = [](const TranslationRun& run) { return WithoutTrailingBlanks(run.readable); };
-    ForEachGroupOfManyForms(runs, IsTranslatedOrMixed, keyOf, formOf,
-                            [&](std::span<const std::size_t> members, const std::vector<Form>& forms) {
-                                for (const std::size_t run : members) {
-                                    findings.push_back({run, check::kInconsistent,
-                                                        OtherFormsMessage(runs, forms, formOf(runs[run]))});
-                                }
-                            });
+    ForEachGroupOfManyForms(
+        runs, IsTranslatedOrMixed, keyOf, formOf,
+        [&](std::span<const std::size_t> members, const std::vector<Form>& forms) {
+            for (const std::size_t run : members) {
+                findings.push_back({run, check::kInconsistent, OtherFormsMessage(runs, forms, formOf(runs[run]))});
+            }
+        });
 }
 
 void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFinding>& findings)
@@ -187,8 +187,7 @@ void FindSpeakerRenames(std::span<const TranslationRun> runs, std::vector<RunFin
         [](const TranslationRun& run) { return AsKey(run.tag); },
         [&](const TranslationRun& first, const TranslationRun& main, std::size_t count) {
             return "the speaker tag \"" + readableTag(first.originalTag, true) + "\" becomes \"" +
-                   readableTag(main.tag, main.tag == main.originalTag) +
-                   "\" in " + OtherRuns(count);
+                   readableTag(main.tag, main.tag == main.originalTag) + "\" in " + OtherRuns(count);
         },
         findings);
 }

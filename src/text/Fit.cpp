@@ -3,11 +3,11 @@
 #include "base/Errors.h"
 #include "base/Hex.h"
 #include "base/Utf8.h"
+#include "render/CodePage932.h"
+#include "render/ReadableText.h"
 #include "text/RunText.h"
 #include "text/StandIns.h"
 #include "text/TypedText.h"
-#include "render/CodePage932.h"
-#include "render/ReadableText.h"
 
 #include <algorithm>
 #include <array>
@@ -96,7 +96,8 @@ std::optional<CharacterLayout> LayOutCharacter(char32_t character, bool opensWor
         const char32_t shown = UsableCode(wide) ? wide : LookAlike(character);
         return AloneAsCode(character, *UsableCode(shown), shown, true);
     }
-    if (const std::optional<std::uint16_t> code = UsableCode(character)) return AloneAsCode(character, *code, character);
+    if (const std::optional<std::uint16_t> code = UsableCode(character))
+        return AloneAsCode(character, *code, character);
     if (const char32_t shown = LookAlike(character); shown != 0 && UsableCode(shown)) {
         return AloneAsCode(character, *UsableCode(shown), shown);
     }
@@ -313,12 +314,10 @@ bool LaysOutAsTarget(const std::vector<Utf8Character>& characters, ByteView targ
 
 }  // namespace
 
-
 // FitCharacters step by step: a refusal gives nothing; a plain encoding that
 // reads as typed is kept in place of the layout. The plain encoding's reading
 // is checked only where it decides the answer.
-bool FitLayoutCheck::LaysOutAs(std::string_view typed, const std::vector<Utf8Character>& characters,
-                               ByteView target)
+bool FitLayoutCheck::LaysOutAs(std::string_view typed, const std::vector<Utf8Character>& characters, ByteView target)
 {
     for (const Utf8Character& character : characters) {
         if (!character.valid || IsControl(character.point)) return false;
@@ -382,8 +381,8 @@ FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>
 
 std::string DescribeRefusal(const FitRefusal& refusal)
 {
-    return "'" + refusal.character + "' (character " + std::to_string(refusal.position) + ") cannot be shown: " +
-           refusal.reason;
+    return "'" + refusal.character + "' (character " + std::to_string(refusal.position) +
+           ") cannot be shown: " + refusal.reason;
 }
 
 std::string DescribeSubstitution(const FitSubstitution& substitution)

@@ -58,7 +58,8 @@ FitResult FitTypedText(std::string_view typed, TypedTextEncoder* encoder);
 
 // The same on text already split into its characters (base/Utf8.h).
 struct Utf8Character;
-FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>& characters, TypedTextEncoder* encoder);
+FitResult FitCharacters(std::string_view typed, const std::vector<Utf8Character>& characters,
+                        TypedTextEncoder* encoder);
 
 // Whether Fit lays the text out as exactly `target`: FitCharacters without an
 // encoder of its own, fitted, giving those bytes. The typed reading asks it of

@@ -160,7 +160,8 @@ std::optional<std::string> SentenceEndProblem(std::string_view originalReadable,
 std::vector<std::string> PunctuationProblems(std::string_view originalReadable, std::string_view readable)
 {
     std::vector<std::string> problems;
-    if (std::optional<std::string> end = SentenceEndProblem(originalReadable, readable)) problems.push_back(std::move(*end));
+    if (std::optional<std::string> end = SentenceEndProblem(originalReadable, readable))
+        problems.push_back(std::move(*end));
     const std::u32string original = FinalMarks(originalReadable, kOriginalClosings);
     const std::u32string translation = FinalMarks(readable, kClosingMarks);
     const bool originalAsks = Holds(original, U'?', U'？');
@@ -169,8 +170,10 @@ std::vector<std::string> PunctuationProblems(std::string_view originalReadable, 
     if (translationAsks && !originalAsks) problems.emplace_back("the translation asks (?), the original does not");
     const bool originalExclaims = Holds(original, U'!', U'！');
     const bool translationExclaims = Holds(translation, U'!', U'！');
-    if (originalExclaims && !translationExclaims) problems.emplace_back("the original exclaims (！), the translation does not");
-    if (translationExclaims && !originalExclaims) problems.emplace_back("the translation exclaims (!), the original does not");
+    if (originalExclaims && !translationExclaims)
+        problems.emplace_back("the original exclaims (！), the translation does not");
+    if (translationExclaims && !originalExclaims)
+        problems.emplace_back("the translation exclaims (!), the original does not");
     return problems;
 }
 
@@ -195,8 +198,8 @@ std::vector<std::string> LengthProblems(const TranslationRun& run, std::optional
     const std::size_t units = UnitCount(run.text);
     const std::size_t originalUnits = UnitCount(run.originalText);
     if (units > 2 * originalUnits) {
-        problems.push_back("the translation takes " + std::to_string(units) + " units, more than twice the original's " +
-                           std::to_string(originalUnits));
+        problems.push_back("the translation takes " + std::to_string(units) +
+                           " units, more than twice the original's " + std::to_string(originalUnits));
     }
     return problems;
 }

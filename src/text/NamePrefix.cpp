@@ -32,7 +32,8 @@ std::size_t FullWidthTagLength(ByteView phrase)
 std::size_t NamePrefixLength(ByteView phrase)
 {
     if (!phrase.empty() && phrase[0] == kSquareBracket) return AsciiTagLength(phrase);
-    if (phrase.size() >= 2 && phrase[0] == kFullWidthLead && phrase[1] == kFullWidthBracket) return FullWidthTagLength(phrase);
+    if (phrase.size() >= 2 && phrase[0] == kFullWidthLead && phrase[1] == kFullWidthBracket)
+        return FullWidthTagLength(phrase);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/PhraseList.h"
 #include "base/Bytes.h"
+#include "script/PhraseList.h"
 #include "script/Rewrite.h"
 
 #include <cstdint>

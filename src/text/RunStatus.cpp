@@ -1,9 +1,9 @@
 #include "text/RunStatus.h"
 
+#include "render/CyrillicMap.h"
 #include "text/NamePrefix.h"
 #include "text/TextUnits.h"
 #include "text/TypedReading.h"
-#include "render/CyrillicMap.h"
 
 #include <algorithm>
 #include <array>
@@ -43,18 +43,16 @@ bool IsCodePage932Cyrillic(const TextUnit& unit)
 bool OriginalHasJapaneseLetter(ByteView tag, ByteView text)
 {
     bool found = false;
-    ForEachTextUnit(tag, text, [&](const TextUnit& unit) {
-        found = found || IsKana(unit) || IsOriginalKanjiLead(unit.first);
-    });
+    ForEachTextUnit(tag, text,
+                    [&](const TextUnit& unit) { found = found || IsKana(unit) || IsOriginalKanjiLead(unit.first); });
     return found;
 }
 
 bool ChangedTextKeepsJapaneseLetter(ByteView tag, ByteView text)
 {
     bool found = false;
-    ForEachTextUnit(tag, text, [&](const TextUnit& unit) {
-        found = found || IsKana(unit) || IsPlainKanjiLead(unit.first);
-    });
+    ForEachTextUnit(tag, text,
+                    [&](const TextUnit& unit) { found = found || IsKana(unit) || IsPlainKanjiLead(unit.first); });
     return found;
 }
 
@@ -94,8 +92,7 @@ RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteVi
     return StatusOfText(tag, text, originalTag, originalText, ReadsAsRussian(originalTag, originalText));
 }
 
-RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteView originalText,
-                       bool originalIsRussian)
+RunStatus StatusOfText(ByteView tag, ByteView text, ByteView originalTag, ByteView originalText, bool originalIsRussian)
 {
     if (originalIsRussian) {
         // An original that already holds a translation (an archive a team

@@ -47,8 +47,8 @@ void FindUnshowableSpeakerTags(std::span<const TranslationRun> runs, std::vector
         const std::vector<UnshowablePlace> places = FindUnshowableUnits(run.tag, typed);
         if (places.empty()) continue;
         findings.push_back({at, check::kSpeaker,
-                            "the tag " + typed + " cannot be shown on the page (" + UnitBytes(run.tag, places.front().unit) +
-                                "): rename the speaker"});
+                            "the tag " + typed + " cannot be shown on the page (" +
+                                UnitBytes(run.tag, places.front().unit) + "): rename the speaker"});
     }
 }
 

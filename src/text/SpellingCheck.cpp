@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <mutex>
-#include <unordered_set>
 #include <thread>
+#include <unordered_set>
 
 namespace orvane {
 
@@ -124,7 +124,8 @@ std::vector<std::string> JudgeWords(const std::vector<std::string>& words, const
         [&](std::size_t task) {
             std::unique_ptr<Speller> speller = pool.Borrow();
             const std::size_t end = std::min(words.size(), (task + 1) * kWordsPerTask);
-            for (std::size_t at = task * kWordsPerTask; at < end; ++at) judged[at] = SpellingVerdict(*speller, words[at]);
+            for (std::size_t at = task * kWordsPerTask; at < end; ++at)
+                judged[at] = SpellingVerdict(*speller, words[at]);
             pool.GiveBack(std::move(speller));
             return end;
         },
@@ -159,9 +160,9 @@ std::string SpellingVerdict(Speller& speller, const std::string& word)
     return UnknownWordMessage(word, speller.Suggest(word));
 }
 
-std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::string_view> texts, const SpellerMaker& make,
-                                                       std::size_t jobs, SpellingVerdicts& verdicts,
-                                                       const SpellingProgress& progress)
+std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::string_view> texts,
+                                                       const SpellerMaker& make, std::size_t jobs,
+                                                       SpellingVerdicts& verdicts, const SpellingProgress& progress)
 {
     // The words of every text, read on several threads.
     std::vector<std::vector<std::string_view>> wordsOfText(texts.size());
@@ -184,7 +185,8 @@ std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::stri
         }
     }
     std::vector<std::string> judged = JudgeWords(unjudged, make, jobs, progress);
-    for (std::size_t at = 0; at < unjudged.size(); ++at) verdicts.emplace(std::move(unjudged[at]), std::move(judged[at]));
+    for (std::size_t at = 0; at < unjudged.size(); ++at)
+        verdicts.emplace(std::move(unjudged[at]), std::move(judged[at]));
     // Every word has its verdict now; the texts take theirs side by side.
     std::vector<std::vector<std::string>> problems(texts.size());
     ParallelMap(

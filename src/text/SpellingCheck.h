@@ -43,8 +43,9 @@ std::string SpellingVerdict(Speller& speller, const std::string& word);
 // distinct word not yet in `verdicts` is judged once, on up to `jobs`
 // threads, each with a dictionary of its own from `make`; its verdict is
 // added to `verdicts`.
-std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::string_view> texts, const SpellerMaker& make,
-                                                       std::size_t jobs, SpellingVerdicts& verdicts,
+std::vector<std::vector<std::string>> SpellingProblems(std::span<const std::string_view> texts,
+                                                       const SpellerMaker& make, std::size_t jobs,
+                                                       SpellingVerdicts& verdicts,
                                                        const SpellingProgress& progress = {});
 
 // The same for one text at a time with one dictionary (the phrase editor's

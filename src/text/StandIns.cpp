@@ -10,8 +10,7 @@ struct LookAlikePair {
 };
 
 constexpr LookAlikePair kLookAlikes[] = {
-    {U'«', U'“'}, {U'»', U'”'}, {U'„', U'“'}, {U'—', U'―'}, {U'–', U'―'}, {U'"', U'”'}, {U'\'', U'’'},
-    {U'‘', U'’'},
+    {U'«', U'“'}, {U'»', U'”'}, {U'„', U'“'}, {U'—', U'―'}, {U'–', U'―'}, {U'"', U'”'}, {U'\'', U'’'}, {U'‘', U'’'},
 };
 
 // The forms Fit stores alike, each read back as the one form a translator of
@@ -66,8 +65,8 @@ char32_t ReadBackForm(char32_t shown)
 
 bool ShowsAsTyped(char32_t shown, char32_t typed)
 {
-    return shown == typed ||
-           (shown != 0 && (shown == FullWidthForm(typed) || shown == LookAlike(typed) || shown == OpeningLookAlike(typed)));
+    return shown == typed || (shown != 0 && (shown == FullWidthForm(typed) || shown == LookAlike(typed) ||
+                                             shown == OpeningLookAlike(typed)));
 }
 
 }  // namespace orvane

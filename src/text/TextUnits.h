@@ -13,9 +13,9 @@ namespace orvane {
 struct TextUnit {
     std::uint8_t first = 0;
     std::uint8_t second = 0;
-    bool firstInText = true;   // false for the unit led by the last byte of an odd tag
-    bool hasSecond = true;     // false for a last unit of one byte
-    bool lastOfText = false;   // the unit that holds the text's last byte
+    bool firstInText = true;  // false for the unit led by the last byte of an odd tag
+    bool hasSecond = true;    // false for a last unit of one byte
+    bool lastOfText = false;  // the unit that holds the text's last byte
 };
 
 // Calls `visit(const TextUnit&)` for every unit of the run that holds a byte

@@ -125,10 +125,11 @@ void FindSpellingProblems(std::span<const TranslationRun> runs, const CheckOptio
     const bool many = static_cast<bool>(options.makeSpeller);
     SpellingVerdicts ownVerdicts;
     SpellingVerdicts& verdicts = options.spellingVerdicts ? *options.spellingVerdicts : ownVerdicts;
-    std::vector<std::vector<std::string>> problems = SpellingProblems(
-        texts, many ? options.makeSpeller : lent, many ? jobs : 1, verdicts, options.spellingProgress);
+    std::vector<std::vector<std::string>> problems =
+        SpellingProblems(texts, many ? options.makeSpeller : lent, many ? jobs : 1, verdicts, options.spellingProgress);
     for (std::size_t at = 0; at < checked.size(); ++at) {
-        for (std::string& message : problems[at]) findings.push_back({checked[at], check::kSpelling, std::move(message)});
+        for (std::string& message : problems[at])
+            findings.push_back({checked[at], check::kSpelling, std::move(message)});
     }
 }
 
@@ -222,8 +223,8 @@ std::vector<Finding> MergeFindings(std::span<const TranslationRun> runs, std::ve
     std::vector<Finding> merged;
     merged.reserve(first.size() + second.size());
     std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
-               std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()), std::back_inserter(merged),
-               [&](const Finding& a, const Finding& b) {
+               std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()),
+               std::back_inserter(merged), [&](const Finding& a, const Finding& b) {
                    if (place(a) != place(b)) return place(a) < place(b);
                    if (a.line != b.line) return a.line < b.line;
                    return a.check < b.check;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "text/CheckFinding.h"
+#include "text/GlossaryCheck.h"
 #include "text/QuoteStyle.h"
 #include "text/SpellingCheck.h"
-#include "text/GlossaryCheck.h"
 #include "text/TranslationRun.h"
 #include "text/UnshowableCheck.h"
 

@@ -28,7 +28,6 @@ Bytes EncodeTypedNotation(std::string_view typed, TypedTextEncoder& encoder, con
 // True when the text holds CR, LF or 0x1A, typed or named as "\xNN".
 bool TypedLineBreak(std::string_view typed);
 
-inline constexpr const char* kTypedLineBreak =
-    "it holds a line break or 0x1A, which the change log cannot carry";
+inline constexpr const char* kTypedLineBreak = "it holds a line break or 0x1A, which the change log cannot carry";
 
 }  // namespace orvane

@@ -103,13 +103,22 @@ Weight SingleByteWeight(char32_t character)
     if (IsRussianLetter(character)) return {0, kRussian};
     if (IsCyrillic(character)) return {8, kRussian};  // Ђ, Ў, Ї...: not in Russian text
     switch (character) {
-    case U'—': case U'–': case U'«': case U'»': case U'„': case U'“': case U'”': case U'‘': case U'’': case U'…':
-    case U'№': case U'•': case U'‚':
-        return {2, kNeutral};
-    case U'\u00A0': case U'\u00AD':
-        return {6, kNeutral};
-    default:
-        return {6, kNeutral};
+    case U'—':
+    case U'–':
+    case U'«':
+    case U'»':
+    case U'„':
+    case U'“':
+    case U'”':
+    case U'‘':
+    case U'’':
+    case U'…':
+    case U'№':
+    case U'•':
+    case U'‚': return {2, kNeutral};
+    case U'\u00A0':
+    case U'\u00AD': return {6, kNeutral};
+    default: return {6, kNeutral};
     }
 }
 
@@ -205,8 +214,7 @@ std::string TypedReader::Tag(ByteView tag)
 std::string TypedReader::Name(ByteView name)
 {
     ReadAsEditor(name);
-    if (!pieces_.empty() && name.back() == kBlank && !pieces_.back().escaped &&
-        pieces_.back().at == name.size() - 1) {
+    if (!pieces_.empty() && name.back() == kBlank && !pieces_.back().escaped && pieces_.back().at == name.size() - 1) {
         pieces_.pop_back();
     }
     DropBlanksBeforeYa(name, 0);
@@ -231,9 +239,8 @@ bool TypedReader::ReadAsFit(ByteView tag, ByteView text)
     // bytes: a kanji with nothing Japanese beside it is left to the editor's
     // decoding, which follows the neighbours.
     const bool kanji = std::any_of(shown->begin(), shown->end(), IsKanji);
-    if (kanji && std::none_of(shown->begin(), shown->end(), [](char32_t c) {
-            return IsKana(c) || (c > 0x3000 && c <= 0x303F);
-        })) {
+    if (kanji && std::none_of(shown->begin(), shown->end(),
+                              [](char32_t c) { return IsKana(c) || (c > 0x3000 && c <= 0x303F); })) {
         return false;
     }
     if (KanjiOrLettersBesideJapanese(units)) return false;
@@ -289,8 +296,8 @@ void TypedReader::ReadAsEditor(ByteView text)
     for (std::size_t at = 0; at < n; ++at) {
         const std::uint8_t byte = text[at];
         const char32_t single = Windows1251(byte);
-        const char32_t pair =
-            at + 1 < n && byte >= 0x81 ? table.DoubleByte(byte, text[at + 1]) : CodePage932::kNoCharacter;
+        const char32_t pair = at + 1 < n && byte >= 0x81 ? table.DoubleByte(byte, text[at + 1])
+                                                         : CodePage932::kNoCharacter;
         for (std::size_t script = 0; script < kScripts; ++script) {
             if (cost_[at * kScripts + script] >= kUnreachable) continue;
             if (single != 0) relax(at, script, at + 1, SingleByteWeight(single), kSingle);

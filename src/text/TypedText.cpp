@@ -26,10 +26,10 @@ std::uint8_t RussianLetterByte(std::string_view character)
 
 // Windows-1251 from 0x80 to 0xBF; 0x98 is no character.
 constexpr std::array<char16_t, 64> kWindows1251High = {
-    u'Ђ', u'Ѓ', u'‚', u'ѓ', u'„', u'…', u'†', u'‡', u'€', u'‰', u'Љ', u'‹', u'Њ', u'Ќ', u'Ћ', u'Џ',
-    u'ђ', u'‘', u'’', u'“', u'”', u'•', u'–', u'—', 0,    u'™', u'љ', u'›', u'њ', u'ќ', u'ћ', u'џ',
+    u'Ђ',      u'Ѓ', u'‚', u'ѓ', u'„', u'…', u'†', u'‡', u'€', u'‰', u'Љ', u'‹', u'Њ', u'Ќ',      u'Ћ', u'Џ',
+    u'ђ',      u'‘', u'’', u'“', u'”', u'•', u'–', u'—', 0,    u'™', u'љ', u'›', u'њ', u'ќ',      u'ћ', u'џ',
     u'\u00A0', u'Ў', u'ў', u'Ј', u'¤', u'Ґ', u'¦', u'§', u'Ё', u'©', u'Є', u'«', u'¬', u'\u00AD', u'®', u'Ї',
-    u'°', u'±', u'І', u'і', u'ґ', u'µ', u'¶', u'·', u'ё', u'№', u'є', u'»', u'ј', u'Ѕ', u'ѕ', u'ї',
+    u'°',      u'±', u'І', u'і', u'ґ', u'µ', u'¶', u'·', u'ё', u'№', u'є', u'»', u'ј', u'Ѕ',      u'ѕ', u'ї',
 };
 
 }  // namespace
@@ -90,8 +90,8 @@ Bytes TypedTextEncoder::Encode(std::string_view utf8, const std::string& source)
         if (!code) code = toShiftJis_.Convert(character);
         if (!code) code = toCodePage932_.Convert(character);
         if (!code) {
-            throw InputError(source, "the character '" + std::string(character) +
-                                         "' has no code in Windows-1251 or Shift-JIS");
+            throw InputError(source,
+                             "the character '" + std::string(character) + "' has no code in Windows-1251 or Shift-JIS");
         }
         stored.insert(stored.end(), code->begin(), code->end());
         at += length;

@@ -1,10 +1,10 @@
 #include "text/Unshowable.h"
 
 #include "base/Utf8.h"
-#include "text/StandIns.h"
 #include "render/CodePage932.h"
 #include "render/CyrillicMap.h"
 #include "render/ReadableText.h"
+#include "text/StandIns.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -172,16 +172,13 @@ std::vector<UnshowablePlace> FindUnshowableUnits(ByteView stored, std::string_vi
 const char* DescribeUnshowableReason(UnshowableReason reason)
 {
     switch (reason) {
-    case UnshowableReason::BlankBeforeYa:
-        return "\"я\" behind the blank put before it: the page shows it as \\xFF";
+    case UnshowableReason::BlankBeforeYa: return "\"я\" behind the blank put before it: the page shows it as \\xFF";
     case UnshowableReason::LetterAfterBlank:
         return "a letter behind a blank or sign in one unit: the page reads it as part of a Japanese character";
     case UnshowableReason::VanishingSign:
         return "a blank or sign behind a letter in one unit: the page does not show it";
-    case UnshowableReason::ShownAsHex:
-        return "bytes the page cannot read: it shows them as \\xNN";
-    case UnshowableReason::ReadsOtherwise:
-        break;
+    case UnshowableReason::ShownAsHex: return "bytes the page cannot read: it shows them as \\xNN";
+    case UnshowableReason::ReadsOtherwise: break;
     }
     return "the page reads something else here";
 }

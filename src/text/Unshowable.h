@@ -16,11 +16,11 @@ namespace orvane {
 // unit with is not counted. Each unit whose reading departs from the typed
 // text is one place, with the reason its bytes give.
 enum class UnshowableReason {
-    BlankBeforeYa,        // 0x20 0xFF: the blank put before "я", which the page shows as "\xFF"
-    LetterAfterBlank,     // a blank or sign, then a letter: the letter becomes part of a Japanese character
-    VanishingSign,        // a letter, then a blank or sign: the page drops the blank or sign
-    ShownAsHex,           // bytes the page cannot read, shown as "\xNN"
-    ReadsOtherwise,       // anything else the page reads differently
+    BlankBeforeYa,     // 0x20 0xFF: the blank put before "я", which the page shows as "\xFF"
+    LetterAfterBlank,  // a blank or sign, then a letter: the letter becomes part of a Japanese character
+    VanishingSign,     // a letter, then a blank or sign: the page drops the blank or sign
+    ShownAsHex,        // bytes the page cannot read, shown as "\xNN"
+    ReadsOtherwise,    // anything else the page reads differently
 };
 
 struct UnshowablePlace {

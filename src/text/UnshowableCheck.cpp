@@ -65,7 +65,8 @@ private:
             AppendUtf8(typed_, WindowsCyrillic(first));
             const bool layoutBlank = second == kBlank && (IsLastUnit(at) || !IsCyrillicByte(At(at + 2)));
             if (!layoutBlank) AppendByte(typed_, second);
-        } else if (const char32_t pair = GetCodePage932().DoubleByte(first, second); pair != CodePage932::kNoCharacter) {
+        } else if (const char32_t pair = GetCodePage932().DoubleByte(first, second);
+                   pair != CodePage932::kNoCharacter) {
             AppendUtf8(typed_, pair);
         } else {
             AppendOtherByte(typed_, first);

@@ -102,7 +102,8 @@ std::vector<std::string> RepeatedWordProblems(std::string_view typed)
         const std::string lower = LowercaseWord(word.text);
         if (lower != LowercaseWord(before.text)) continue;
         std::string problem = "the word \"" + lower + "\" twice in a row";
-        if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(std::move(problem));
+        if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+            problems.push_back(std::move(problem));
     }
     return problems;
 }
@@ -116,7 +117,8 @@ std::vector<std::string> LatinLetterProblems(std::string_view typed)
             const char32_t c = NextCodePoint(word.text, at);
             if (kLatinLookAlikes.find(c) == std::u32string_view::npos) continue;
             std::string problem = "Latin \"" + Utf8Of(c) + "\" in the Russian word \"" + std::string(word.text) + "\"";
-            if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(std::move(problem));
+            if (std::find(problems.begin(), problems.end(), problem) == problems.end())
+                problems.push_back(std::move(problem));
             break;
         }
     }

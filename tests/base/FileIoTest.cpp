@@ -1,5 +1,5 @@
-#include "base/Errors.h"
 #include "base/FileIo.h"
+#include "base/Errors.h"
 
 #include "TempDir.h"
 
@@ -49,8 +49,8 @@ TEST(MatchesPattern, FollowsWildcards)
         const char* pattern;
         bool matches;
     } cases[] = {
-        {"a01.scr", "*.scr", true}, {"a01.SCR", "*.scr", true}, {"a.b.scr", "*.scr", true},
-        {".scr", "*.scr", true},    {"a01.sc", "*.scr", false}, {"a01.scr.bak", "*.scr", false},
+        {"a01.scr", "*.scr", true},   {"a01.SCR", "*.scr", true},   {"a.b.scr", "*.scr", true},
+        {".scr", "*.scr", true},      {"a01.sc", "*.scr", false},   {"a01.scr.bak", "*.scr", false},
         {"a01.scr", "a0?.scr", true}, {"a01.scr", "a01.scr", true}, {"a01.scr", "b01.scr", false},
     };
     for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;

@@ -60,8 +60,8 @@ TEST(ParallelMap, WithOneJobRunsEachItemThenConsumesItOnTheCallingThread)
             return i;
         },
         [&](std::size_t i, std::size_t) { calls.push_back("consume " + std::to_string(i)); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"produce 0", "consume 0", "produce 1", "consume 1", "produce 2",
-                                              "consume 2"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"produce 0", "consume 0", "produce 1", "consume 1", "produce 2", "consume 2"}));
 }
 
 TEST(ParallelMap, ConsumesOnTheCallingThreadWithManyJobs)

@@ -1,10 +1,10 @@
 // The file layer reads and replaces regular files only: a symbolic link,
 // FIFO, device, socket or folder under a name the tool uses is refused by
 // name, without following it and without hanging on it.
+#include "base/RegularFile.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
 #include "base/PreviewPath.h"
-#include "base/RegularFile.h"
 
 #include "TempDir.h"
 
@@ -39,8 +39,8 @@ public:
 };
 
 struct SpecialFile {
-    const char* kind;     // as the refusal names it
-    const char* name;     // the name the tool is asked to use
+    const char* kind;                                                  // as the refusal names it
+    const char* name;                                                  // the name the tool is asked to use
     std::function<std::string(const TempDir&, const fs::path&)> make;  // "" or why it cannot be made here
 };
 
@@ -60,7 +60,7 @@ std::string MakeDevice(const TempDir&, const fs::path& file)
 {
     // The null device's numbers: a character device needs root to make.
     return ::mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 ? ""
-                                                                        : std::string("mknod: ") + std::strerror(errno);
+                                                                     : std::string("mknod: ") + std::strerror(errno);
 }
 
 std::string MakeSocket(const TempDir&, const fs::path& file)
@@ -190,9 +190,14 @@ TEST(StagingFiles, AreHiddenBesideTheTargetAndRecognisedByTheirPattern)
         const char* name;
         bool ours;
     } cases[] = {
-        {".a01.scr.orvane-Ab3xY9", true}, {".x.orvane-000000", true},  {"a01.scr.orvane-Ab3xY9", false},
-        {".a01.scr.orvane-Ab3xY", false}, {".a01.scr.orvane-Ab3x_9", false}, {".orvane-Ab3xY9", false},
-        {".a01.scr", false},              {".orvane", false},
+        {".a01.scr.orvane-Ab3xY9", true},
+        {".x.orvane-000000", true},
+        {"a01.scr.orvane-Ab3xY9", false},
+        {".a01.scr.orvane-Ab3xY", false},
+        {".a01.scr.orvane-Ab3x_9", false},
+        {".orvane-Ab3xY9", false},
+        {".a01.scr", false},
+        {".orvane", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsStagingFileName(c.name), c.ours) << c.name;
 }

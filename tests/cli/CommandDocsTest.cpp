@@ -61,8 +61,9 @@ std::string WithPlainMinusSigns(std::string roff)
 // word (empty after a trailing blank) is the one being completed.
 std::set<std::string> Completions(const std::string& line)
 {
-    const std::string driver = "source \"$0\"; read -ra COMP_WORDS <<< \"$1\"; [[ $1 == *' ' ]] && COMP_WORDS+=(''); "
-                               "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _orvane_cli; printf '%s\\n' \"${COMPREPLY[@]}\"";
+    const std::string driver =
+        "source \"$0\"; read -ra COMP_WORDS <<< \"$1\"; [[ $1 == *' ' ]] && COMP_WORDS+=(''); "
+        "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _orvane_cli; printf '%s\\n' \"${COMPREPLY[@]}\"";
     const std::string command = "bash -c " + Quoted(driver) + " " +
                                 Quoted(kSourceDir + "/dist/bash-completion/orvane-cli") + " " + Quoted(line);
     std::set<std::string> offered;
@@ -204,7 +205,8 @@ TEST(CommandDocs, CompletingAValueOffersWhatTheCommandTakes)
 TEST(CommandDocs, CompletionOffersTheFilesOfTheFolderGivenWithC)
 {
     test::TempDir dir;
-    for (const char* name : {"a01.scr", "B02.SCR", "a01.mes", "update.log", "notes.txt"}) dir.Write(name, std::string());
+    for (const char* name : {"a01.scr", "B02.SCR", "a01.mes", "update.log", "notes.txt"})
+        dir.Write(name, std::string());
     std::filesystem::create_directory(dir / "games");
     const std::string in = "orvane-cli -C " + dir.path().string() + " ";
     const struct {

@@ -47,8 +47,9 @@ TEST_F(EditCommands, ReplaceStoresTypedTextAsTheEditorDoesInEveryScript)
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "3 phrase(s) have changed in 2 file(s).\n");
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : ' cf f0 e8 e2 e5 f2 ff")));
-    EXPECT_EQ(Read("a.scr"),
-              ToHex(Hex("00 '[ Ab] : ' cf f0 e8 e2 e5 f2 ff 01 19 00 00 00 00 'AA' ff 00 '[ Ab] : ' cf f0 e8 e2 e5 f2 ff")));
+    EXPECT_EQ(
+        Read("a.scr"),
+        ToHex(Hex("00 '[ Ab] : ' cf f0 e8 e2 e5 f2 ff 01 19 00 00 00 00 'AA' ff 00 '[ Ab] : ' cf f0 e8 e2 e5 f2 ff")));
     EXPECT_EQ(dir.Read("update.log"), Hex("'a.scr' 0d 0a '[ Ab] : ' cf f0 e8 e2 e5 f2 0d 0a '1' 0d 0a '0' 0d 0a"));
     EXPECT_TRUE(dir.Exists("b.htm"));
 }
@@ -118,7 +119,8 @@ TEST_P(EditCommandFailures, ExitWithAClearMessageAndChangeNothing)
     const test::CliResult result = Run(GetParam().arguments);
     EXPECT_EQ(result.status, GetParam().status);
     std::string expected = GetParam().err;
-    if (expected.find("DIR/") != std::string::npos) expected.replace(expected.find("DIR/"), 4, dir.path().string() + "/");
+    if (expected.find("DIR/") != std::string::npos)
+        expected.replace(expected.find("DIR/"), 4, dir.path().string() + "/");
     EXPECT_EQ(result.err.substr(0, expected.size()), expected) << result.err;
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 '[ Ab] : hi' ff")));
     EXPECT_FALSE(dir.Exists("update.log"));
@@ -142,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"replace a.scr 1", 2, "orvane-cli: give exactly one of --text and --text-file"},
         FailureCase{"replace ../a.scr 1 --text x", 2, "orvane-cli: '../a.scr' is not a file name"},
         FailureCase{"rename a.scr 1 --name x --loud", 2, "orvane-cli: unknown option '--loud'"},
-        FailureCase{"replace a.scr 1 --fit --text " "'\xe6\xbc\xbe'", 3,
+        FailureCase{"replace a.scr 1 --fit --text "
+                    "'\xe6\xbc\xbe'",
+                    3,
                     "orvane-cli: --text: '\xe6\xbc\xbe' (character 1) cannot be shown: its code page 932 code begins "
                     "with 0xE0, a byte the page reads as a Cyrillic letter\n"},
         FailureCase{"replace a.scr 1 --fit --text-file new.txt", 2, "orvane-cli: --fit lays out typed text: give it"},
@@ -165,10 +169,10 @@ TEST_F(EditCommands, ChangesOverEveryScriptShowOneBarOnATerminalAndNothingWhenQu
     // Elsewhere every script is a line of its own.
     EXPECT_EQ(UpdatingLines(Run("rename a.scr 1 --name Ac").err), 5u);
     // On a terminal (a pseudo-terminal made by script(1)), one bar redrawn in place.
-    const std::string onTerminal = "script -qec " +
-                                   Quoted(std::string(ORVANE_CLI) + " -C " + Quoted(dir.path().string()) +
-                                          " rename a.scr 1 --name Ad") +
-                                   " /dev/null";
+    const std::string onTerminal =
+        "script -qec " +
+        Quoted(std::string(ORVANE_CLI) + " -C " + Quoted(dir.path().string()) + " rename a.scr 1 --name Ad") +
+        " /dev/null";
     // RunCli starts the line with orvane-cli itself; a harmless --version
     // comes first, then the command under script(1).
     const test::CliResult terminal = test::RunCli("--version >/dev/null; " + onTerminal);
@@ -203,8 +207,9 @@ TEST_F(EditCommands, ReplayWithYesAcceptsEveryRecordInItsOwnScopeAndWritesThePag
     dir.Write("up.log", std::string("a.scr\r\nXXXX\r\n3\r\n1\r\nb.scr\r\nYY\r\n1\r\n0\r\n"));
     const test::CliResult result = Run("replay up.log --yes");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "1 phrase(s) have changed in 1 file(s).\n2 phrase(s) have changed in 2 file(s).\n"
-                          "Updates accepted!\n");
+    EXPECT_EQ(result.out,
+              "1 phrase(s) have changed in 1 file(s).\n2 phrase(s) have changed in 2 file(s).\n"
+              "Updates accepted!\n");
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'YY' ff 01 0d 00 00 00 00 'AA' ff 00 'XXXX' ff")));
     EXPECT_EQ(Read("b.scr"), ToHex(Hex("00 'YY' ff")));
     EXPECT_EQ(dir.ReadText("b.htm"), "<br>00000000: YY");
@@ -254,7 +259,8 @@ TEST_F(EditCommands, ReplayWithYesStopsAtARecordItCannotApply)
     dir.Write("up.log", std::string("notes.txt\r\nXX\r\n1\r\n0\r\n"));
     const test::CliResult result = Run("replay up.log --yes");
     EXPECT_EQ(result.status, 3);
-    EXPECT_NE(result.err.find("record 1 was not applied: there is no *.scr file here"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("record 1 was not applied: there is no *.scr file here"), std::string::npos)
+        << result.err;
 }
 
 }  // namespace

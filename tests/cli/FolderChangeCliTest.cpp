@@ -6,17 +6,17 @@
 
 #include "DemoGame.h"
 #include "base/FileIo.h"
+#include "base/RegularFile.h"
 #include "journal/FolderLock.h"
 #include "journal/JournalManifest.h"
 #include "journal/JournalRecovery.h"
-#include "base/RegularFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,7 +133,10 @@ class FolderChangeCli : public ::testing::Test {
 protected:
     FolderChangeCli() { CopyFolder(DemoGameFolder(), dir.path()); }
 
-    test::CliResult Run(const std::string& arguments) { return test::RunCli("-C " + Quoted(dir.path().string()) + " " + arguments); }
+    test::CliResult Run(const std::string& arguments)
+    {
+        return test::RunCli("-C " + Quoted(dir.path().string()) + " " + arguments);
+    }
     // The words of a run with --wait in the test's folder.
     std::vector<std::string> Words(const std::vector<std::string>& words) const
     {
@@ -152,14 +155,15 @@ TEST_F(FolderChangeCli, EveryCommandIsRefusedWithStatus4NamingTheHolderWhileAWri
     const Snapshot before = Files(dir.path());
     {
         const FolderLock held = FolderLock::Lock(dir.path());
-        for (const std::string command : {"replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this", "rename a01.scr 1 --name X",
-                                          "pack --small --mes --arc", "extract", "unpack", "pages", "undo", "redo",
-                                          "check", "history", "list a01.scr", "stats", "find x", "qa", "export --po",
-                                          "original"}) {
+        for (const std::string command :
+             {"replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this", "rename a01.scr 1 --name X",
+              "pack --small --mes --arc", "extract", "unpack", "pages", "undo", "redo", "check", "history",
+              "list a01.scr", "stats", "find x", "qa", "export --po", "original"}) {
             const test::CliResult refused = Run(command);
             EXPECT_EQ(refused.status, 4) << command;
-            EXPECT_NE(refused.err.find("another Orvane (pid " + std::to_string(::getpid()) + ") is changing this folder"),
-                      std::string::npos)
+            EXPECT_NE(
+                refused.err.find("another Orvane (pid " + std::to_string(::getpid()) + ") is changing this folder"),
+                std::string::npos)
                 << command << ": " << refused.err;
         }
     }
@@ -201,7 +205,8 @@ TEST_F(FolderChangeCli, WithWaitACommandSaysOnceThatItWaitsAndRunsWhenTheLockIsF
     held.reset();
     EXPECT_EQ(waiting.Finish(), 0);
     const std::string err = ReadText(scratch / "err");
-    EXPECT_EQ(Count(err, "another Orvane (pid " + std::to_string(::getpid()) + ") is changing this folder; waiting"), 1u)
+    EXPECT_EQ(Count(err, "another Orvane (pid " + std::to_string(::getpid()) + ") is changing this folder; waiting"),
+              1u)
         << err;
     EXPECT_EQ(Count(ReadText(dir / "update.log"), "a01.scr\r\n"), 1u);
 }
@@ -240,10 +245,12 @@ TEST_F(FolderChangeCli, TwentyParallelOnlyThisReplacesKeepTwentyRecords)
     const std::vector<std::string> names = demo::DemoScriptNames();
     std::vector<std::unique_ptr<Background>> runs;
     for (std::size_t i = 0; i < 20; ++i) {
-        runs.push_back(std::make_unique<Background>(Words({"replace", names[i], "1", "--text", "ИЗМЕНЕНО", "--only-this"}),
-                                                    scratch / ("err" + std::to_string(i))));
+        runs.push_back(
+            std::make_unique<Background>(Words({"replace", names[i], "1", "--text", "ИЗМЕНЕНО", "--only-this"}),
+                                         scratch / ("err" + std::to_string(i))));
     }
-    for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i]->Finish(), 0) << ReadText(scratch / ("err" + std::to_string(i)));
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        EXPECT_EQ(runs[i]->Finish(), 0) << ReadText(scratch / ("err" + std::to_string(i)));
     const std::string log = ReadText(dir / "update.log");
     for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(Count(log, names[i] + "\r\n"), 1u) << names[i];
     EXPECT_EQ(Count(log, "\r\n") % 4, 0u);
@@ -291,8 +298,13 @@ TEST_F(FolderChangeCli, UndoAndRedoOfEveryKindOfChangeAreByteIdenticalOnTheDemoG
     // Unpack puts back the scripts the two edits changed; "pack --arc" builds
     // the archive alone, so that extract then rewrites every .mes file.
     const std::vector<std::string> changes = {
-        "replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this", "rename a01.scr 1 --name 'Харуто'", "unpack",
-        "replace a02.scr 3 --text 'ВЕЗДЕ'", "pack --fast --arc", "extract", "pages --anchors 2",
+        "replace a01.scr 5 --text 'ИЗМЕНЕНО' --only-this",
+        "rename a01.scr 1 --name 'Харуто'",
+        "unpack",
+        "replace a02.scr 3 --text 'ВЕЗДЕ'",
+        "pack --fast --arc",
+        "extract",
+        "pages --anchors 2",
     };
     std::vector<Snapshot> states = {Files(dir.path())};
     for (const std::string& change : changes) {

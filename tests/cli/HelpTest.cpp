@@ -117,9 +117,10 @@ TEST(Help, AUsageErrorInACommandShowsThatCommandsUsage)
     const test::TempDir dir;
     const test::CliResult result = RunCli("-C " + test::Quoted(dir.path().string()) + " check now");
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "orvane-cli: check takes no arguments\n"
-                          "usage: orvane-cli [-C DIR] check\n"
-                          "'orvane-cli help check' tells more.\n");
+    EXPECT_EQ(result.err,
+              "orvane-cli: check takes no arguments\n"
+              "usage: orvane-cli [-C DIR] check\n"
+              "'orvane-cli help check' tells more.\n");
 }
 
 // Each option a usage line shows is one the command's words are split by: the
@@ -136,8 +137,8 @@ TEST(Help, EveryOptionOfAUsageLineIsTakenByItsCommand)
             const std::string option = usage.substr(at, end - at);
             const test::CliResult result =
                 RunCli("-C " + test::Quoted(dir.path().string()) + " " + name + " " + option + " 1");
-            EXPECT_EQ(result.err.find("unknown option"), std::string::npos) << name << " " << option << ": "
-                                                                             << result.err;
+            EXPECT_EQ(result.err.find("unknown option"), std::string::npos)
+                << name << " " << option << ": " << result.err;
         }
     }
 }

@@ -20,15 +20,20 @@ using test::TempDir;
 
 // ［筧］：こんにちは (the kanji's lead byte 0xE2 is a Windows-1251 letter),
 // then ［店員］：いらっしゃいませ.
-const Bytes kOriginalScript = Hex("00 81 6d e2 a8 81 6e 81 46 82 b1 82 f1 82 c9 82 bf 82 cd ff"
-                                  " 00 81 6d 93 58 88 f5 81 6e 81 46 82 a2 82 e7 82 c1 82 b5 82 e1 82 a2 82 dc 82 b9 ff");
+const Bytes kOriginalScript =
+    Hex("00 81 6d e2 a8 81 6e 81 46 82 b1 82 f1 82 c9 82 bf 82 cd ff"
+        " 00 81 6d 93 58 88 f5 81 6e 81 46 82 a2 82 e7 82 c1 82 b5 82 e1 82 a2 82 dc 82 b9 ff");
 // The same script with its second run translated: [ Харуто] : Привет
-const Bytes kTranslatedScript = Hex("00 81 6d e2 a8 81 6e 81 46 82 b1 82 f1 82 c9 82 bf 82 cd ff"
-                                    " 00 5b 20 d5 e0 f0 f3 f2 ee 5d 20 3a 20 cf f0 e8 e2 e5 f2 ff");
+const Bytes kTranslatedScript =
+    Hex("00 81 6d e2 a8 81 6e 81 46 82 b1 82 f1 82 c9 82 bf 82 cd ff"
+        " 00 5b 20 d5 e0 f0 f3 f2 ee 5d 20 3a 20 cf f0 e8 e2 e5 f2 ff");
 
 class OriginalCommands : public ::testing::Test {
 protected:
-    test::CliResult Run(const std::string& arguments) { return RunCli("-C " + Quoted(dir.path().string()) + " " + arguments); }
+    test::CliResult Run(const std::string& arguments)
+    {
+        return RunCli("-C " + Quoted(dir.path().string()) + " " + arguments);
+    }
 
     void WriteOriginalFolder()
     {
@@ -68,10 +73,11 @@ TEST_F(OriginalCommands, OriginalReportsTheOriginalTheDemoGameComesWith)
     demo::WriteDemoGame(dir.path());
     const test::CliResult result = Run("original");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "source:  demo game generator\n"
-                          "taken:   2026-01-01T00:00:00Z\n"
-                          "scripts: 221\n"
-                          "runs:    77163\n");  // as many as the game holds
+    EXPECT_EQ(result.out,
+              "source:  demo game generator\n"
+              "taken:   2026-01-01T00:00:00Z\n"
+              "scripts: 221\n"
+              "runs:    77163\n");  // as many as the game holds
 }
 
 TEST_F(OriginalCommands, SetFromAnArchiveKeepsItsEntriesDecoded)
@@ -82,8 +88,9 @@ TEST_F(OriginalCommands, SetFromAnArchiveKeepsItsEntriesDecoded)
     dir.Write("orig.arc", std::move(writer).Finish());
     const test::CliResult set = Run("original set orig.arc");
     EXPECT_EQ(set.status, 0) << set.err;
-    EXPECT_EQ(set.out, "Kept 2 scripts (4 runs) from orig.arc as the original game.\n"
-                       "Warning: its scripts already hold Russian text in 1 run (25 %); they count as translated.\n");
+    EXPECT_EQ(set.out,
+              "Kept 2 scripts (4 runs) from orig.arc as the original game.\n"
+              "Warning: its scripts already hold Russian text in 1 run (25 %); they count as translated.\n");
     EXPECT_EQ(dir.Read(".orvane/original/scripts/a01.scr"), kOriginalScript);
     EXPECT_EQ(dir.Read(".orvane/original/scripts/a02.scr"), kTranslatedScript);
 }
@@ -109,8 +116,9 @@ TEST_F(OriginalCommands, ListReadablePrintsEachRunAsTypedWithoutAnOriginal)
     EXPECT_EQ(result.status, 0) << result.err;
     // A full-width speaker tag is Japanese: the kanji 筧 reads as itself,
     // though the page shows it as "вЁ".
-    EXPECT_EQ(result.out, "1 [00000000] ［筧］：こんにちは\n"
-                          "2 [00000014] [ Харуто] : Привет\n");
+    EXPECT_EQ(result.out,
+              "1 [00000000] ［筧］：こんにちは\n"
+              "2 [00000014] [ Харуто] : Привет\n");
 }
 
 TEST_F(OriginalCommands, ListReadableReadsOriginalRunsAsJapaneseAndAddsTheOriginalOfChangedOnes)
@@ -120,8 +128,9 @@ TEST_F(OriginalCommands, ListReadableReadsOriginalRunsAsJapaneseAndAddsTheOrigin
     dir.Write("a01.scr", kTranslatedScript);
     const test::CliResult result = Run("list a01.scr --readable");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "1 [00000000] ［筧］：こんにちは\n"
-                          "2 [00000014] [ Харуто] : Привет ⟵ ［店員］：いらっしゃいませ\n");
+    EXPECT_EQ(result.out,
+              "1 [00000000] ［筧］：こんにちは\n"
+              "2 [00000014] [ Харуто] : Привет ⟵ ［店員］：いらっしゃいませ\n");
 }
 
 TEST_F(OriginalCommands, ListWithoutReadableStillPrintsTheRawBytes)
@@ -131,9 +140,10 @@ TEST_F(OriginalCommands, ListWithoutReadableStillPrintsTheRawBytes)
     dir.Write("a01.scr", kTranslatedScript);
     const test::CliResult result = Run("list a01.scr");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, std::string("[00000000]  \x81\x6d\xe2\xa8\x81\x6e\x81\x46\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\n"
-                                      "[00000014]  [ \xd5\xe0\xf0\xf3\xf2\xee] : \xcf\xf0\xe8\xe2\xe5\xf2\n"
-                                      "2 phrases\n"));
+    EXPECT_EQ(result.out,
+              std::string("[00000000]  \x81\x6d\xe2\xa8\x81\x6e\x81\x46\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\n"
+                          "[00000014]  [ \xd5\xe0\xf0\xf3\xf2\xee] : \xcf\xf0\xe8\xe2\xe5\xf2\n"
+                          "2 phrases\n"));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace {
 
 class PackCli : public ::testing::Test {
 protected:
-    CliResult Run(const std::string& arguments) { return RunCli("-C " + Quoted(dir.path().string()) + " " + arguments); }
+    CliResult Run(const std::string& arguments)
+    {
+        return RunCli("-C " + Quoted(dir.path().string()) + " " + arguments);
+    }
     void WriteScripts()
     {
         dir.Write("a.scr", GameDir::Script(1));
@@ -45,7 +48,8 @@ TEST_F(PackCli, PackArcWritesTheArchiveAndWithMesTheMesFiles)
     EXPECT_EQ(Run("pack --fast --arc").status, 0);
     EXPECT_FALSE(dir.Exists("a.mes"));
     const Bytes fast = dir.Read("message.arc");
-    EXPECT_EQ(fast.size(), 5308 + FastPackedSize(GameDir::Script(1).size()) + FastPackedSize(GameDir::Script(2).size()));
+    EXPECT_EQ(fast.size(),
+              5308 + FastPackedSize(GameDir::Script(1).size()) + FastPackedSize(GameDir::Script(2).size()));
     EXPECT_EQ(Run("pack --small --arc").status, 0);
     EXPECT_EQ(dir.Read("message.arc"), small);
     EXPECT_FALSE(dir.Exists("a.mes"));
@@ -79,8 +83,9 @@ TEST_F(PackCli, ExtractAndUnpackGiveTheScriptsBack)
     EXPECT_EQ(result.out, "Done!\n");
     result = Run("unpack");
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "Please Wait!\nMaking a.mes\nMaking b.mes\nDone!\n"
-                          "Please Wait!\nMaking a.htm\nMaking b.htm\nDone!\n");
+    EXPECT_EQ(result.err,
+              "Please Wait!\nMaking a.mes\nMaking b.mes\nDone!\n"
+              "Please Wait!\nMaking a.htm\nMaking b.htm\nDone!\n");
     EXPECT_EQ(dir.Read("a.scr"), GameDir::Script(1));
     EXPECT_EQ(dir.Read("b.scr"), GameDir::Script(2));
     EXPECT_TRUE(dir.Exists("b.htm"));
@@ -113,11 +118,11 @@ TEST_F(PackCli, PackAndGenerateRunOnTheThreadsThatJobsAsksFor)
 TEST_F(PackCli, RefusesBadArgumentsAndReportsFailures)
 {
     WriteScripts();
-    for (const char* arguments : {"pack", "pack --arc", "pack --fast", "pack --fast --small --arc", "pack --fast --zip",
-                                  "pack --small a.scr b.scr", "pack --small ../a.scr", "extract x", "generate x",
-                                  "unpack a.mes b.mes", "pack --small --arc --jobs", "pack --small --arc --jobs 0",
-                                  "pack --small --arc --jobs two", "pack --small --arc --jobs 3x", "generate --jobs",
-                                  "generate --jobs 2 x"}) {
+    for (const char* arguments :
+         {"pack", "pack --arc", "pack --fast", "pack --fast --small --arc", "pack --fast --zip",
+          "pack --small a.scr b.scr", "pack --small ../a.scr", "extract x", "generate x", "unpack a.mes b.mes",
+          "pack --small --arc --jobs", "pack --small --arc --jobs 0", "pack --small --arc --jobs two",
+          "pack --small --arc --jobs 3x", "generate --jobs", "generate --jobs 2 x"}) {
         EXPECT_EQ(Run(arguments).status, 2) << arguments;
     }
     CliResult result = Run("pack --small c.scr");

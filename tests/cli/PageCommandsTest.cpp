@@ -14,7 +14,10 @@ using test::TempDir;
 
 class PageCommands : public ::testing::Test {
 protected:
-    test::CliResult Run(const std::string& arguments) { return RunCli("-C " + Quoted(dir.path().string()) + " " + arguments); }
+    test::CliResult Run(const std::string& arguments)
+    {
+        return RunCli("-C " + Quoted(dir.path().string()) + " " + arguments);
+    }
 
     TempDir dir;
 };

@@ -23,8 +23,9 @@ TEST(FitCommand, TellsOfEachLookAlikeOnStderr)
     const test::CliResult result = RunCli("fit " + Quoted("«Да»"));
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "81 67 c4 e0 81 68\n“Да”\n");
-    EXPECT_EQ(result.err, "orvane-cli: '«' (character 1) is shown as '“'\n"
-                          "orvane-cli: '»' (character 4) is shown as '”'\n");
+    EXPECT_EQ(result.err,
+              "orvane-cli: '«' (character 1) is shown as '“'\n"
+              "orvane-cli: '»' (character 4) is shown as '”'\n");
 }
 
 TEST(FitCommand, AnEmptyTextIsStoredAsNothing)
@@ -39,8 +40,9 @@ TEST(FitCommand, ExitsWith1AndTheReasonWhenTheTextCannotBeLaidOut)
     const test::CliResult result = RunCli("fit " + Quoted("ab한"));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "orvane-cli: '한' (character 3) cannot be shown: the page has no way to show it: it is "
-                          "neither a Russian letter nor a character of code page 932\n");
+    EXPECT_EQ(result.err,
+              "orvane-cli: '한' (character 3) cannot be shown: the page has no way to show it: it is "
+              "neither a Russian letter nor a character of code page 932\n");
 }
 
 TEST(FitCommand, TakesExactlyOneText)

@@ -85,15 +85,17 @@ TEST(FindCommand, PrintsEveryMatchingRunWithItsPlaceInGameOrder)
     const WorkbenchGame game(true);
     const test::CliResult found = RunIn(game, "find " + Quoted("はい"));
     EXPECT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(found.out, "a01.scr:1 [00000000] [ Харуто] : Да.\n"
-                         "b01.scr:2 [0000000c] [ Харуто] : はい。\n");
+    EXPECT_EQ(found.out,
+              "a01.scr:1 [00000000] [ Харуто] : Да.\n"
+              "b01.scr:2 [0000000c] [ Харуто] : はい。\n");
 }
 
 TEST(FindCommand, KeepsOnlyTheStatusAskedFor)
 {
     const WorkbenchGame game(false);
-    EXPECT_EQ(RunIn(game, "find '' --status neutral").out, "a01.scr:3 [0000001c] ……\n"
-                                                             "a01.scr:5 [00000036] OK.\n");
+    EXPECT_EQ(RunIn(game, "find '' --status neutral").out,
+              "a01.scr:3 [0000001c] ……\n"
+              "a01.scr:5 [00000036] OK.\n");
     EXPECT_EQ(RunIn(game, "find 0x22 --status mixed").out, "a01.scr:4 [00000022] ちょっとподожди.\n");
 }
 
@@ -140,9 +142,10 @@ TEST(WorkbenchCommands, RefuseWordsTheyDoNotTake)
 }
 
 // What qa finds in the folder as it is: its untranslated and mixed runs.
-constexpr const char* kUntouchedFindings = "a01.scr:2 [00000012] untranslated: not translated\n"
-                                           "a01.scr:4 [00000022] mixed: Japanese letters are left in the translation\n"
-                                           "b01.scr:2 [0000000c] untranslated: not translated\n";
+constexpr const char* kUntouchedFindings =
+    "a01.scr:2 [00000012] untranslated: not translated\n"
+    "a01.scr:4 [00000022] mixed: Japanese letters are left in the translation\n"
+    "b01.scr:2 [0000000c] untranslated: not translated\n";
 
 TEST(QaCommand, FindsOnlyTheUntranslatedAndMixedRunsOfTheFolderAsItIs)
 {
@@ -161,11 +164,17 @@ TEST(QaCommand, FindsNothingButUntranslatedRunsInAnUntouchedGame)
     const test::CliResult result = RunIn(game, "qa --json");
     EXPECT_EQ(result.status, 1);
     std::string expected = "[";
-    for (const auto& [script, line, address] : {std::tuple{"a01.scr", 1, 0}, {"a01.scr", 2, 20}, {"a01.scr", 4, 36},
-                                                 {"a01.scr", 5, 54}, {"b01.scr", 1, 0}, {"b01.scr", 2, 14}, {"b01.scr", 3, 34}}) {
+    for (const auto& [script, line, address] : {std::tuple{"a01.scr", 1, 0},
+                                                {"a01.scr", 2, 20},
+                                                {"a01.scr", 4, 36},
+                                                {"a01.scr", 5, 54},
+                                                {"b01.scr", 1, 0},
+                                                {"b01.scr", 2, 14},
+                                                {"b01.scr", 3, 34}}) {
         if (expected.size() > 1) expected += ",";
-        expected += R"({"check":"untranslated","script":")" + std::string(script) + R"(","line":)" + std::to_string(line) +
-                    R"(,"address":)" + std::to_string(address) + R"(,"message":"not translated"})";
+        expected += R"({"check":"untranslated","script":")" + std::string(script) + R"(","line":)" +
+                    std::to_string(line) + R"(,"address":)" + std::to_string(address) +
+                    R"(,"message":"not translated"})";
     }
     EXPECT_EQ(result.out, expected + "]\n");
 }
@@ -191,7 +200,8 @@ std::string InFindingOrder(const std::string& output)
     auto key = [](const std::string& line) {
         const std::size_t colon = line.find(':');
         const std::size_t check = line.find("] ") + 2;
-        return std::tuple(line.substr(0, colon), std::stoul(line.substr(colon + 1)), line.substr(check, line.find(':', check) - check));
+        return std::tuple(line.substr(0, colon), std::stoul(line.substr(colon + 1)),
+                          line.substr(check, line.find(':', check) - check));
     };
     std::stable_sort(lines.begin(), lines.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
     std::string ordered;
@@ -230,12 +240,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlantedFault{"untranslated", [](auto& current, auto& original) { current[2] = original[2]; },
                      "b01.scr:3 [00000020] untranslated: not translated\n"},
-        PlantedFault{"mixed", [](auto& current, auto&) { current[2] = Joined({Fitted("Снег"), Typed("だ。")}); },
+        PlantedFault{"mixed",
+                     [](auto& current, auto&) {
+                         current[2] = Joined({Fitted("Снег"), Typed("だ。")});
+                     },
                      "b01.scr:3 [00000020] mixed: Japanese letters are left in the translation\n"},
-        PlantedFault{"unshowable",
-                     [](auto& current, auto&) { current[2] = Joined({Typed("Сн"), Bytes{0x20, 0xE8}, Fitted("ег.")}); },
-                     "b01.scr:3 [00000020] unshowable: unit 2 (20 e8): a letter behind a blank or sign in one unit: the "
-                     "page reads it as part of a Japanese character\n"},
+        PlantedFault{
+            "unshowable",
+            [](auto& current, auto&) {
+                current[2] = Joined({Typed("Сн"), Bytes{0x20, 0xE8}, Fitted("ег.")});
+            },
+            "b01.scr:3 [00000020] unshowable: unit 2 (20 e8): a letter behind a blank or sign in one unit: the "
+            "page reads it as part of a Japanese character\n"},
         PlantedFault{"inconsistent",
                      [](auto& current, auto& original) {
                          original[2] = original[0];
@@ -243,13 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "b01.scr:1 [00000000] inconsistent: the same original: here 'Спасибо!', also b01.scr:3 'Снег!'\n"
                      "b01.scr:3 [00000020] inconsistent: the same original: here 'Снег!', also b01.scr:1 'Спасибо!'\n"},
-        PlantedFault{"speaker",
-                     [](auto& current, auto&) { current[1] = Joined({BuildNamePrefix(Typed("Харута")), Typed("はい。")}); },
-                     "b01.scr:2 [0000000c] speaker: the speaker tag \"［ハルト］：\" becomes \"[ Харуто] : \" in 1 other run\n"},
+        PlantedFault{
+            "speaker",
+            [](auto& current, auto&) {
+                current[1] = Joined({BuildNamePrefix(Typed("Харута")), Typed("はい。")});
+            },
+            "b01.scr:2 [0000000c] speaker: the speaker tag \"［ハルト］：\" becomes \"[ Харуто] : \" in 1 other run\n"},
         PlantedFault{"brackets", [](auto& current, auto&) { current[2] = Fitted("Снег (да."); },
                      "b01.scr:3 [00000020] brackets: ( is not closed\n"},
         PlantedFault{"quotes-style",
-                     [](auto& current, auto&) { current[2] = Joined({Typed("「"), Fitted("Снег"), Typed("」"), Fitted(".")}); },
+                     [](auto& current, auto&) {
+                         current[2] = Joined({Typed("「"), Fitted("Снег"), Typed("」"), Fitted(".")});
+                     },
                      "b01.scr:3 [00000020] quotes-style: Japanese quotes 「 left in the translation\n"},
         PlantedFault{"punctuation", [](auto& current, auto&) { current[2] = Fitted("Снег"); },
                      "b01.scr:3 [00000020] punctuation: the original ends a sentence, the translation does not\n"},
@@ -262,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                          original[2] = Typed("雪が降っている。");
                          current[2] = Fitted("Снег, вот он.");
                      },
-                     "b01.scr:3 [00000020] length: the translation has 13 characters, more than 12\n", "--max-length 12"},
+                     "b01.scr:3 [00000020] length: the translation has 13 characters, more than 12\n",
+                     "--max-length 12"},
         PlantedFault{"repeated-word",
                      [](auto& current, auto& original) {
                          original[2] = Typed("雪が降っている。");
@@ -296,7 +318,8 @@ TEST(QaCommand, ChecksSpellingWithTheDictionaryAndTheTeamsWords)
     const test::CliResult result = RunIn(game, "qa --only spelling");
     EXPECT_EQ(result.status, 1) << result.err;
     // The suggestions are the dictionary's own.
-    EXPECT_TRUE(result.out.starts_with("b01.scr:3 [00000020] spelling: unknown word \"Снек\" (perhaps: ")) << result.out;
+    EXPECT_TRUE(result.out.starts_with("b01.scr:3 [00000020] spelling: unknown word \"Снек\" (perhaps: "))
+        << result.out;
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
     EXPECT_EQ(RunIn(game, "qa").out, InFindingOrder(kUntouchedFindings + result.out));
     EXPECT_EQ(RunIn(game, "qa --skip spelling").out, kUntouchedFindings);

@@ -3,8 +3,8 @@
 
 #include "DemoWalk.h"
 
-#include "text/Fit.h"
 #include "script/OpcodeTable.h"
+#include "text/Fit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,14 @@ std::size_t PrefixLength(ByteView text)
     return 0;
 }
 
-bool IsShiftJisLead(std::uint8_t byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xEF); }
-bool IsShiftJisTrail(std::uint8_t byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+bool IsShiftJisLead(std::uint8_t byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xEF);
+}
+bool IsShiftJisTrail(std::uint8_t byte)
+{
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
 
 bool IsShiftJis(ByteView body)
 {
@@ -70,7 +76,10 @@ bool HasUnitLead(const Line& line, int low, int high)
     return false;
 }
 
-bool Holds(ByteView bytes, std::uint8_t byte) { return std::find(bytes.begin(), bytes.end(), byte) != bytes.end(); }
+bool Holds(ByteView bytes, std::uint8_t byte)
+{
+    return std::find(bytes.begin(), bytes.end(), byte) != bytes.end();
+}
 
 bool StartsWith(ByteView text, ByteView prefix)
 {
@@ -92,7 +101,8 @@ TEST(DemoText, EveryRunIsCleanTextInWholeUnits)
         for (const TextRunSeen& run : WalkScript(script.script.bytes).runs) {
             const Line line = Split(run.text);
             EXPECT_LE(run.text.size(), 254u) << "run at " << run.address << " is longer than the editor takes";
-            EXPECT_FALSE(Holds(run.text, 0x0D) || Holds(run.text, 0x0A) || Holds(run.text, 0x1A)) << "run at " << run.address;
+            EXPECT_FALSE(Holds(run.text, 0x0D) || Holds(run.text, 0x0A) || Holds(run.text, 0x1A))
+                << "run at " << run.address;
             EXPECT_EQ(line.prefix.size() % 2, 0u) << "odd speaker tag at " << run.address;
         }
     }
@@ -113,7 +123,8 @@ TEST(DemoText, RunsAreShiftJisOrRussianLaidOutByFit)
             const Line line = Split(runs[i].text);
             const auto typed = typedAt.find(i);
             if (typed == typedAt.end()) {
-                EXPECT_TRUE(line.shiftJis) << "run at " << runs[i].address << " is neither Shift-JIS nor noted as Russian";
+                EXPECT_TRUE(line.shiftJis)
+                    << "run at " << runs[i].address << " is neither Shift-JIS nor noted as Russian";
                 continue;
             }
             ++translated;
@@ -198,8 +209,9 @@ TEST(DemoText, SomeLinesRecurInManyScripts)
             if (!run.text.empty()) scriptsOfLine[ToString(run.text)].insert(script.script.name);
         }
     }
-    const auto widest = std::max_element(scriptsOfLine.begin(), scriptsOfLine.end(),
-                                         [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    const auto widest = std::max_element(scriptsOfLine.begin(), scriptsOfLine.end(), [](const auto& a, const auto& b) {
+        return a.second.size() < b.second.size();
+    });
     ASSERT_NE(widest, scriptsOfLine.end());
     EXPECT_GE(widest->second.size(), 50u);
 }
@@ -268,7 +280,8 @@ TEST(DemoInstructions, HoldEveryOperandFormTheWalkMustTellApart)
         {"an operand to 0xFF 0xFF with a lone 0xFF inside",
          [&](ByteView i) { return kindTwo(i[0]) && Holds(i.first(i.size() - 2), 0xFF); }},
         {"an empty operand to 0xFF 0xFF", [&](ByteView i) { return kindTwo(i[0]) && i.size() == 3; }},
-        {"an empty operand to 0xFF", [](ByteView i) { return GetOpcodeTable()[i[0]].terminatorKind == 1 && i.size() == 2; }},
+        {"an empty operand to 0xFF",
+         [](ByteView i) { return GetOpcodeTable()[i[0]].terminatorKind == 1 && i.size() == 2; }},
         {"0xFF as a one-byte instruction", [](ByteView i) { return i[0] == 0xFF && i.size() == 1; }},
     };
     ForEachInstruction([&forms](ByteView instruction) {

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <set>
@@ -122,8 +122,8 @@ TEST(DemoGame, LargeScriptsComeCloseToTheirSizeAndWalkAsBuilt)
         std::size_t target;
         std::size_t atLeast;
     };
-    const Case cases[] = {{0, 0}, {1, 0}, {150, 0}, {2000, 1700}, {65536, 64000}, {150000, 148000},
-                          {300000, 297000}, {kBufferCapacity, 297000}};
+    const Case cases[] = {{0, 0},         {1, 0},           {150, 0},         {2000, 1700},
+                          {65536, 64000}, {150000, 148000}, {300000, 297000}, {kBufferCapacity, 297000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         const AnnotatedScript script = MakeAnnotatedLargeScript(c.target);

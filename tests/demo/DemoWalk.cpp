@@ -85,9 +85,11 @@ void CheckBoundaries(ByteView bytes, const ScriptLayout& layout, Problems& probl
         if (end <= begin || end > bytes.size()) {
             problems.Add("empty or overlapping piece at ", begin);
         } else if (isTable) {
-            if (begin + 1 + 8u * bytes[begin] != end) problems.Add("table at ", begin, " does not end where the next piece begins");
+            if (begin + 1 + 8u * bytes[begin] != end)
+                problems.Add("table at ", begin, " does not end where the next piece begins");
         } else if (!WalkEndsAtItsEnd(bytes.subspan(begin, end - begin), buffer)) {
-            problems.Add("the walk of the instruction at ", begin, " (opcode ", int(bytes[begin]), ") does not end at ", end);
+            problems.Add("the walk of the instruction at ", begin, " (opcode ", int(bytes[begin]), ") does not end at ",
+                         end);
         }
     }
 }
@@ -139,7 +141,9 @@ void ExpectWalksAsBuilt(const AnnotatedScript& annotated)
     CheckBoundaries(bytes, layout, problems);
 
     const auto& starts = layout.instructionStarts;
-    auto isStart = [&starts](std::uint32_t address) { return std::binary_search(starts.begin(), starts.end(), address); };
+    auto isStart = [&starts](std::uint32_t address) {
+        return std::binary_search(starts.begin(), starts.end(), address);
+    };
     for (const TextRunSeen& run : walk.runs) {
         if (!isStart(run.address)) problems.Add("text run at ", run.address, " where the builder put none");
     }
@@ -149,8 +153,10 @@ void ExpectWalksAsBuilt(const AnnotatedScript& annotated)
     for (const auto& [address, table] : walk.labels) {
         if (!isStart(address)) problems.Add("0x13 at ", address, " where the builder put none");
     }
-    const auto builtRuns = std::count_if(starts.begin(), starts.end(), [&](std::uint32_t at) { return bytes[at] == 0x00; });
-    if (static_cast<std::size_t>(builtRuns) != walk.runs.size()) problems.Add(builtRuns, " runs built, ", walk.runs.size(), " walked");
+    const auto builtRuns =
+        std::count_if(starts.begin(), starts.end(), [&](std::uint32_t at) { return bytes[at] == 0x00; });
+    if (static_cast<std::size_t>(builtRuns) != walk.runs.size())
+        problems.Add(builtRuns, " runs built, ", walk.runs.size(), " walked");
 
     for (const std::uint32_t field : walk.jumpFields) {
         const std::uint32_t target = AddressAt(bytes, field);

@@ -37,7 +37,8 @@ struct WalkRecord : WalkVisitor {
     }
     void OnLink(std::uint32_t address, std::uint8_t opcode, std::uint32_t nameBegin, std::uint32_t terminator)
     {
-        links.push_back({address, opcode, nameBegin <= terminator ? ToString(script.subspan(nameBegin, terminator - nameBegin)) : ""});
+        links.push_back({address, opcode,
+                         nameBegin <= terminator ? ToString(script.subspan(nameBegin, terminator - nameBegin)) : ""});
     }
     void OnAddressField(std::uint32_t position)
     {
@@ -62,7 +63,7 @@ struct WalkRecord : WalkVisitor {
     std::vector<LinkSeen> links;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> labels;  // 0x13 address, table address
     std::vector<std::pair<std::uint32_t, std::uint8_t>> tables;   // address, entry count
-    std::vector<std::uint32_t> jumpFields;  // address fields other than those of 0x13
+    std::vector<std::uint32_t> jumpFields;                        // address fields other than those of 0x13
     std::vector<std::uint32_t> undefined;
     std::vector<std::uint32_t> unterminated;
     bool fieldOfLabel = false;

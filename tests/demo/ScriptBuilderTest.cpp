@@ -19,48 +19,83 @@ TEST(ScriptBuilder, RefusesWhatTheWalkWouldReadOtherwise)
         std::function<void(ScriptBuilder&)> write;
     };
     const Case cases[] = {
-        {"a run of odd length", [](ScriptBuilder& b) { b.TextRun(Bytes{0x82, 0xA0, 0x20}); }},
-        {"a unit opening with 0xFF", [](ScriptBuilder& b) { b.TextRun(Bytes{0x20, 0xFF, 0xFF, 0x20}); }},
-        {"an original of odd length", [](ScriptBuilder& b) { b.TranslatedTextRun(Bytes{0xC4, 0xE0}, Bytes{0x82}); }},
-        {"0xFF 0xFF inside an operand", [](ScriptBuilder& b) { b.UpToPair(0x14, {}, Bytes{1, 0xFF, 0xFF, 2}); }},
-        {"an operand ending in 0xFF", [](ScriptBuilder& b) { b.UpToPair(0x14, {}, Bytes{1, 0xFF}); }},
+        {"a run of odd length",
+         [](ScriptBuilder& b) {
+             b.TextRun(Bytes{0x82, 0xA0, 0x20});
+         }},
+        {"a unit opening with 0xFF",
+         [](ScriptBuilder& b) {
+             b.TextRun(Bytes{0x20, 0xFF, 0xFF, 0x20});
+         }},
+        {"an original of odd length",
+         [](ScriptBuilder& b) {
+             b.TranslatedTextRun(Bytes{0xC4, 0xE0}, Bytes{0x82});
+         }},
+        {"0xFF 0xFF inside an operand",
+         [](ScriptBuilder& b) {
+             b.UpToPair(0x14, {}, Bytes{1, 0xFF, 0xFF, 2});
+         }},
+        {"an operand ending in 0xFF",
+         [](ScriptBuilder& b) {
+             b.UpToPair(0x14, {}, Bytes{1, 0xFF});
+         }},
         {"a pair made of the last fixed byte and the operand",
-         [](ScriptBuilder& b) { b.UpToPair(0x05, Bytes{1, 0xFF}, Bytes{0xFF, 2}); }},
+         [](ScriptBuilder& b) {
+             b.UpToPair(0x05, Bytes{1, 0xFF}, Bytes{0xFF, 2});
+         }},
         {"too few fixed bytes", [](ScriptBuilder& b) { b.UpToPair(0x05, Bytes{1}, Bytes{2}); }},
         {"a short 0x2B written as the long form", [](ScriptBuilder& b) { b.UpToPair(0x2B, {}, Bytes{0xFF}); }},
-        {"a picture through the common operand method", [](ScriptBuilder& b) { b.UpToPair(0x23, {}, AsBytes("a.bmp")); }},
-        {"0xFF inside an operand that ends with 0xFF", [](ScriptBuilder& b) { b.UpToByte(0x82, Bytes{1, 0xFF}); }},
+        {"a picture through the common operand method",
+         [](ScriptBuilder& b) { b.UpToPair(0x23, {}, AsBytes("a.bmp")); }},
+        {"0xFF inside an operand that ends with 0xFF",
+         [](ScriptBuilder& b) {
+             b.UpToByte(0x82, Bytes{1, 0xFF});
+         }},
         {"an opcode that does not end with 0xFF", [](ScriptBuilder& b) { b.UpToByte(0x14, {}); }},
-        {"operand fields opening with 0xFF", [](ScriptBuilder& b) { b.FieldList(0, 0, Bytes{0xFF, 1, 2}); }},
-        {"a cut-off 3-byte field", [](ScriptBuilder& b) { b.FieldList(0, 0, Bytes{0xF1, 1}); }},
+        {"operand fields opening with 0xFF",
+         [](ScriptBuilder& b) {
+             b.FieldList(0, 0, Bytes{0xFF, 1, 2});
+         }},
+        {"a cut-off 3-byte field",
+         [](ScriptBuilder& b) {
+             b.FieldList(0, 0, Bytes{0xF1, 1});
+         }},
         {"no operand field at all", [](ScriptBuilder& b) { b.FieldJump({}, NearbyRun{1}); }},
         {"0xF0 as a 1-byte field after 0x07", [](ScriptBuilder& b) { b.FlagOperation(0, Bytes{0xF0}, {}); }},
         {"a link mode byte 0xFF", [](ScriptBuilder& b) { b.ScriptLink(0x03, 0xFF, "a01.scr", 0); }},
         {"a link that is not 0x03 or 0x04", [](ScriptBuilder& b) { b.ScriptLink(0x05, 0, "a01.scr", 0); }},
         {"a picture layer byte 0xFF", [](ScriptBuilder& b) { b.Picture(0xFF, "bg01.bmp"); }},
         {"a one-byte instruction of an opcode with operands", [](ScriptBuilder& b) { b.OneByte(0x02); }},
-        {"a jump to a label never bound", [](ScriptBuilder& b) { b.Jump(b.NewLabel()); b.Finish(); }},
-        {"a label bound behind the last instruction", [](ScriptBuilder& b) {
+        {"a jump to a label never bound",
+         [](ScriptBuilder& b) {
+             b.Jump(b.NewLabel());
+             b.Finish();
+         }},
+        {"a label bound behind the last instruction",
+         [](ScriptBuilder& b) {
              const Label end = b.NewLabel();
              b.Jump(end);
              b.Bind(end);
              b.Finish();
          }},
-        {"a table named by a later 0x13", [](ScriptBuilder& b) {
+        {"a table named by a later 0x13",
+         [](ScriptBuilder& b) {
              const Label table = b.NewLabel();
              b.OneByte(0x22);
              b.Table(table, {});
              b.TableReference({}, table);
              b.Finish();
          }},
-        {"a jump into an address table", [](ScriptBuilder& b) {
+        {"a jump into an address table",
+         [](ScriptBuilder& b) {
              const Label table = b.NewLabel();
              b.TableReference({}, table);
              b.Jump(table);
              b.Table(table, {});
              b.Finish();
          }},
-        {"a 0x13 naming an instruction", [](ScriptBuilder& b) {
+        {"a 0x13 naming an instruction",
+         [](ScriptBuilder& b) {
              const Label line = b.NewLabel();
              b.TableReference({}, line);
              b.Bind(line);
@@ -79,16 +114,16 @@ TEST(ScriptBuilder, ResolvesAddressesToLabelsTablesAndNearbyRuns)
     ScriptBuilder b;
     const Label table = b.NewLabel();
     const Label later = b.NewLabel();
-    b.OneByte(0x22);                        // 0
-    b.TableReference(Bytes{1}, table);      // 1: 13 01 FF + field at 4
-    b.TextRun(Bytes{0x82, 0xA0});           // 8: first run
-    b.Jump(NearbyRun{1});                   // 12: field at 13 -> next run (23)
-    b.Jump(NearbyRun{-1});                  // 17: field at 18 -> previous run (8)
-    b.Jump(later);                          // 22: field at 23 -> the second run
+    b.OneByte(0x22);                    // 0
+    b.TableReference(Bytes{1}, table);  // 1: 13 01 FF + field at 4
+    b.TextRun(Bytes{0x82, 0xA0});       // 8: first run
+    b.Jump(NearbyRun{1});               // 12: field at 13 -> next run (23)
+    b.Jump(NearbyRun{-1});              // 17: field at 18 -> previous run (8)
+    b.Jump(later);                      // 22: field at 23 -> the second run
     const std::vector<TableEntry> entries = {{NearbyRun{-2}, NearbyRun{9}}};
-    b.Table(table, entries);                // 27: count 1, fields at 28 and 32
+    b.Table(table, entries);  // 27: count 1, fields at 28 and 32
     b.Bind(later);
-    b.TextRun({});                          // 36: second run
+    b.TextRun({});  // 36: second run
     ScriptLayout layout;
     const Bytes script = b.Finish(&layout);
 
@@ -121,27 +156,27 @@ TEST(ScriptBuilder, GivesTheOriginalWithItsRunTextsAndEveryAddressMovedAlong)
     b.TextRun(Bytes{0x82, 0xA0});                                           // 21: untranslated
     b.TranslatedTextRun(Bytes{0xC4, 0xE0, 0xC4, 0xE0}, {});                 // 25: empty in the original
     const std::vector<TableEntry> entries = {{last, NearbyRun{-3}}};
-    b.Table(table, entries);                                                // 31
+    b.Table(table, entries);  // 31
     b.Bind(last);
-    b.TextRun({});                                                          // 40
+    b.TextRun({});  // 40
     const ScriptBuilder::ScriptPair pair = b.FinishWithOriginal();
 
-    const Bytes script = {0x13, 0x01, 0xFF, 31,   0,    0,    0,              //
-                          0x00, 0xC4, 0xE0, 0xFF,                             // 7
-                          0x01, 7,    0,    0,    0,                          // 11
-                          0x01, 40,   0,    0,    0,                          // 16
-                          0x00, 0x82, 0xA0, 0xFF,                             // 21
-                          0x00, 0xC4, 0xE0, 0xC4, 0xE0, 0xFF,                 // 25
-                          0x01, 40,   0,    0,    0,    7,    0,    0,    0,  // 31
-                          0x00, 0xFF};                                        // 40
-    const Bytes original = {0x13, 0x01, 0xFF, 29,   0,    0,    0,              // the table moved to 29
-                            0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF,                 // 7: the longer original
-                            0x01, 7,    0,    0,    0,                          // 13
-                            0x01, 38,   0,    0,    0,                          // 18
-                            0x00, 0x82, 0xA0, 0xFF,                             // 23
-                            0x00, 0xFF,                                         // 27: the emptied run
-                            0x01, 38,   0,    0,    0,    7,    0,    0,    0,  // 29
-                            0x00, 0xFF};                                        // 38
+    const Bytes script = {0x13, 0x01, 0xFF, 31,   0,    0,    0,          //
+                          0x00, 0xC4, 0xE0, 0xFF,                         // 7
+                          0x01, 7,    0,    0,    0,                      // 11
+                          0x01, 40,   0,    0,    0,                      // 16
+                          0x00, 0x82, 0xA0, 0xFF,                         // 21
+                          0x00, 0xC4, 0xE0, 0xC4, 0xE0, 0xFF,             // 25
+                          0x01, 40,   0,    0,    0,    7,    0, 0, 0,    // 31
+                          0x00, 0xFF};                                    // 40
+    const Bytes original = {0x13, 0x01, 0xFF, 29,   0,    0,    0,        // the table moved to 29
+                            0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF,           // 7: the longer original
+                            0x01, 7,    0,    0,    0,                    // 13
+                            0x01, 38,   0,    0,    0,                    // 18
+                            0x00, 0x82, 0xA0, 0xFF,                       // 23
+                            0x00, 0xFF,                                   // 27: the emptied run
+                            0x01, 38,   0,    0,    0,    7,    0, 0, 0,  // 29
+                            0x00, 0xFF};                                  // 38
     EXPECT_EQ(pair.script, script);
     EXPECT_EQ(pair.original, original);
 }

@@ -29,7 +29,8 @@ TEST(WriteCsv, WritesTheSmallExportUnderTheToolkitsHeaderRow)
 TEST(WriteCsv, QuotesAFieldWithACommaAQuoteOrALineBreakOnly)
 {
     std::vector<ExchangeEntry> entries(1);
-    entries[0] = {"a,b.scr:1", "a,b.scr:1", "", std::nullopt, std::nullopt, " lead and trail ", "a\rb", false, {}, 0, {}};
+    entries[0] = {"a,b.scr:1", "a,b.scr:1", "", std::nullopt, std::nullopt, " lead and trail ", "a\rb", false,
+                  {},          0,           {}};
     EXPECT_EQ(WriteCsv(entries).substr(WriteCsv({}).size()),
               "\"a,b.scr:1\", lead and trail ,\"a\rb\",\"a,b.scr:1\",False,\"a,b.scr:1\",,\r\n");
 }
@@ -49,7 +50,6 @@ struct ForeignCsvCase {
     std::vector<std::string> entries;  // "context|location|source|target|fuzzy|speaker|line"
 };
 
-
 class ReadForeignCsv : public ::testing::TestWithParam<ForeignCsvCase> {};
 
 TEST_P(ReadForeignCsv, ReadsTheRowsByTheirColumnNames)
@@ -64,13 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "Target,notes,ID,Source\nt,n,a.scr:1,s\n,,speaker,Юки\n",
                        {"a.scr:1|a.scr:1|s|t|||2", "speaker||Юки||||3"}},
         ForeignCsvCase{"context without id; a byte-order mark; a last row without a line end",
-                       "\xEF\xBB\xBFsource,target,context\r\ns,t,a.scr:2", {"a.scr:2|a.scr:2|s|t|||2"}},
+                       "\xEF\xBB\xBFsource,target,context\r\ns,t,a.scr:2",
+                       {"a.scr:2|a.scr:2|s|t|||2"}},
         ForeignCsvCase{"empty lines are passed over, before the header too",
-                       "\r\n\nsource,target,id\r\n\r\ns,,a.scr:1\n\n", {"a.scr:1|a.scr:1|s||||5"}},
+                       "\r\n\nsource,target,id\r\n\r\ns,,a.scr:1\n\n",
+                       {"a.scr:1|a.scr:1|s||||5"}},
         ForeignCsvCase{"quoted fields with commas, doubled quotes and line breaks of both kinds",
                        "source,target,id\n\"a,\"\"b\"\"\nc\",\"x\r\ny\",a.scr:1\n\"\",\"\"\"\",a.scr:2\n",
                        {"a.scr:1|a.scr:1|a,\"b\"\nc|x\r\ny|||2", "a.scr:2|a.scr:2||\"|||5"}},
-        ForeignCsvCase{"a quote inside an unquoted field is taken as it is", "source,target,id\n5\" disk,,a.scr:1\n",
+        ForeignCsvCase{"a quote inside an unquoted field is taken as it is",
+                       "source,target,id\n5\" disk,,a.scr:1\n",
                        {"a.scr:1|a.scr:1|5\" disk||||2"}},
         ForeignCsvCase{"fuzzy spellings",
                        "source,target,id,fuzzy\ns,t,a.scr:1,TRUE\ns,t,a.scr:2,yes\ns,t,a.scr:3,1\ns,t,a.scr:4,fuzzy\n"
@@ -87,9 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"a.scr:3\",\"a\\\\xFC \"\"q\"\"\",\"t\"\r\n",
                        {"speaker||Юки||||2", "a.scr:3|a.scr:3|a\\xFC \"q\"|t|||3"}},
         ForeignCsvCase{"a quoted header of our own columns is translate-toolkit's too",
-                       "\"source\",\"target\",\"id\"\n\"a\\\\b\",\"\",\"a.scr:1\"\n", {"a.scr:1|a.scr:1|a\\b||||2"}},
+                       "\"source\",\"target\",\"id\"\n\"a\\\\b\",\"\",\"a.scr:1\"\n",
+                       {"a.scr:1|a.scr:1|a\\b||||2"}},
         ForeignCsvCase{"an unquoted header keeps backslashes as they are",
-                       "source,target,id\n\"a\\\\b\",,a.scr:1\n", {"a.scr:1|a.scr:1|a\\\\b||||2"}}));
+                       "source,target,id\n\"a\\\\b\",,a.scr:1\n",
+                       {"a.scr:1|a.scr:1|a\\\\b||||2"}}));
 
 struct MalformedCsvCase {
     const char* what;
@@ -114,8 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "bad.csv:1: the header row lacks a source, target or id (or context, or location) column"},
         MalformedCsvCase{"a quoted field left open", "source,target,id\ns,t,a.scr:1\n\"s\nmore,t,a.scr:2\n",
                          "bad.csv:3: a quoted field is not closed"},
-        MalformedCsvCase{"text after a closing quote", "source,target,id\n\"a\nb\"c,t,a.scr:1\n",
-                         "bad.csv:3: text follows the closing quote of a field (a quote inside a quoted field is doubled)"},
+        MalformedCsvCase{
+            "text after a closing quote", "source,target,id\n\"a\nb\"c,t,a.scr:1\n",
+            "bad.csv:3: text follows the closing quote of a field (a quote inside a quoted field is doubled)"},
         MalformedCsvCase{"a row with a field too few", "source,target,id\r\ns,t,a.scr:1\r\ns,a.scr:2\r\n",
                          "entry bad.csv:3: the row has 2 fields, the header 3"},
         MalformedCsvCase{"a row with a field too many", "source,target,id\ns,t,a.scr:1,x\n",
@@ -128,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "entry bad.csv:2: the row has no id, context or location (SCRIPT:PHRASE or \"speaker\")"},
         MalformedCsvCase{"a fuzzy value of another kind", "source,target,id,fuzzy\ns,t,a.scr:1,maybe\n",
                          "entry bad.csv:2: the fuzzy field \"maybe\" is neither True nor False"},
-        MalformedCsvCase{"a location of another phrase: only a hint", "location,source,target,id\na.scr:3,s,t,a.scr:1\n",
-                         "no refusal"},
+        MalformedCsvCase{"a location of another phrase: only a hint",
+                         "location,source,target,id\na.scr:3,s,t,a.scr:1\n", "no refusal"},
         MalformedCsvCase{"a location that names nothing, without id", "location,source,target\na.scr,s,t\n",
                          "entry bad.csv:2: the location \"a.scr\" is not SCRIPT:PHRASE (as a01.scr:17) or \"speaker\", "
                          "and the row has no id or context"},

@@ -97,7 +97,6 @@ struct ForeignPoCase {
     std::vector<std::string> entries;  // "context|location|source|target|fuzzy|speaker|line"
 };
 
-
 class ReadForeignPo : public ::testing::TestWithParam<ForeignPoCase> {};
 
 TEST_P(ReadForeignPo, ReadsEntriesAsGettextDoes)
@@ -108,11 +107,13 @@ TEST_P(ReadForeignPo, ReadsEntriesAsGettextDoes)
 INSTANTIATE_TEST_SUITE_P(
     ExchangePo, ReadForeignPo,
     ::testing::Values(
-        ForeignPoCase{"no header: UTF-8 is taken", "msgctxt \"a.scr:1\"\nmsgid \"Я\"\nmsgstr \"ты\"\n",
+        ForeignPoCase{"no header: UTF-8 is taken",
+                      "msgctxt \"a.scr:1\"\nmsgid \"Я\"\nmsgstr \"ты\"\n",
                       {"a.scr:1|a.scr:1|Я|ты|||2"}},
-        ForeignPoCase{"keywords on one line, strings cut anywhere",
-                      "msgctxt \"a.scr:1\" msgid \"x\"\n\"y\" msgstr \"\"\n\"z\"\nmsgctxt \"a.scr:2\" msgid \"q\" msgstr \"\"",
-                      {"a.scr:1|a.scr:1|xy|z|||1", "a.scr:2|a.scr:2|q||||4"}},
+        ForeignPoCase{
+            "keywords on one line, strings cut anywhere",
+            "msgctxt \"a.scr:1\" msgid \"x\"\n\"y\" msgstr \"\"\n\"z\"\nmsgctxt \"a.scr:2\" msgid \"q\" msgstr \"\"",
+            {"a.scr:1|a.scr:1|xy|z|||1", "a.scr:2|a.scr:2|q||||4"}},
         ForeignPoCase{"obsolete entries, previous msgids and comments that say msgid are passed over",
                       "# msgid \"comment\"\n#~ msgctxt \"a.scr:9\"\n#~ msgid \"old\"\n#~ msgstr \"\"\n\n"
                       "#| msgid \"before\"\nmsgctxt \"a.scr:1\"\nmsgid \"msgid\"\nmsgstr \"\\\"msgid\\\"\"\n",
@@ -121,13 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "# translator's note\n#. speaker: Юки\n#. checked by Anna\n#, fuzzy, no-c-format\n"
                       "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"y\"\n",
                       {"a.scr:1|a.scr:1|x|y|fuzzy|Юки|6"}},
-        ForeignPoCase{"a missing reference gives the context as location",
-                      "msgctxt \"b.scr:3\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"speaker\"\nmsgid \"s\"\nmsgstr \"t\"\n",
-                      {"b.scr:3|b.scr:3|x||||2", "speaker||s|t|||6"}},
-        ForeignPoCase{"octal and hex escapes", "msgctxt \"a.scr:1\"\nmsgid \"\\101\\x42\"\nmsgstr \"\\t\"\n",
+        ForeignPoCase{
+            "a missing reference gives the context as location",
+            "msgctxt \"b.scr:3\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"speaker\"\nmsgid \"s\"\nmsgstr \"t\"\n",
+            {"b.scr:3|b.scr:3|x||||2", "speaker||s|t|||6"}},
+        ForeignPoCase{"octal and hex escapes",
+                      "msgctxt \"a.scr:1\"\nmsgid \"\\101\\x42\"\nmsgstr \"\\t\"\n",
                       {"a.scr:1|a.scr:1|AB|\t|||2"}},
-        ForeignPoCase{"CR LF line ends", "msgctxt \"a.scr:1\"\r\nmsgid \"x\"\r\nmsgstr \"y\"\r\n",
-                      {"a.scr:1|a.scr:1|x|y|||2"}},
+        ForeignPoCase{
+            "CR LF line ends", "msgctxt \"a.scr:1\"\r\nmsgid \"x\"\r\nmsgstr \"y\"\r\n", {"a.scr:1|a.scr:1|x|y|||2"}},
         ForeignPoCase{"a byte-order mark and CR LF, references kept",
                       "\xEF\xBB\xBF#: a.scr:1\r\nmsgctxt \"a.scr:1\"\r\nmsgid \"x\"\r\nmsgstr \"y\"\r\n",
                       {"a.scr:1|a.scr:1|x|y|||3"}},
@@ -169,18 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedPoCase{"an unknown keyword after a header keeps its line",
                         kUtf8Header + "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\nmsgtxt \"y\"\n",
                         "bad.po:7: keyword \"msgtxt\" unknown"},
-        MalformedPoCase{"the same context and msgid twice",
-                        "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"y\"\n",
-                        "bad.po:6: duplicate message definition"},
-        MalformedPoCase{"the same speaker twice",
-                        "msgctxt \"speaker\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"speaker\"\nmsgid \"y\"\nmsgstr \"\"\n"
-                        "\nmsgctxt \"speaker\"\nmsgid \"y\"\nmsgstr \"z\"\n",
-                        "bad.po:10: duplicate message definition"},
-        MalformedPoCase{"an entry without msgctxt", kUtf8Header + "msgid \"x\"\nmsgstr \"y\"\n",
-                        "entry bad.po:4: the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" reference names "
-                        "one phrase"},
-        MalformedPoCase{"plural forms",
-                        "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgid_plural \"xs\"\nmsgstr[0] \"y\"\n",
+        MalformedPoCase{
+            "the same context and msgid twice",
+            "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"y\"\n",
+            "bad.po:6: duplicate message definition"},
+        MalformedPoCase{
+            "the same speaker twice",
+            "msgctxt \"speaker\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgctxt \"speaker\"\nmsgid \"y\"\nmsgstr \"\"\n"
+            "\nmsgctxt \"speaker\"\nmsgid \"y\"\nmsgstr \"z\"\n",
+            "bad.po:10: duplicate message definition"},
+        MalformedPoCase{
+            "an entry without msgctxt", kUtf8Header + "msgid \"x\"\nmsgstr \"y\"\n",
+            "entry bad.po:4: the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" reference names "
+            "one phrase"},
+        MalformedPoCase{"plural forms", "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgid_plural \"xs\"\nmsgstr[0] \"y\"\n",
                         "entry bad.po:2: the entry has plural forms, which Orvane's texts have not"},
         MalformedPoCase{"a charset other than UTF-8",
                         "\n\nmsgid \"\"\nmsgstr \"Content-Type: text/plain; charset=KOI8-R\\n\"\n\n"
@@ -190,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                         kUtf8Header + "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\xff\"\n",
                         "entry bad.po:5: the target is not valid UTF-8 (byte 1)"},
         MalformedPoCase{"a second header entry",
-                        kUtf8Header + "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"X: y\\n\"\n",
+                        kUtf8Header +
+                            "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\nmsgid \"\"\nmsgstr \"X: y\\n\"\n",
                         "entry bad.po:8: a header entry (msgid \"\" without msgctxt) after the first entry"},
         MalformedPoCase{"a header entry after the first entry",
                         "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n\n" + kUtf8Header,
@@ -203,15 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "entry bad.po:2: the source holds the character U+0001, which XML cannot carry"},
         MalformedPoCase{"an escape that gives a NUL", "msgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"a\\x00\"\n",
                         "bad.po:3: an escape gives a NUL character, which no text may hold"},
-        MalformedPoCase{"a context without a phrase number", "msgctxt \"a.scr\"\nmsgid \"x\"\nmsgstr \"\"\n",
-                        "entry bad.po:2: the context \"a.scr\" is neither SCRIPT:PHRASE (as a01.scr:17) nor \"speaker\""},
-        MalformedPoCase{"a context that names a folder", "msgctxt \"../a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n",
-                        "entry bad.po:2: the context \"../a.scr:1\" names a path; a script is named by its bare file name (as "
-                        "a01.scr:17)"},
+        MalformedPoCase{
+            "a context without a phrase number", "msgctxt \"a.scr\"\nmsgid \"x\"\nmsgstr \"\"\n",
+            "entry bad.po:2: the context \"a.scr\" is neither SCRIPT:PHRASE (as a01.scr:17) nor \"speaker\""},
+        MalformedPoCase{
+            "a context that names a folder", "msgctxt \"../a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n",
+            "entry bad.po:2: the context \"../a.scr:1\" names a path; a script is named by its bare file name (as "
+            "a01.scr:17)"},
         MalformedPoCase{"a reference to another phrase: only a hint",
                         "#: a.scr:2\nmsgctxt \"a.scr:1\"\nmsgid \"x\"\nmsgstr \"\"\n", "no refusal"},
-        MalformedPoCase{"no msgctxt and two phrases referred to",
-                        "#: a.scr:2 a.scr:3\nmsgid \"x\"\nmsgstr \"\"\n",
+        MalformedPoCase{"no msgctxt and two phrases referred to", "#: a.scr:2 a.scr:3\nmsgid \"x\"\nmsgstr \"\"\n",
                         "entry bad.po:2: the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" "
                         "reference names one phrase"},
         MalformedPoCase{"phrase 0", "msgctxt \"a02.scr:0\"\nmsgid \"x\"\nmsgstr \"\"\n",
@@ -252,29 +259,52 @@ TEST_P(ScanPoLinesCase, FindsTheLineOfEveryMsgidKeyword)
 
 INSTANTIATE_TEST_SUITE_P(
     ExchangePo, ScanPoLinesCase,
-    ::testing::Values(LinesCase{"nothing", "", {}, std::nullopt},
-                      LinesCase{"one per entry, msgid_plural not counted",
-                                "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"\"\n", {1, 4},
-                                std::nullopt, std::nullopt, 20},
-                      LinesCase{"not in strings or comments, obsolete ones neither",
-                                "# msgid\n#~ msgid \"a\"\nmsgid \"msgid \\\" msgid\"\nmsgstr \"\"\n", {3}, std::nullopt},
-                      LinesCase{"a string left open ends at its line", "msgid \"a\nmsgid \"b\"\n", {1, 2}, std::nullopt, 1},
-                      LinesCase{"NUL escapes: octal, hex, and a hex escape whose low byte is 0",
-                                "msgid \"\\1\\01\"\nmsgid \"\\0\"\nmsgid \"\\x100\"\n", {1, 2, 3}, 2},
-                      LinesCase{"an escaped backslash before a zero is no escape", "msgid \"\\\\0\"\nmsgid \"\\x\"\n",
-                                {1, 2}, std::nullopt},
-                      LinesCase{"a header ends where the next entry's first comment starts",
-                                "# title\nmsgid \"\"\nmsgstr \"\"\n\"X: y\\n\"\n\n#. c\nmsgctxt \"a\"\nmsgid \"b\"\nmsgstr \"\"\n",
-                                {2, 8}, std::nullopt, std::nullopt, 37},
-                      LinesCase{"a header ends at the next keyword, on its own line or not",
-                                "msgid \"\" \"\" msgstr \"h\" msgctxt \"a\" msgid \"b\" msgstr \"\"", {1, 1}, std::nullopt,
-                                std::nullopt, 23},
-                      LinesCase{"a file of a header alone", "msgid \"\"\nmsgstr \"h\"\n", {1}, std::nullopt, std::nullopt,
-                                20},
-                      LinesCase{"no header: the first entry has a context", "msgctxt \"\"\nmsgid \"\"\nmsgstr \"\"\n", {2},
-                                std::nullopt, std::nullopt, std::nullopt},
-                      LinesCase{"no header: the first msgid is not empty", "msgid \"\" \"a\"\nmsgstr \"\"\n", {1},
-                                std::nullopt, std::nullopt, std::nullopt}));
+    ::testing::Values(
+        LinesCase{"nothing", "", {}, std::nullopt},
+        LinesCase{"one per entry, msgid_plural not counted",
+                  "msgid \"\"\nmsgstr \"\"\n\nmsgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"\"\n",
+                  {1, 4},
+                  std::nullopt,
+                  std::nullopt,
+                  20},
+        LinesCase{"not in strings or comments, obsolete ones neither",
+                  "# msgid\n#~ msgid \"a\"\nmsgid \"msgid \\\" msgid\"\nmsgstr \"\"\n",
+                  {3},
+                  std::nullopt},
+        LinesCase{"a string left open ends at its line", "msgid \"a\nmsgid \"b\"\n", {1, 2}, std::nullopt, 1},
+        LinesCase{"NUL escapes: octal, hex, and a hex escape whose low byte is 0",
+                  "msgid \"\\1\\01\"\nmsgid \"\\0\"\nmsgid \"\\x100\"\n",
+                  {1, 2, 3},
+                  2},
+        LinesCase{"an escaped backslash before a zero is no escape",
+                  "msgid \"\\\\0\"\nmsgid \"\\x\"\n",
+                  {1, 2},
+                  std::nullopt},
+        LinesCase{"a header ends where the next entry's first comment starts",
+                  "# title\nmsgid \"\"\nmsgstr \"\"\n\"X: y\\n\"\n\n#. c\nmsgctxt \"a\"\nmsgid \"b\"\nmsgstr \"\"\n",
+                  {2, 8},
+                  std::nullopt,
+                  std::nullopt,
+                  37},
+        LinesCase{"a header ends at the next keyword, on its own line or not",
+                  "msgid \"\" \"\" msgstr \"h\" msgctxt \"a\" msgid \"b\" msgstr \"\"",
+                  {1, 1},
+                  std::nullopt,
+                  std::nullopt,
+                  23},
+        LinesCase{"a file of a header alone", "msgid \"\"\nmsgstr \"h\"\n", {1}, std::nullopt, std::nullopt, 20},
+        LinesCase{"no header: the first entry has a context",
+                  "msgctxt \"\"\nmsgid \"\"\nmsgstr \"\"\n",
+                  {2},
+                  std::nullopt,
+                  std::nullopt,
+                  std::nullopt},
+        LinesCase{"no header: the first msgid is not empty",
+                  "msgid \"\" \"a\"\nmsgstr \"\"\n",
+                  {1},
+                  std::nullopt,
+                  std::nullopt,
+                  std::nullopt}));
 
 // The same entries as polib_dump.py prints them from what polib reads: the
 // facts are polib's one extracted comment, with the white space at the end
@@ -296,9 +326,9 @@ std::vector<std::string> AsPolibSeesThem(const std::vector<ExchangeEntry>& entri
         const std::string location = entry.context.find(' ') != std::string::npos ? ""
                                      : entry.context == "speaker"                 ? "speaker:"
                                                                                   : entry.context;
-        lines.push_back("context=" + Escaped(entry.context) + " location=" + Escaped(location) + " comment=" +
-                        Escaped(comment) + " source=" + Escaped(entry.source) + " target=" + Escaped(entry.target) +
-                        (entry.fuzzy ? " fuzzy" : ""));
+        lines.push_back("context=" + Escaped(entry.context) + " location=" + Escaped(location) +
+                        " comment=" + Escaped(comment) + " source=" + Escaped(entry.source) +
+                        " target=" + Escaped(entry.target) + (entry.fuzzy ? " fuzzy" : ""));
     }
     return lines;
 }
@@ -394,8 +424,10 @@ INSTANTIATE_TEST_SUITE_P(ExchangePo, PoPeers,
                          ::testing::Values(EntrySet{"the small export", test::SmallExport()},
                                            EntrySet{"generated entries, seed 1", test::RandomEntries(1, 400)},
                                            EntrySet{"generated entries, seed 2", test::RandomEntries(2, 400)}),
-                         [](const auto& info) { return std::string(info.index == 0 ? "SmallExport" : "Generated") +
-                                                       std::to_string(info.index); });
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "SmallExport" : "Generated") +
+                                    std::to_string(info.index);
+                         });
 
 }  // namespace
 }  // namespace orvane

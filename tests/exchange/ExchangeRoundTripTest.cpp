@@ -65,8 +65,17 @@ TEST_P(ExchangeRoundTrip, GivesBackTextsThatStartOrEndWithLineBreaks)
     std::uint32_t phrase = 0;
     for (const char* source : texts) {
         for (const char* target : texts) {
-            entries.push_back({"a.scr:" + std::to_string(++phrase), "a.scr:" + std::to_string(phrase), "", std::nullopt,
-                               std::nullopt, source, target, phrase % 2 == 0, {}, 0, {}});
+            entries.push_back({"a.scr:" + std::to_string(++phrase),
+                               "a.scr:" + std::to_string(phrase),
+                               "",
+                               std::nullopt,
+                               std::nullopt,
+                               source,
+                               target,
+                               phrase % 2 == 0,
+                               {},
+                               0,
+                               {}});
         }
     }
     EXPECT_TRUE(test::SameLines(Described(RoundTrip(entries)), Described(entries)));

@@ -1,8 +1,8 @@
-#include "exchange/EntryChecks.h"
 #include "exchange/Context.h"
+#include "exchange/EntryChecks.h"
+#include "exchange/EntryText.h"
 #include "exchange/Facts.h"
 #include "exchange/Formats.h"
-#include "exchange/EntryText.h"
 
 #include "ExchangeSamples.h"
 
@@ -29,26 +29,25 @@ const std::string kNotUtf8 = "is not valid UTF-8 (byte ";
 
 INSTANTIATE_TEST_SUITE_P(
     ExchangeRules, ExchangeTextRule,
-    ::testing::Values(
-        TextCase{"", std::nullopt}, TextCase{"plain, \"quoted\" \\ text", std::nullopt},
-        TextCase{"Привет こんにちは 😀 \xf4\x8f\xbf\xbf", std::nullopt},  // up to U+10FFFF
-        TextCase{"tab\t LF\n CR\r NEL\xc2\x85 DEL\x7f", std::nullopt},
-        TextCase{"ok\x80", kNotUtf8 + "3)"},                      // a continuation byte alone
-        TextCase{"\xd0", kNotUtf8 + "1)"},                        // cut off at the end
-        TextCase{"\xe3\x81", kNotUtf8 + "1)"},                    // cut off at the end
-        TextCase{"\xe3\x41\x81", kNotUtf8 + "1)"},                // a sequence broken by ASCII
-        TextCase{"\xc0\xaf", kNotUtf8 + "1)"},                    // overlong, 2 bytes
-        TextCase{"\xe0\x80\xaf", kNotUtf8 + "1)"},                // overlong, 3 bytes
-        TextCase{"\xf0\x80\x80\xaf", kNotUtf8 + "1)"},            // overlong, 4 bytes
-        TextCase{"\xed\xa0\x80", kNotUtf8 + "1)"},                // a surrogate
-        TextCase{"\xf4\x90\x80\x80", kNotUtf8 + "1)"},            // past U+10FFFF
-        TextCase{"\xf8\x88\x80\x80\x80", kNotUtf8 + "1)"},        // a five-byte form
-        TextCase{std::string("a\0b", 3), "holds the character U+0000, which XML cannot carry"},
-        TextCase{"\x01", "holds the character U+0001, which XML cannot carry"},
-        TextCase{"\x0b", "holds the character U+000B, which XML cannot carry"},
-        TextCase{"\x1f", "holds the character U+001F, which XML cannot carry"},
-        TextCase{"\xef\xbf\xbe", "holds the character U+FFFE, which XML cannot carry"},
-        TextCase{"\xef\xbf\xbf", "holds the character U+FFFF, which XML cannot carry"}));
+    ::testing::Values(TextCase{"", std::nullopt}, TextCase{"plain, \"quoted\" \\ text", std::nullopt},
+                      TextCase{"Привет こんにちは 😀 \xf4\x8f\xbf\xbf", std::nullopt},  // up to U+10FFFF
+                      TextCase{"tab\t LF\n CR\r NEL\xc2\x85 DEL\x7f", std::nullopt},
+                      TextCase{"ok\x80", kNotUtf8 + "3)"},                // a continuation byte alone
+                      TextCase{"\xd0", kNotUtf8 + "1)"},                  // cut off at the end
+                      TextCase{"\xe3\x81", kNotUtf8 + "1)"},              // cut off at the end
+                      TextCase{"\xe3\x41\x81", kNotUtf8 + "1)"},          // a sequence broken by ASCII
+                      TextCase{"\xc0\xaf", kNotUtf8 + "1)"},              // overlong, 2 bytes
+                      TextCase{"\xe0\x80\xaf", kNotUtf8 + "1)"},          // overlong, 3 bytes
+                      TextCase{"\xf0\x80\x80\xaf", kNotUtf8 + "1)"},      // overlong, 4 bytes
+                      TextCase{"\xed\xa0\x80", kNotUtf8 + "1)"},          // a surrogate
+                      TextCase{"\xf4\x90\x80\x80", kNotUtf8 + "1)"},      // past U+10FFFF
+                      TextCase{"\xf8\x88\x80\x80\x80", kNotUtf8 + "1)"},  // a five-byte form
+                      TextCase{std::string("a\0b", 3), "holds the character U+0000, which XML cannot carry"},
+                      TextCase{"\x01", "holds the character U+0001, which XML cannot carry"},
+                      TextCase{"\x0b", "holds the character U+000B, which XML cannot carry"},
+                      TextCase{"\x1f", "holds the character U+001F, which XML cannot carry"},
+                      TextCase{"\xef\xbf\xbe", "holds the character U+FFFE, which XML cannot carry"},
+                      TextCase{"\xef\xbf\xbf", "holds the character U+FFFF, which XML cannot carry"}));
 
 struct ContextCase {
     std::string context;
@@ -164,25 +163,35 @@ class WriteRefusal : public ::testing::TestWithParam<ExchangeFormat> {};
 TEST_P(WriteRefusal, RefusesEntriesItCouldNotGiveBackNamingTheirContext)
 {
     const WriteRefusalCase cases[] = {
-        {"a context of neither kind", {Phrase("a.scr:1"), Phrase("a.scr")},
+        {"a context of neither kind",
+         {Phrase("a.scr:1"), Phrase("a.scr")},
          "a.scr: the context \"a.scr\" is neither SCRIPT:PHRASE (as a01.scr:17) nor \"speaker\""},
-        {"a location that is not the context", {AtLocation(Phrase("a.scr:1"), "a.scr:2")},
+        {"a location that is not the context",
+         {AtLocation(Phrase("a.scr:1"), "a.scr:2")},
          "a.scr:1: the location \"a.scr:2\" is not the context \"a.scr:1\""},
-        {"a phrase without location", {AtLocation(Phrase("a.scr:1"), "")},
+        {"a phrase without location",
+         {AtLocation(Phrase("a.scr:1"), "")},
          "a.scr:1: the location \"\" is not the context \"a.scr:1\""},
-        {"a speaker with a location", {AtLocation(Speaker("x"), "a.scr:1")},
+        {"a speaker with a location",
+         {AtLocation(Speaker("x"), "a.scr:1")},
          "speaker: a speaker entry has no location, but this one has \"a.scr:1\""},
-        {"a target that is not UTF-8", {Phrase("a.scr:1", "s", "\xff")},
+        {"a target that is not UTF-8",
+         {Phrase("a.scr:1", "s", "\xff")},
          "a.scr:1: the target is not valid UTF-8 (byte 1)"},
-        {"a source with a control character", {Phrase("a.scr:1", "\x07")},
+        {"a source with a control character",
+         {Phrase("a.scr:1", "\x07")},
          "a.scr:1: the source holds the character U+0007, which XML cannot carry"},
-        {"a speaker's name over two lines", {WithSpeaker(Phrase("a.scr:1"), "a\nb")},
+        {"a speaker's name over two lines",
+         {WithSpeaker(Phrase("a.scr:1"), "a\nb")},
          "a.scr:1: the speaker's name is not one line"},
-        {"a speaker's name that ends with a backslash", {WithSpeaker(Phrase("a.scr:1"), "a\\")},
+        {"a speaker's name that ends with a backslash",
+         {WithSpeaker(Phrase("a.scr:1"), "a\\")},
          "a.scr:1: the speaker's name ends with a backslash"},
-        {"a phrase twice", {Phrase("a.scr:1"), Phrase("b.scr:1"), Phrase("a.scr:1", "t")},
+        {"a phrase twice",
+         {Phrase("a.scr:1"), Phrase("b.scr:1"), Phrase("a.scr:1", "t")},
          "a.scr:1: a.scr:1 appears twice (entries 1 and 3)"},
-        {"a speaker twice", {Speaker("x"), Speaker("y"), Speaker("x")},
+        {"a speaker twice",
+         {Speaker("x"), Speaker("y"), Speaker("x")},
          "speaker: the speaker \"x\" appears twice (entries 1 and 3)"},
     };
     for (const WriteRefusalCase& refused : cases) {

@@ -11,7 +11,8 @@ namespace orvane::test {
 std::vector<ExchangeEntry> SmallExport()
 {
     std::vector<ExchangeEntry> entries(4);
-    entries[0] = {"a01.scr:17", "a01.scr:17", "Харуто", 0xa2f0, 12, "「こんにちは」", "«Привет», \"друг\"", false, {}, 0, {}};
+    entries[0] = {"a01.scr:17",         "a01.scr:17", "Харуто", 0xa2f0, 12, "「こんにちは」",
+                  "«Привет», \"друг\"", false,        {},       0,      {}};
     entries[1] = {"a01.scr:18", "a01.scr:18", "", 0xa31c, 3, "Line one\nline two\t\\", "", false, {}, 0, {}};
     entries[2] = {"b02.scr:1", "b02.scr:1", "Юки", 0, 0, "あ", "А\r\nБ", true, {}, 0, {}};
     entries[3] = {"speaker", "", "", std::nullopt, std::nullopt, "春人", "Харуто", false, {}, 0, {}};
@@ -28,9 +29,10 @@ public:
 
     std::string Text(std::size_t maxPieces, bool lineBreaks)
     {
-        static const char* const kPieces[] = {"a", "Z", "7", " ", "  ", "\"", "\\", "\t", ",", "\r", "&", "<", ">",
-                                              "'", "#", ":", "msgid ", "\\n", "こんにちは", "「", "」", "…", "Привет",
-                                              "ё", "😀", "\xc2\x85", "\n", "\n\n", "\r\n"};
+        static const char* const kPieces[] = {"a",      "Z",        "7",          " ",    "  ",  "\"", "\\",     "\t",
+                                              ",",      "\r",       "&",          "<",    ">",   "'",  "#",      ":",
+                                              "msgid ", "\\n",      "こんにちは", "「",   "」",  "…",  "Привет", "ё",
+                                              "😀",      "\xc2\x85", "\n",         "\n\n", "\r\n"};
         constexpr std::size_t kLineBreakPieces = 3;  // the last ones
         constexpr std::size_t kAll = std::size(kPieces);
         std::string text;
@@ -60,10 +62,11 @@ private:
 
 ExchangeEntry RandomPhrase(RandomText& random, std::size_t index)
 {
-    static const char* const kScripts[] = {"a01.scr", "b02.scr", "zz99.scr", "with blank.scr", "comma,name.scr",
-                                           "quote\"name.scr"};
+    static const char* const kScripts[] = {"a01.scr",        "b02.scr",        "zz99.scr",
+                                           "with blank.scr", "comma,name.scr", "quote\"name.scr"};
     ExchangeEntry entry;
-    entry.context = FormatPhraseContext(kScripts[random.Below(std::size(kScripts))], static_cast<std::uint32_t>(index + 1));
+    entry.context =
+        FormatPhraseContext(kScripts[random.Below(std::size(kScripts))], static_cast<std::uint32_t>(index + 1));
     entry.location = entry.context;
     if (!random.OneIn(3)) entry.speaker = random.Name();
     if (!random.OneIn(4)) entry.address = random.Number();
@@ -121,8 +124,8 @@ std::vector<ExchangeEntry> RandomEntries(std::uint32_t seed, std::size_t count)
 std::string Describe(const ExchangeEntry& entry)
 {
     return "context=" + Escaped(entry.context) + " location=" + Escaped(entry.location) +
-           " speaker=" + Escaped(entry.speaker) + " address=" + Number(entry.address) + " length=" +
-           Number(entry.length) + " source=" + Escaped(entry.source) + " target=" + Escaped(entry.target) +
+           " speaker=" + Escaped(entry.speaker) + " address=" + Number(entry.address) +
+           " length=" + Number(entry.length) + " source=" + Escaped(entry.source) + " target=" + Escaped(entry.target) +
            (entry.fuzzy ? " fuzzy" : "") + (entry.problem.empty() ? "" : " problem=" + entry.problem);
 }
 
@@ -137,8 +140,8 @@ std::vector<std::string> Described(const std::vector<ExchangeEntry>& entries)
 {
     for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
         if (actual[i] != expected[i]) {
-            return ::testing::AssertionFailure() << "entry " << i + 1 << " differs:\n  actual:   " << actual[i]
-                                                 << "\n  expected: " << expected[i];
+            return ::testing::AssertionFailure()
+                   << "entry " << i + 1 << " differs:\n  actual:   " << actual[i] << "\n  expected: " << expected[i];
         }
     }
     if (actual.size() != expected.size()) {
@@ -161,7 +164,8 @@ std::string RefusalOfRead(const std::function<std::vector<ExchangeEntry>()>& rea
 {
     try {
         for (const ExchangeEntry& entry : read()) {
-            if (!entry.problem.empty()) return "entry " + entry.file + ":" + std::to_string(entry.line) + ": " + entry.problem;
+            if (!entry.problem.empty())
+                return "entry " + entry.file + ":" + std::to_string(entry.line) + ": " + entry.problem;
         }
     } catch (const InputError& error) {
         return error.what();

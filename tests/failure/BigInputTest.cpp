@@ -2,17 +2,17 @@
 // full-size scripts, a script of 100,000 empty runs and a change log of
 // 100,000 records. Each either works or is refused with a message that says
 // which file and why.
-#include "shell/ChangeLogFile.h"
 #include "FaultInjection.h"
+#include "shell/ChangeLogFile.h"
 
 #include "Hex.h"
-#include "shell/ScriptView.h"
-#include "text/ChangeLog.h"
-#include "shell/UpdateDialog.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 #include "pack/Decoder.h"
 #include "shell/Packing.h"
+#include "shell/ScriptView.h"
+#include "shell/UpdateDialog.h"
+#include "text/ChangeLog.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +90,9 @@ TEST(BigInput, OneByteOverTheLargestArchiveOrEntryIsRefused)
         writer.AddEntry(2, "big.mes", Bytes(kBufferCapacity + 1, 0xAB));
         game.dir.Write("message.arc", std::move(writer).Finish());
         ExtractArchive(game.state, game.shell);
-        EXPECT_EQ(game.shell.calls, Calls{"error: " + game.Path("message.arc") +
-                                          ": slot 2 (\"big.mes\") is 300005 bytes long; at most 300004 bytes fit the buffer"});
+        EXPECT_EQ(game.shell.calls,
+                  Calls{"error: " + game.Path("message.arc") +
+                        ": slot 2 (\"big.mes\") is 300005 bytes long; at most 300004 bytes fit the buffer"});
         EXPECT_FALSE(game.dir.Exists("a.mes"));  // the table is checked before anything is written
         EXPECT_FALSE(game.dir.Exists("big.mes"));
     }
@@ -101,10 +102,11 @@ TEST(BigInput, OneByteOverTheLargestArchiveOrEntryIsRefused)
         game.dir.Write("a.mes", Hex("01 02"));
         game.dir.Write("b.mes", Bytes(kBufferCapacity + 1, 0xAB));
         GenerateArchive(game.state, game.shell);
-        EXPECT_EQ(game.shell.calls,
-                  (Calls{"status: Please Wait!", "busy: on", "progress: shown", "step: Packing a.mes",
-                         "step: Packing b.mes",
-                         "error: " + game.Path("b.mes") + ": the file is 300005 bytes long; at most 300004 bytes fit the buffer"}));
+        EXPECT_EQ(
+            game.shell.calls,
+            (Calls{"status: Please Wait!", "busy: on", "progress: shown", "step: Packing a.mes", "step: Packing b.mes",
+                   "error: " + game.Path("b.mes") +
+                       ": the file is 300005 bytes long; at most 300004 bytes fit the buffer"}));
         EXPECT_FALSE(game.dir.Exists("message.arc"));
     }
 }

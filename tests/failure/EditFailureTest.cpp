@@ -3,11 +3,11 @@
 #include "FaultInjection.h"
 
 #include "Hex.h"
-#include "shell/ScriptView.h"
+#include "render/PageWriter.h"
 #include "shell/NameEditor.h"
 #include "shell/PhraseEditor.h"
+#include "shell/ScriptView.h"
 #include "shell/UpdateDialog.h"
-#include "render/PageWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-Bytes Phrase(const std::string& text) { return Hex("00 '" + text + "' ff"); }
+Bytes Phrase(const std::string& text)
+{
+    return Hex("00 '" + text + "' ff");
+}
 
 // b.scr holds the phrase too, followed by one long run that makes it far
 // larger than anything written before it.
@@ -143,8 +146,8 @@ TEST_P(ThisPhraseFailure, TheLoadedScriptKeepsItsOldBytes)
     Break("b.scr", "", "");
     Run([&] { editor.Apply(); });
 
-    EXPECT_EQ(shell.calls, (Calls{ErrorLine("b.scr", ""), "file: ", "busy: off", "phrases: changed",
-                                  "page: " + Path("b.htm")}));
+    EXPECT_EQ(shell.calls,
+              (Calls{ErrorLine("b.scr", ""), "file: ", "busy: off", "phrases: changed", "page: " + Path("b.htm")}));
     EXPECT_EQ(Read("b.scr"), BigScript());
     EXPECT_EQ(Read("b.htm"), pageBefore);
     EXPECT_EQ(state.script, BigScript());

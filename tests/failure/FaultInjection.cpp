@@ -40,7 +40,10 @@ std::string FaultReason(Fault fault)
     return "?";
 }
 
-bool IsWriteFault(Fault fault) { return fault != Fault::Vanished; }
+bool IsWriteFault(Fault fault)
+{
+    return fault != Fault::Vanished;
+}
 
 const std::vector<Fault>& AllFaults()
 {
@@ -55,7 +58,10 @@ const std::vector<Fault>& WriteFaults()
     return faults;
 }
 
-std::string FaultParamName(const ::testing::TestParamInfo<Fault>& info) { return FaultName(info.param); }
+std::string FaultParamName(const ::testing::TestParamInfo<Fault>& info)
+{
+    return FaultName(info.param);
+}
 
 // --- FileSizeLimit ---------------------------------------------------------
 
@@ -254,7 +260,10 @@ Bytes FaultFixture::Read(const std::string& name) const
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool FaultFixture::Exists(const std::string& name) const { return fs::exists(In(name)); }
+bool FaultFixture::Exists(const std::string& name) const
+{
+    return fs::exists(In(name));
+}
 
 void FaultFixture::Break(const std::string& output, const std::string& input, const std::string& before,
                          std::size_t budget)

@@ -2,8 +2,8 @@
 
 #include "RecordingShell.h"
 #include "TempDir.h"
-#include "shell/AppState.h"
 #include "base/Bytes.h"
+#include "shell/AppState.h"
 #include "shell/DialogView.h"
 
 #include <gtest/gtest.h>

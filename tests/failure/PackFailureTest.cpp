@@ -1,10 +1,10 @@
 // The pack run, Extract and Unpack all mes, each made to fail in the middle.
 #include "FaultInjection.h"
 
-#include "shell/ScriptView.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
 #include "shell/Packing.h"
+#include "shell/ScriptView.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,18 @@ Calls Concat(Calls calls, const Calls& more)
 
 // Three files a, b, c of which b is far over the write budget, so that the
 // fault hits its file, after a's and before c's.
-Bytes Small(unsigned seed) { return NoiseBytes(900 + seed, seed); }
-Bytes Big() { return NoiseBytes(80 * 1024, 7); }
-Bytes Old(const std::string& name) { return ToBytes("old " + name); }
+Bytes Small(unsigned seed)
+{
+    return NoiseBytes(900 + seed, seed);
+}
+Bytes Big()
+{
+    return NoiseBytes(80 * 1024, 7);
+}
+Bytes Old(const std::string& name)
+{
+    return ToBytes("old " + name);
+}
 
 class PackRunFailure : public FaultFixture {
 protected:
@@ -59,7 +68,8 @@ TEST_P(PackRunFailure, AllPackedSmallEndsAtTheFileThatFails)
     Break("b.mes", "b.scr", "step: Packing a.scr");
     Run([&] { PackAllSmall(state, shell); });
 
-    EXPECT_EQ(shell.calls, Concat(kRunOpening, {"step: Packing a.scr", "step: Packing b.scr", ErrorLine("b.mes", "b.scr")}));
+    EXPECT_EQ(shell.calls,
+              Concat(kRunOpening, {"step: Packing a.scr", "step: Packing b.scr", ErrorLine("b.mes", "b.scr")}));
     EXPECT_EQ(Read("a.mes"), Old("a.mes"));
     EXPECT_EQ(Read("b.mes"), Old("b.mes"));
     EXPECT_EQ(Read("c.mes"), Old("c.mes"));
@@ -79,8 +89,9 @@ TEST_P(PackRunFailure, GenerateKeepsTheOldArchiveWhole)
     Break("message.arc", "b.mes", "step: Packing a.mes");
     Run([&] { GenerateArchive(state, shell); });
 
-    const Calls steps = IsWriteFault(fault()) ? Calls{"step: Packing a.mes", "step: Packing b.mes", "step: Packing c.mes"}
-                                              : Calls{"step: Packing a.mes", "step: Packing b.mes"};
+    const Calls steps = IsWriteFault(fault())
+                            ? Calls{"step: Packing a.mes", "step: Packing b.mes", "step: Packing c.mes"}
+                            : Calls{"step: Packing a.mes", "step: Packing b.mes"};
     EXPECT_EQ(shell.calls, Concat(Concat(kRunOpening, steps), {ErrorLine("message.arc", "b.mes")}));
     EXPECT_EQ(Read("message.arc"), Old("message.arc"));
     EXPECT_EQ(state.archiveTable, ArchiveTable{});

@@ -4,12 +4,12 @@
 
 #include "Hex.h"
 #include "base/Errors.h"
-#include "shell/ScriptView.h"
-#include "shell/Settings.h"
 #include "pack/Coder.h"
+#include "render/PageWriter.h"
 #include "shell/Packing.h"
 #include "shell/Pages.h"
-#include "render/PageWriter.h"
+#include "shell/ScriptView.h"
+#include "shell/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-Bytes Small(const std::string& text) { return Hex("00 '" + text + "' ff"); }
+Bytes Small(const std::string& text)
+{
+    return Hex("00 '" + text + "' ff");
+}
 
 // 20 KB of empty runs: the script fits the write budget, its page (an address
 // line per run) does not.
@@ -29,7 +32,10 @@ Bytes ManyRuns()
     return script;
 }
 
-Bytes Old(const std::string& name) { return ToBytes("old " + name); }
+Bytes Old(const std::string& name)
+{
+    return ToBytes("old " + name);
+}
 
 const Calls kBatchOpening = {"status: Please Wait!", "busy: on", "progress: shown"};
 
@@ -104,8 +110,9 @@ TEST_P(PagesFailure, UnpackAllMesEndsWhereItsPagesFail)
         ExpectNoTemporaryFiles();
         return;
     }
-    Calls expected = {"busy: on", "progress: shown", "status: Please Wait!", "step: Making a.mes",
-                      "step: Making b.mes", "step: Making c.mes", "step: ", "status: Done!"};
+    Calls expected = {
+        "busy: on",           "progress: shown", "status: Please Wait!", "step: Making a.mes", "step: Making b.mes",
+        "step: Making c.mes", "step: ",          "status: Done!"};
     for (const std::string& call : BatchUntilB()) expected.push_back(call);
     EXPECT_EQ(shell.calls, expected);
     EXPECT_EQ(Read("a.scr"), Old("a.scr"));

@@ -1,11 +1,11 @@
 // Extract over any archive bytes: it must end, write only bare file names in
 // the working directory, and report what it refuses instead of crashing.
-#include "shell/AppState.h"
 #include "base/Errors.h"
 #include "base/FileIo.h"
-#include "shell/Shell.h"
 #include "pack/Archive.h"
+#include "shell/AppState.h"
 #include "shell/Packing.h"
+#include "shell/Shell.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -2,12 +2,12 @@
 // writer in every option, the searches, and one replacement that the engine
 // accepts, after which the script must still hold the new text where the
 // change put it.
-#include "shell/AppState.h"
-#include "script/ScriptCheck.h"
-#include "script/FastReplace.h"
 #include "render/PageWriter.h"
+#include "script/FastReplace.h"
 #include "script/PhraseList.h"
 #include "script/Rewrite.h"
+#include "script/ScriptCheck.h"
+#include "shell/AppState.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& limit = read.settings.pageOptions.heightLimit;
     if (limit.find_first_of(std::string("\r\n\x1a", 3)) != std::string::npos) std::abort();
     const SettingsReadResult again = ParseSettings(FormatSettings(read.settings));
-    if (again.status != SettingsStatus::Read || !(again.settings.pageOptions == read.settings.pageOptions)) std::abort();
+    if (again.status != SettingsStatus::Read || !(again.settings.pageOptions == read.settings.pageOptions))
+        std::abort();
     return 0;
 }

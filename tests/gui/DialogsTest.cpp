@@ -10,11 +10,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -182,7 +182,8 @@ void DialogsTest::EscapeCancelsAndAnUnstorableCharacterIsRefused()
     // The refusal follows once the box reads its text again.
     QCOMPARE(edit->text(), QStringLiteral("さようなら"));
     QTRY_COMPARE(fixture.prompts.messages.size(), 1);
-    QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("✓")), qPrintable(fixture.prompts.messages.front()));
+    QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("✓")),
+             qPrintable(fixture.prompts.messages.front()));
     QCOMPARE(edit->text(), QStringLiteral("さようなら"));
 
     QTest::keyClick(edit, Qt::Key_Escape);
@@ -365,7 +366,7 @@ void DialogsTest::EveryDialogButtonHasALetterOfItsOwnAndAltChoosesIt()
     WriteTwoScripts(fixture);
     fixture.Open();
     for (QWidget* dialog : std::initializer_list<QWidget*>{&fixture.windows->form2, &fixture.windows->form3,
-                                                            &fixture.windows->form4, &fixture.windows->form5}) {
+                                                           &fixture.windows->form4, &fixture.windows->form5}) {
         QString letters;
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
             const QString text = button->text();

@@ -1,10 +1,10 @@
 #include "GuiTestSupport.h"
 
 #include "DemoGame.h"
-#include "text/TypedText.h"
 #include "base/FileIo.h"
 #include "gui/FileListBox.h"
 #include "gui/PreviewBrowser.h"
+#include "text/TypedText.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -11,11 +11,11 @@ class QWidget;
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <initializer_list>
 
 namespace orvane::gui::test {
 
@@ -34,7 +34,7 @@ public:
     QList<QWidget*> messageParents;  // the window each message was shown over
     // Runs as each message is shown, to look at the windows behind it.
     std::function<void(const QString&)> onMessage;
-    QStringList filters;       // the filter of every chooser shown
+    QStringList filters;  // the filter of every chooser shown
     QStringList filesToChoose;
     QStringList filesToSave;
     QStringList confirmations;  // the text of every OK/Cancel box shown

@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "gui/WindowPlacement.h"
 #include "journal/FolderLock.h"
 #include "journal/Transaction.h"
-#include "gui/WindowPlacement.h"
 
 #include "base/FileIo.h"
 #include "gui/Mnemonics.h"
@@ -17,14 +17,14 @@
 #include "gui/StoredText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTcpServer>
@@ -143,12 +143,12 @@ void MainWindowTest::MnemonicsTakeAFreeLetterAndShowAmpersandsAsTyped()
 {
     // One menu's captions in order, each with the mark it gets.
     const QList<QPair<QString, QString>> captions = {
-        {"File", "&File"},                 // the first letter of a word
+        {"File", "&File"},  // the first letter of a word
         {"Open file", "&Open file"},
-        {"Find", "F&ind"},                 // F taken: the next free letter
-        {"Fine print", "Fine &print"},     // n is free, but a word's first letter comes first
-        {"Tom & Mei", "&Tom && Mei"},      // the '&' stays a character
-        {"F", "F"},                        // no letter left
+        {"Find", "F&ind"},              // F taken: the next free letter
+        {"Fine print", "Fine &print"},  // n is free, but a word's first letter comes first
+        {"Tom & Mei", "&Tom && Mei"},   // the '&' stays a character
+        {"F", "F"},                     // no letter left
         {"…", "…"},
     };
     MnemonicPicker picker;
@@ -162,28 +162,74 @@ void MainWindowTest::MenusHoldEveryItemInOrder()
     fixture.Open();
     // Each menu as "name caption shortcut" lines, "-" for a separator.
     const QStringList expected = {
-        "File", "Update1 Update Ctrl+U", "-", "UnpackARCdirect1 Extract Ctrl+E", "Unpackmes2 Unpack mes ",
-        "Unpackmes1 Unpack all mes Ctrl+Shift+U", "Checkscripts1 Check scripts F9", "-",
-        "ExportTranslations1 Export translations… ", "ImportTranslations1 Import translations… ",
-        "TranslationTeam1 Translation team… ", "TranslationMemory1 Translation memory… ",
-        "-", "Setoriginalgame1 Set original game\u2026 ", "-", "OpenGameFolder1 Open game folder… Ctrl+O",
-        "RecentFolders1 Recent folders ", "Exit1 Exit F10",
-        "Edit", "Undo1 Undo Ctrl+Z", "Redo1 Redo Ctrl+Y",
-        "Html", "Allfeaturesjpg1 All (features jpg) Ctrl+J", "Allfeaturespng1 All (features png) Ctrl+P",
-        "Allfeaturesgif1 All (features gif) Ctrl+G", "Allfeaturesbmp1 All (features bmp) Ctrl+B", "-",
-        "Noa1 No <a> (features jpg) Ctrl+Alt+J", "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
-        "Noafeaturesgif1 No <a> (features gif) Ctrl+Alt+G", "Noafeaturesbmp1 No <a> (features bmp) Ctrl+Alt+B", "-",
-        "Noimg1 No <img> Ctrl+Alt+I", "-", "Nothing1 Nothing Ctrl+Alt+A",
-        "ARC", "Unpackedlarge1 All Unpacked (fast direct) F5", "AllUnpackedfastdirect1 All Unpacked (fast) F6",
-        "Packed1 All Packed (small direct) F7", "AllPackedsmalldirect1 All Packed (small) F8", "-",
-        "Pack1 Pack This (fast) F2", "Packsmall1 Pack This (small) F3", "-", "Generate1 Generate F4",
-        "View", "Showstoredbytes1 Show stored bytes ",
+        "File",
+        "Update1 Update Ctrl+U",
+        "-",
+        "UnpackARCdirect1 Extract Ctrl+E",
+        "Unpackmes2 Unpack mes ",
+        "Unpackmes1 Unpack all mes Ctrl+Shift+U",
+        "Checkscripts1 Check scripts F9",
+        "-",
+        "ExportTranslations1 Export translations… ",
+        "ImportTranslations1 Import translations… ",
+        "TranslationTeam1 Translation team… ",
+        "TranslationMemory1 Translation memory… ",
+        "-",
+        "Setoriginalgame1 Set original game\u2026 ",
+        "-",
+        "OpenGameFolder1 Open game folder… Ctrl+O",
+        "RecentFolders1 Recent folders ",
+        "Exit1 Exit F10",
+        "Edit",
+        "Undo1 Undo Ctrl+Z",
+        "Redo1 Redo Ctrl+Y",
+        "Html",
+        "Allfeaturesjpg1 All (features jpg) Ctrl+J",
+        "Allfeaturespng1 All (features png) Ctrl+P",
+        "Allfeaturesgif1 All (features gif) Ctrl+G",
+        "Allfeaturesbmp1 All (features bmp) Ctrl+B",
+        "-",
+        "Noa1 No <a> (features jpg) Ctrl+Alt+J",
+        "Noafeaturespng1 No <a> (features png) Ctrl+Alt+P",
+        "Noafeaturesgif1 No <a> (features gif) Ctrl+Alt+G",
+        "Noafeaturesbmp1 No <a> (features bmp) Ctrl+Alt+B",
+        "-",
+        "Noimg1 No <img> Ctrl+Alt+I",
+        "-",
+        "Nothing1 Nothing Ctrl+Alt+A",
+        "ARC",
+        "Unpackedlarge1 All Unpacked (fast direct) F5",
+        "AllUnpackedfastdirect1 All Unpacked (fast) F6",
+        "Packed1 All Packed (small direct) F7",
+        "AllPackedsmalldirect1 All Packed (small) F8",
+        "-",
+        "Pack1 Pack This (fast) F2",
+        "Packsmall1 Pack This (small) F3",
+        "-",
+        "Generate1 Generate F4",
+        "View",
+        "Showstoredbytes1 Show stored bytes ",
         "AskBeforeChangingOtherScripts1 Ask before changing other scripts ",
-        "Translation", "FilterPhrases1 Filter phrases Ctrl+F", "FindInAllScripts1 Find in all scripts Ctrl+Shift+F", "-",
-        "NextUntranslated1 Next untranslated Ctrl+Shift+Down", "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
-        "-", "CheckTranslation1 Check translation Ctrl+F9", "-", "RenameSpeaker1 Rename speaker… Ctrl+R",
-        "Help", "Help2 Help F1", "Shortcuts1 Shortcuts ", "About1 About ", "Troubles1 Troubles ",
-        "Changes1 Changes ", "-", "OpenDir1 Open Dir ", "Contact1 Contacts ", "Supportpage1 Support page ",
+        "Translation",
+        "FilterPhrases1 Filter phrases Ctrl+F",
+        "FindInAllScripts1 Find in all scripts Ctrl+Shift+F",
+        "-",
+        "NextUntranslated1 Next untranslated Ctrl+Shift+Down",
+        "PreviousUntranslated1 Previous untranslated Ctrl+Shift+Up",
+        "-",
+        "CheckTranslation1 Check translation Ctrl+F9",
+        "-",
+        "RenameSpeaker1 Rename speaker… Ctrl+R",
+        "Help",
+        "Help2 Help F1",
+        "Shortcuts1 Shortcuts ",
+        "About1 About ",
+        "Troubles1 Troubles ",
+        "Changes1 Changes ",
+        "-",
+        "OpenDir1 Open Dir ",
+        "Contact1 Contacts ",
+        "Supportpage1 Support page ",
     };
     QStringList actual;
     for (QAction* menu : fixture.Main().menuBar()->actions()) {
@@ -215,8 +261,7 @@ void MainWindowTest::ChoosingAScriptListsItAndShowsItsPage()
     QCOMPARE(fixture.Find<QLabel>(main, "filenameLabel")->text(),
              QString::fromStdString(fixture.File("a01.scr").string()));
     // The first column is the stored line, byte for byte.
-    QCOMPARE(TypedTextAsBytes(list->topLevelItem(0)->text(0), "test"),
-             ToBytes(fixture.State().phrases.lines.front()));
+    QCOMPARE(TypedTextAsBytes(list->topLevelItem(0)->text(0), "test"), ToBytes(fixture.State().phrases.lines.front()));
     QVERIFY(fixture.WaitForPage(QStringLiteral("/a01.htm")));
     QVERIFY(fixture.Main().Browser()->IsOffline());
     QVERIFY(std::filesystem::exists(fixture.File("a01.htm")));
@@ -266,8 +311,7 @@ void MainWindowTest::PageOfATranslatedScriptReadsJapaneseAndRussian()
     GuiFixture fixture;
     const Bytes russian = Russian("Привет");
     const Bytes japanese = Japanese("こんにちは、世界");
-    fixture.WriteFile("t01.scr", TextRunScript({Concat({ToBytes("[ Mei ] : "), russian}),
-                                                japanese}));
+    fixture.WriteFile("t01.scr", TextRunScript({Concat({ToBytes("[ Mei ] : "), russian}), japanese}));
     fixture.Open();
     fixture.ClickFile("t01.scr");
     QVERIFY(fixture.WaitForPage(QStringLiteral("/t01.htm")));
@@ -356,9 +400,8 @@ void MainWindowTest::ALargePageComesInBlocksWithEveryLineWhereItStood()
         " return [first[first.length - 2], first[first.length - 1], second[0], second[1]].map(top).join(' ');"
         "})()");
     QStringList lines;
-    QTRY_VERIFY_WITH_TIMEOUT((lines = RunInPage(fixture, tops).toString().split(u' ')).size() == 4 &&
-                                 lines[3].toDouble() > 0,
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (lines = RunInPage(fixture, tops).toString().split(u' ')).size() == 4 && lines[3].toDouble() > 0, 20000);
     const double inside = lines[1].toDouble() - lines[0].toDouble();
     QVERIFY2(inside > 0, qPrintable(lines.join(u' ')));
     QCOMPARE(lines[2].toDouble() - lines[1].toDouble(), inside);
@@ -392,8 +435,10 @@ void MainWindowTest::PreviewRunsNoScriptAndStaysOffline()
     const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
 
     GuiFixture fixture;
-    const std::string page = "<html><head><title>still</title><script>document.title='ran';</script></head><body>"
-                             "<img src=\"" + address.toStdString() + "picture.png\">offline page</body></html>";
+    const std::string page =
+        "<html><head><title>still</title><script>document.title='ran';</script></head><body>"
+        "<img src=\"" +
+        address.toStdString() + "picture.png\">offline page</body></html>";
     fixture.WriteFile("s.scr", TextRunScript({}));
     fixture.WriteFile("s.htm", AsBytes(page));
     fixture.Open();
@@ -542,8 +587,9 @@ void MainWindowTest::TranslationsAreExportedAndImportedOnlyAfterThePreviewIsAcce
     QVERIFY(exported.find("\"Last-Translator: Anna <anna@example.org>\\n\"\n\"Language-Team: Fan team\\n\"\n") !=
             std::string::npos);
 
-    const QString preview = QStringLiteral("a.scr:1: こんにちは → Привет\n"
-                                           "changed 1, unchanged 0, skipped 0 (empty or fuzzy), refused 0\n");
+    const QString preview = QStringLiteral(
+        "a.scr:1: こんにちは → Привет\n"
+        "changed 1, unchanged 0, skipped 0 (empty or fuzzy), refused 0\n");
     fixture.prompts.filesToChoose << QString::fromStdString(fixture.File("tr.po").string());
     fixture.Main().Action("ImportTranslations1")->trigger();
     QCOMPARE(fixture.prompts.confirmations, QStringList{preview});

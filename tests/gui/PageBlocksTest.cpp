@@ -37,8 +37,9 @@ QByteArray WrittenPage(int lines)
     return page;
 }
 
-const QRegularExpression kBlockOpening(QStringLiteral("<div style=\"content-visibility:auto;"
-                                                      "contain-intrinsic-size:auto \\d+em\">"));
+const QRegularExpression
+    kBlockOpening(QStringLiteral("<div style=\"content-visibility:auto;"
+                                 "contain-intrinsic-size:auto \\d+em\">"));
 
 QStringList Blocks(const QByteArray& served)
 {

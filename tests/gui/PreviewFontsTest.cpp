@@ -24,7 +24,8 @@ std::vector<InstalledFont> Installed(const QStringList& described)
     std::vector<InstalledFont> fonts;
     for (const QString& font : described) {
         const QString traits = font.section(u':', 1);
-        fonts.push_back({font.section(u':', 0, 0), traits.contains(u'c'), traits.contains(u'j'), traits.contains(u'f')});
+        fonts.push_back(
+            {font.section(u':', 0, 0), traits.contains(u'c'), traits.contains(u'j'), traits.contains(u'f')});
     }
     return fonts;
 }
@@ -72,8 +73,8 @@ void PreviewFontsTest::StyleSheetQuotesEveryFamilyAndWeighsLessThanAPagesOwnRule
     QTest::newRow("quote and backslash in a name")
         << QStringList{QStringLiteral("Odd \"Q\" \\ Sans"), QStringLiteral("ゴシック")}
         << QStringLiteral(":where(:root) { font-family: \"Odd \\\"Q\\\" \\\\ Sans\", \"ゴシック\"; }");
-    QTest::newRow("a line end in a name") << QStringList{QStringLiteral("A\nB")}
-                                          << QStringLiteral(":where(:root) { font-family: \"A\\a B\"; }");
+    QTest::newRow("a line end in a name")
+        << QStringList{QStringLiteral("A\nB")} << QStringLiteral(":where(:root) { font-family: \"A\\a B\"; }");
     QTest::newRow("no families") << QStringList{} << QString();
 }
 

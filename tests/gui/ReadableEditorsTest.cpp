@@ -12,9 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +44,10 @@ void WriteGameWithOriginal(const GuiFixture& fixture)
     KeepOriginal(fixture.Dir(), "test", {{"a.scr", script}}, "2026-12-22T07:43:00Z");
 }
 
-QTreeWidget* PhraseListOf(GuiFixture& fixture) { return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox"); }
+QTreeWidget* PhraseListOf(GuiFixture& fixture)
+{
+    return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+}
 
 }  // namespace
 
@@ -131,8 +134,9 @@ void ReadableEditorsTest::PhraseEditorWarnsOfTypedQuotesNotOfTheChosenStyle()
     auto* warning = fixture.Find<QLabel>(editor, "TypingWarning");
     edit->clear();
     TypeText(edit, QStringLiteral("Да \"нет\""));
-    QVERIFY2(warning->text().contains(QStringLiteral("quote \" where the style is « » — Fit (Ctrl+L) stores it as « »")),
-             qPrintable(warning->text()));
+    QVERIFY2(
+        warning->text().contains(QStringLiteral("quote \" where the style is « » — Fit (Ctrl+L) stores it as « »")),
+        qPrintable(warning->text()));
     QVERIFY(warning->isVisible());
     QTest::keyClick(edit, Qt::Key_L, Qt::ControlModifier);
     QVERIFY2(!warning->text().contains(QStringLiteral("quote")), qPrintable(warning->text()));
@@ -229,7 +233,8 @@ void ReadableEditorsTest::ShowStoredBytesSwitchesTheListAndTheEditorToTheByteVie
     QVERIFY(storedBytes->isChecked());
     QVERIFY(StoredBytesShown());
     QVERIFY(!PhraseListOf(fixture)->isColumnHidden(0));
-    QCOMPARE(PhraseListOf(fixture)->topLevelItem(1)->text(0), BytesAsCodePageView(Concat({ToBytes("[0000001e]  "), kShared})));
+    QCOMPARE(PhraseListOf(fixture)->topLevelItem(1)->text(0),
+             BytesAsCodePageView(Concat({ToBytes("[0000001e]  "), kShared})));
 
     TForm2& editor = fixture.windows->form2;
     fixture.DoubleClickPhrase(1);

@@ -99,8 +99,7 @@ void StoredTextTest::SchemeDeclaresShiftJisForPagesAndServesOnlyItsFolders()
     QCOMPARE(reply.status, SchemeReply::Status::Ok);
     QCOMPARE(reply.contentType, QByteArray("text/html;charset=Shift_JIS"));
     QCOMPARE(reply.body, QByteArray("<br>00000000: \x82\xB1"));
-    QCOMPARE(ReplyForPath(work.path() + QStringLiteral("/missing.htm"), allowed).status,
-             SchemeReply::Status::NotFound);
+    QCOMPARE(ReplyForPath(work.path() + QStringLiteral("/missing.htm"), allowed).status, SchemeReply::Status::NotFound);
     QCOMPARE(ReplyForPath(secret.fileName(), allowed).status, SchemeReply::Status::Denied);
     QCOMPARE(ReplyForPath(work.path() + QStringLiteral("/../") + QDir(elsewhere.path()).dirName() +
                               QStringLiteral("/secret.htm"),
@@ -140,7 +139,9 @@ void StoredTextTest::SchemeServesLinksInsideTheFolderAndNeverAFifoADeviceOrALink
     std::filesystem::create_symlink(outside / "secret.jpg", dir / "pic3.jpg");
     QCOMPARE(::mkfifo((dir / "pic4.jpg").c_str(), 0644), 0);
     const QStringList allowed{work.path()};
-    const auto reply = [&](const char* name) { return ReplyForPath(QString::fromStdString((dir / name).string()), allowed); };
+    const auto reply = [&](const char* name) {
+        return ReplyForPath(QString::fromStdString((dir / name).string()), allowed);
+    };
 
     QCOMPARE(reply("pic2.jpg").status, SchemeReply::Status::Ok);
     QCOMPARE(reply("pic2.jpg").body, QByteArray("JPEG"));

@@ -6,23 +6,23 @@
 
 #include "base/FileIo.h"
 #include "gui/PhraseListText.h"
-#include "shell/OriginalCapture.h"
 #include "gui/PreviewBrowser.h"
+#include "shell/OriginalCapture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QScrollBar>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -42,7 +42,10 @@ std::vector<Bytes> TenPhrases()
     return phrases;
 }
 
-QTreeWidget* PhraseListOf(GuiFixture& fixture) { return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox"); }
+QTreeWidget* PhraseListOf(GuiFixture& fixture)
+{
+    return fixture.Find<QTreeWidget>(fixture.Main(), "ListBox");
+}
 
 int CurrentRow(GuiFixture& fixture)
 {
@@ -74,7 +77,10 @@ void GoToPhrase(GuiFixture& fixture, int row)
     PressDown(fixture, row);
 }
 
-QWidget* EditBox(GuiFixture& fixture) { return fixture.Find<QWidget>(fixture.windows->form2, "Edit"); }
+QWidget* EditBox(GuiFixture& fixture)
+{
+    return fixture.Find<QWidget>(fixture.windows->form2, "Edit");
+}
 
 // Opens the editor on the selected phrase with Enter, types `text` in place
 // of the phrase, and applies it with Enter.
@@ -187,7 +193,8 @@ void TranslatorPathsTest::AnEditorsMessageIsShownOverTheEditorWhichKeepsTheKeybo
     // "é" has no place in the game's code pages: the refusal is the editor's.
     TypeText(EditBox(fixture), QStringLiteral("é"));
     QTRY_COMPARE(fixture.prompts.messages.size(), 1);
-    QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("é")), qPrintable(fixture.prompts.messages.front()));
+    QVERIFY2(fixture.prompts.messages.front().contains(QStringLiteral("é")),
+             qPrintable(fixture.prompts.messages.front()));
     QCOMPARE(fixture.prompts.messageParents.front(), static_cast<QWidget*>(&editor));
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.focusWidget(), EditBox(fixture));
@@ -274,8 +281,7 @@ void TranslatorPathsTest::AMisspeltWordIsUnderlinedAndItsMenuReplacesItOrAddsItT
     QTest::keyClick(box, Qt::Key_End);
     menu = OpenBoxMenu(box);
     QVERIFY(menu != nullptr);
-    while (menu->activeAction() == nullptr ||
-           menu->activeAction()->objectName() != QStringLiteral("AddToDictionary")) {
+    while (menu->activeAction() == nullptr || menu->activeAction()->objectName() != QStringLiteral("AddToDictionary")) {
         QTest::keyClick(menu, Qt::Key_Down);
     }
     QTest::keyClick(menu, Qt::Key_Return);
@@ -320,7 +326,8 @@ void TranslatorPathsTest::TheRenameShortcutsOpenTheNameEditorWhichCountsItsReach
 {
     GuiFixture fixture;
     const Bytes tag = ToBytes("[ Mei ] : ");
-    fixture.WriteFile("a.scr", TextRunScript({Japanese("一"), Concat({tag, Japanese("二")}), Concat({tag, Japanese("三")})}));
+    fixture.WriteFile("a.scr",
+                      TextRunScript({Japanese("一"), Concat({tag, Japanese("二")}), Concat({tag, Japanese("三")})}));
     fixture.WriteFile("b.scr", TextRunScript({Concat({tag, Japanese("四")})}));
     fixture.Open();
     ChooseFirstScriptByKeys(fixture);
@@ -398,8 +405,14 @@ void TranslatorPathsTest::ApplyWritesTheFilesOrvaneCliReplaceWrites()
     QTemporaryDir cliDir;
     WriteWholeFile(std::filesystem::path(cliDir.path().toStdString()) / "a.scr", a);
     WriteWholeFile(std::filesystem::path(cliDir.path().toStdString()) / "b.scr", b);
-    QStringList arguments{QStringLiteral("-C"), cliDir.path(), QStringLiteral("replace"), QStringLiteral("a.scr"),
-                          QStringLiteral("3"), QStringLiteral("--text"), text, QStringLiteral("--quiet")};
+    QStringList arguments{QStringLiteral("-C"),
+                          cliDir.path(),
+                          QStringLiteral("replace"),
+                          QStringLiteral("a.scr"),
+                          QStringLiteral("3"),
+                          QStringLiteral("--text"),
+                          text,
+                          QStringLiteral("--quiet")};
     if (onlyThisPhrase) arguments << QStringLiteral("--only-this");
     if (fit) arguments << QStringLiteral("--fit");
     QProcess cli;

@@ -6,14 +6,14 @@
 
 #include "gui/PhraseBox.h"
 
+#include "base/FileIo.h"
 #include "gui/ArchiveFolderOffer.h"
 #include "gui/FileProgressDelegate.h"
 #include "gui/FindingsPanel.h"
-#include "gui/ViewSettings.h"
 #include "gui/PhraseFilterBar.h"
 #include "gui/RunResultsPanel.h"
+#include "gui/ViewSettings.h"
 #include "gui/Workbench.h"
-#include "base/FileIo.h"
 #include "journal/FolderLock.h"
 #include "journal/Transaction.h"
 #include "pack/Archive.h"
@@ -57,7 +57,8 @@ Bytes Fitted(const std::string& utf8)
 // b01.scr: Снег．, ありがとう。(untranslated), ちょっとподожди．(mixed)
 void WriteSmallGame(GuiFixture& fixture)
 {
-    fixture.WriteFile("a01.scr", TextRunScript({Japanese("はい。"), Fitted("Да."), Japanese("いいえ。"), Fitted("Нет.")}));
+    fixture.WriteFile("a01.scr",
+                      TextRunScript({Japanese("はい。"), Fitted("Да."), Japanese("いいえ。"), Fitted("Нет.")}));
     fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Japanese("ありがとう。"),
                                                 Concat({Japanese("ちょっと"), Fitted("подожди.")})}));
 }
@@ -187,7 +188,8 @@ void WorkbenchTest::NextAndPreviousUntranslatedGoAcrossScripts()
     WriteSmallGame(fixture);
     fixture.Open();
     fixture.ClickFile("a01.scr");
-    const std::vector<std::pair<std::string, int>> forward = {{"a01.scr", 0}, {"a01.scr", 2}, {"b01.scr", 1}, {"a01.scr", 0}};
+    const std::vector<std::pair<std::string, int>> forward = {
+        {"a01.scr", 0}, {"a01.scr", 2}, {"b01.scr", 1}, {"a01.scr", 0}};
     for (const auto& [script, phrase] : forward) {
         QTest::keySequence(&fixture.Main(), QKeySequence(QStringLiteral("Ctrl+Shift+Down")));
         QCOMPARE(ChosenScript(fixture), script);
@@ -250,7 +252,8 @@ void TickCheck(FindingsPanel& panel, const QString& check, bool ticked)
 {
     for (int row = 0; row < panel.Checks()->count(); ++row) {
         QListWidgetItem* item = panel.Checks()->item(row);
-        if (item->text().startsWith(check + QStringLiteral("  "))) item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        if (item->text().startsWith(check + QStringLiteral("  ")))
+            item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -274,7 +277,8 @@ void WorkbenchTest::TheFindingsWaitForAWriterAndTheStatusBarSaysWhoHoldsTheFolde
     Workbench& bench = *fixture.Main().Bench();
     std::optional<FolderLock> held = FolderLock::Lock(fixture.Dir());
     Trigger(fixture, "CheckTranslation1");
-    const QString waiting = QStringLiteral("another Orvane (pid %1) is changing this folder; waiting\u2026").arg(::getpid());
+    const QString waiting =
+        QStringLiteral("another Orvane (pid %1) is changing this folder; waiting\u2026").arg(::getpid());
     QTRY_COMPARE(fixture.Main().statusBar()->currentMessage(), waiting);
     QTest::qWait(100);
     QVERIFY(bench.IsChecking());
@@ -296,7 +300,8 @@ void WorkbenchTest::TheLoadsWaitForAWriterAndReadWhatItWrote()
     fixture.ClickFile("a01.scr");
     Workbench& bench = *fixture.Main().Bench();
     auto* bar = fixture.Find<QLabel>(fixture.Main(), "TranslationProgress");
-    const Bytes translated = TextRunScript({Fitted("Снег."), Fitted("Спасибо."), Concat({Japanese("ちょっと"), Fitted("подожди.")})});
+    const Bytes translated =
+        TextRunScript({Fitted("Снег."), Fitted("Спасибо."), Concat({Japanese("ちょっと"), Fitted("подожди.")})});
     // A writer that translates b01.scr's untranslated phrase, holding the
     // folder a while before it writes.
     const auto writeWhileHolding = [&] {
@@ -382,8 +387,9 @@ void WorkbenchTest::TheFindingsListOpensThePhraseOfAFinding()
     QCOMPARE(CheckCounts(panel), (QStringList{QStringLiteral("-untranslated  3"), QStringLiteral("+mixed  1")}));
     QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("1 finding (3 not shown)"));
     TickCheck(panel, QStringLiteral("untranslated"), true);
-    QCOMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a01.scr:1 untranslated"), QStringLiteral("a01.scr:3 untranslated"),
-                                                 QStringLiteral("b01.scr:2 untranslated"), QStringLiteral("b01.scr:3 mixed")}));
+    QCOMPARE(ListedFindings(panel),
+             (QStringList{QStringLiteral("a01.scr:1 untranslated"), QStringLiteral("a01.scr:3 untranslated"),
+                          QStringLiteral("b01.scr:2 untranslated"), QStringLiteral("b01.scr:3 mixed")}));
     QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("4 findings"));
     QTreeWidget* rows = panel.Rows();
     rows->setCurrentItem(rows->topLevelItem(3));
@@ -397,9 +403,9 @@ void WorkbenchTest::TheFindingsListOpensThePhraseOfAFinding()
 void WriteGameWithFaults(GuiFixture& fixture)
 {
     WriteSmallGame(fixture);
-    fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Japanese("ありがとう。"),
-                                                Concat({Japanese("ちょっと"), Fitted("подожди.")}),
-                                                Fitted("Превет на на полке.")}));
+    fixture.WriteFile(
+        "b01.scr", TextRunScript({Fitted("Снег."), Japanese("ありがとう。"),
+                                  Concat({Japanese("ちょっと"), Fitted("подожди.")}), Fitted("Превет на на полке.")}));
     fixture.WriteFile("a02.scr", TextRunScript({Fitted("Да ."), Japanese("いいえ。")}));
 }
 
@@ -410,15 +416,17 @@ void WorkbenchTest::TheFindingsFilterByCheckScriptAndText()
     fixture.Open();
     FindingsPanel& panel = CheckedTranslation(fixture);
     // The spelling was judged in the background and joined the rest.
-    QCOMPARE(CheckCounts(panel), (QStringList{QStringLiteral("-untranslated  4"), QStringLiteral("+mixed  1"),
-                                              QStringLiteral("+spaces  1"), QStringLiteral("+repeated-word  1"),
-                                              QStringLiteral("+spelling  1")}));
+    QCOMPARE(CheckCounts(panel),
+             (QStringList{QStringLiteral("-untranslated  4"), QStringLiteral("+mixed  1"), QStringLiteral("+spaces  1"),
+                          QStringLiteral("+repeated-word  1"), QStringLiteral("+spelling  1")}));
     QVERIFY(!fixture.Find<QProgressBar>(panel, "FindingsSpelling")->isVisible());
-    QCOMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a02.scr:1 spaces"), QStringLiteral("b01.scr:3 mixed"),
-                                                 QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}));
+    QCOMPARE(ListedFindings(panel),
+             (QStringList{QStringLiteral("a02.scr:1 spaces"), QStringLiteral("b01.scr:3 mixed"),
+                          QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}));
     TickCheck(panel, QStringLiteral("mixed"), false);
-    QCOMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a02.scr:1 spaces"), QStringLiteral("b01.scr:4 repeated-word"),
-                                                 QStringLiteral("b01.scr:4 spelling")}));
+    QCOMPARE(ListedFindings(panel),
+             (QStringList{QStringLiteral("a02.scr:1 spaces"), QStringLiteral("b01.scr:4 repeated-word"),
+                          QStringLiteral("b01.scr:4 spelling")}));
     auto* scripts = fixture.Find<QComboBox>(panel, "FindingsScripts");
     scripts->setCurrentIndex(scripts->findText(QStringLiteral("a02.scr")));
     QCOMPARE(ListedFindings(panel), QStringList{QStringLiteral("a02.scr:1 spaces")});
@@ -426,7 +434,8 @@ void WorkbenchTest::TheFindingsFilterByCheckScriptAndText()
     scripts->setCurrentIndex(1);
     QCOMPARE(ListedFindings(panel), QStringList{});
     fixture.ClickFile("b01.scr");
-    QTRY_COMPARE(ListedFindings(panel), (QStringList{QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}));
+    QTRY_COMPARE(ListedFindings(panel),
+                 (QStringList{QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}));
     fixture.Find<QLineEdit>(panel, "FindingsSearch")->setText(QStringLiteral("ПРЕВЕТ"));
     QTRY_COMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:4 spelling")});
     QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("1 finding (7 not shown)"));
@@ -443,7 +452,8 @@ void WorkbenchTest::TheQuoteStyleIsASettingTheFindingsFollow()
     auto* quotes = fixture.Find<QComboBox>(panel, "FindingsQuotes");
     QCOMPARE(quotes->currentText(), QStringLiteral("Quotes «»"));
     quotes->setCurrentIndex(quotes->findText(QStringLiteral("Quotes „“")));
-    QTRY_COMPARE(ListedFindings(panel), (QStringList{QStringLiteral("a02.scr:1 quotes-style"), QStringLiteral("b01.scr:3 mixed")}));
+    QTRY_COMPARE(ListedFindings(panel),
+                 (QStringList{QStringLiteral("a02.scr:1 quotes-style"), QStringLiteral("b01.scr:3 mixed")}));
     QCOMPARE(panel.Rows()->topLevelItem(0)->text(4), QStringLiteral("quote « where the style is „ “"));
     QCOMPARE(ChosenQuoteStyle(), QuoteStyle::German);
     quotes->setCurrentIndex(0);
@@ -468,8 +478,9 @@ void WorkbenchTest::TheFindingsFollowAnEditOfThePhrase()
     edit->setText(QStringLiteral("Мама"));
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
     QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_COMPARE(ListedFindings(panel), (QStringList{QStringLiteral("b01.scr:3 mixed"), QStringLiteral("b01.scr:4 repeated-word"),
-                                                     QStringLiteral("b01.scr:4 spelling")}));
+    QTRY_COMPARE(ListedFindings(panel),
+                 (QStringList{QStringLiteral("b01.scr:3 mixed"), QStringLiteral("b01.scr:4 repeated-word"),
+                              QStringLiteral("b01.scr:4 spelling")}));
     QTRY_VERIFY(!fixture.Main().Bench()->IsChecking());
 }
 
@@ -544,7 +555,8 @@ namespace {
 // はい。 in a01 (twice) and b01; いいえ。 in a01 and c01; 雪 in a01 alone.
 void WriteSharedTextGame(GuiFixture& fixture)
 {
-    fixture.WriteFile("a01.scr", TextRunScript({Japanese("はい。"), Japanese("いいえ。"), Japanese("はい。"), Japanese("雪")}));
+    fixture.WriteFile("a01.scr",
+                      TextRunScript({Japanese("はい。"), Japanese("いいえ。"), Japanese("はい。"), Japanese("雪")}));
     fixture.WriteFile("b01.scr", TextRunScript({Japanese("はい。")}));
     fixture.WriteFile("c01.scr", TextRunScript({Japanese("いいえ。")}));
 }

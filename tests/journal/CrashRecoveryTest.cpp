@@ -80,8 +80,10 @@ void Commit(const FolderLock& lock, const Scenario& scenario, const JournalOptio
 {
     Transaction change(lock, {"replace", "the scenario"}, options);
     for (const auto& [name, bytes] : scenario.change) {
-        if (bytes) change.Write(lock.folder() / name, *bytes);
-        else change.Remove(lock.folder() / name);
+        if (bytes)
+            change.Write(lock.folder() / name, *bytes);
+        else
+            change.Remove(lock.folder() / name);
     }
     change.Commit();
 }
@@ -143,10 +145,10 @@ TEST_F(CrashRecoveryTest, AKillAtAnyStepOfACommitEndsExactlyBeforeOrExactlyAfter
         std::size_t index;
         bool after;
     } points[] = {
-        {JournalStep::FileStaged, 0, false},         {JournalStep::FileStaged, last, false},
-        {JournalStep::ManifestWritten, 0, false},    {JournalStep::Synced, 0, false},
-        {JournalStep::FileReplaced, 0, true},        {JournalStep::FileReplaced, last / 2, true},
-        {JournalStep::FileReplaced, last, true},     {JournalStep::FolderSynced, 0, true},
+        {JournalStep::FileStaged, 0, false},      {JournalStep::FileStaged, last, false},
+        {JournalStep::ManifestWritten, 0, false}, {JournalStep::Synced, 0, false},
+        {JournalStep::FileReplaced, 0, true},     {JournalStep::FileReplaced, last / 2, true},
+        {JournalStep::FileReplaced, last, true},  {JournalStep::FolderSynced, 0, true},
         {JournalStep::Finished, 0, true},
     };
     for (const auto& point : points) {
@@ -195,13 +197,16 @@ TEST_F(CrashRecoveryTest, AKillAfterARandomDelayEndsExactlyBeforeOrExactlyAfter)
         const FolderLock lock = FolderLock::Lock(dir->path());
         Recover(lock);
         const FolderImage image = ImageOf(dir->path());
-        if (image == before) ++endedBefore;
-        else if (image == after) ++endedAfter;
-        else ADD_FAILURE() << "round " << round << ": neither before nor after: " << test::Difference(after, image);
+        if (image == before)
+            ++endedBefore;
+        else if (image == after)
+            ++endedAfter;
+        else
+            ADD_FAILURE() << "round " << round << ": neither before nor after: " << test::Difference(after, image);
         EXPECT_EQ(StagingFilesIn(dir->path()), std::vector<std::string>{});
     }
-    std::printf("a run takes %ld us; 25 kills ended %d times before, %d times after\n",
-                static_cast<long>(run.count()), endedBefore, endedAfter);
+    std::printf("a run takes %ld us; 25 kills ended %d times before, %d times after\n", static_cast<long>(run.count()),
+                endedBefore, endedAfter);
 }
 
 TEST_F(CrashRecoveryTest, ARecoveryKilledInTurnIsFinishedByTheNext)
@@ -224,7 +229,9 @@ TEST_F(CrashRecoveryTest, AKilledUndoOrRedoIsFinishedByRecovery)
         JournalStep step;
         std::size_t index;
     } points[] = {
-        {JournalStep::Synced, 0}, {JournalStep::FileReplaced, 0}, {JournalStep::FileReplaced, 20},
+        {JournalStep::Synced, 0},
+        {JournalStep::FileReplaced, 0},
+        {JournalStep::FileReplaced, 20},
         {JournalStep::FolderSynced, 0},
     };
     for (const auto& point : points) {

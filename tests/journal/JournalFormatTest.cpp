@@ -31,7 +31,8 @@ TEST(ContentHash, FedInPiecesEqualsTheHashOfTheWhole)
         const ByteView whole(bytes.data(), length);
         for (const std::size_t piece : {1u, 3u, 8u, 31u, 32u, 33u, 500u}) {
             ContentHash hash;
-            for (std::size_t at = 0; at < length; at += piece) hash.Add(whole.subspan(at, std::min(piece, length - at)));
+            for (std::size_t at = 0; at < length; at += piece)
+                hash.Add(whole.subspan(at, std::min(piece, length - at)));
             EXPECT_EQ(hash.Finish(), HashBytes(whole)) << "length " << length << ", pieces of " << piece;
         }
     }

@@ -1,7 +1,7 @@
 #include "JournalSupport.h"
 
-#include "journal/JournalEntry.h"
 #include "base/RegularFile.h"
+#include "journal/JournalEntry.h"
 
 #include <poll.h>
 #include <sys/stat.h>
@@ -45,9 +45,11 @@ std::string Difference(const FolderImage& expected, const FolderImage& actual)
     std::string text;
     for (const auto& [name, what] : expected) {
         const auto found = actual.find(name);
-        if (found == actual.end()) text += name + " is missing; ";
-        else if (found->second != what) text += name + " differs (" + std::to_string(found->second.size()) + " for " +
-                                                std::to_string(what.size()) + " bytes); ";
+        if (found == actual.end())
+            text += name + " is missing; ";
+        else if (found->second != what)
+            text += name + " differs (" + std::to_string(found->second.size()) + " for " + std::to_string(what.size()) +
+                    " bytes); ";
     }
     for (const auto& [name, what] : actual) {
         if (!expected.count(name)) text += name + " is extra; ";
@@ -90,9 +92,15 @@ int WaitFor(pid_t child)
     return status;
 }
 
-bool KilledBySigkill(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+bool KilledBySigkill(int status)
+{
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
 
-bool ExitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+bool ExitedWith(int status, int code)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
 
 JournalOptions KillAt(JournalStep step, std::size_t index)
 {

@@ -5,9 +5,9 @@
 
 #include "base/Errors.h"
 #include "base/FileIo.h"
+#include "base/RegularFile.h"
 #include "journal/FolderLock.h"
 #include "journal/JournalHistory.h"
-#include "base/RegularFile.h"
 #include "journal/Transaction.h"
 
 #include <gtest/gtest.h>

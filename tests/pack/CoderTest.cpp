@@ -11,7 +11,10 @@ namespace {
 
 constexpr PackMode kSmallModes[] = {PackMode::Small, PackMode::SmallReference};
 
-std::string PackHex(const char* script, PackMode mode) { return Hex(Pack(FromHex(script), mode)); }
+std::string PackHex(const char* script, PackMode mode)
+{
+    return Hex(Pack(FromHex(script), mode));
+}
 
 // The tokens of `script` packed in small mode, from script index `from` on;
 // the production search and the reference scan must agree on them.
@@ -27,7 +30,10 @@ std::vector<std::string> TokensFrom(ByteView script, std::size_t from)
 }
 
 // Copies `bytes` into `script` at `index`.
-void Put(Bytes& script, std::size_t index, const Bytes& bytes) { std::copy(bytes.begin(), bytes.end(), script.begin() + index); }
+void Put(Bytes& script, std::size_t index, const Bytes& bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), script.begin() + index);
+}
 
 Bytes Fresh(std::uint8_t first, std::size_t count)
 {
@@ -114,8 +120,8 @@ TEST(Coder, SkipsTheRunOfThePreviousTwoBytesWhenTheFirstSitsAtRingPositionZero)
     Bytes script = NoRepeatBytes(4095);
     for (const std::uint8_t byte : {0x80, 0x81, 0x80, 0x81, 0x80, 0x81, 0x82}) script.push_back(byte);
     EXPECT_EQ(TokensFrom(script, 4095),
-              (std::vector<std::string>{"literal 80 @4095", "literal 81 @4096", "literal 80 @4097",
-                                        "match 1 x3 @4098", "literal 82 @4101"}));
+              (std::vector<std::string>{"literal 80 @4095", "literal 81 @4096", "literal 80 @4097", "match 1 x3 @4098",
+                                        "literal 82 @4101"}));
 }
 
 TEST(Coder, NeverChoosesAWindowCandidateAtRingPositionZero)
@@ -179,8 +185,12 @@ TEST(Coder, EndsTheWholeScanWhenAPassedOverCandidateReachesItsLimit)
 
 TEST(Coder, EverySmallModeStreamDecodesToItsScript)
 {
-    const Bytes scripts[] = {Bytes(41, 0), Repeated("ab", 9000), Repeated("abc", 9000), RandomBytes(20000, 3, 5),
-                             RandomBytes(12000, 256, 6), NoRepeatBytes(16384)};
+    const Bytes scripts[] = {Bytes(41, 0),
+                             Repeated("ab", 9000),
+                             Repeated("abc", 9000),
+                             RandomBytes(20000, 3, 5),
+                             RandomBytes(12000, 256, 6),
+                             NoRepeatBytes(16384)};
     for (const Bytes& script : scripts) {
         const Bytes packed = Pack(script, PackMode::Small);
         EXPECT_LE(packed.size(), FastPackedSize(script.size()));

@@ -51,7 +51,8 @@ TEST(DecoderEquivalence, EveryLimitNearTheOutputsLengthGivesTheReferencesAnswer)
 {
     const Bytes script = MixedScript(3000, 5);
     const Bytes packed = Pack(script, PackMode::Small);
-    for (std::size_t limit = 0; limit <= 40; ++limit) ExpectSameAsReference(packed, limit, "limit " + std::to_string(limit));
+    for (std::size_t limit = 0; limit <= 40; ++limit)
+        ExpectSameAsReference(packed, limit, "limit " + std::to_string(limit));
     for (std::size_t limit = script.size() - 40; limit <= script.size() + 2; ++limit) {
         ExpectSameAsReference(packed, limit, "limit " + std::to_string(limit));
     }
@@ -89,7 +90,8 @@ TEST(DecoderEquivalence, MatchesOfEveryDistanceAndLengthCopyAsTheReferenceDoes)
 TEST(DecoderEquivalence, EveryRunOfTokensAfterTheRingHasTurned)
 {
     std::vector<Token> prefix;
-    for (std::uint32_t byte = 0; byte < 64; ++byte) prefix.push_back(Token::Literal(static_cast<std::uint8_t>(byte * 37)));
+    for (std::uint32_t byte = 0; byte < 64; ++byte)
+        prefix.push_back(Token::Literal(static_cast<std::uint8_t>(byte * 37)));
     std::size_t written = 64;
     for (; written < 4200; written += kMaxMatch) {
         prefix.push_back(Token::Copy(static_cast<std::uint32_t>((written + 1 - 64) & kRingMask), kMaxMatch));
@@ -147,7 +149,8 @@ TEST(DecoderEquivalence, LiteralsAndALongMatchThatCrossTheLimitAreRefused)
         tokens.insert(tokens.end(), 16, Token::Literal(0x55));
         const Bytes packed = WriteTokens(tokens);
         for (std::size_t limit = 50; limit <= 62; ++limit) {
-            ExpectSameAsReference(packed, limit, std::to_string(literals) + " literals, limit " + std::to_string(limit));
+            ExpectSameAsReference(packed, limit,
+                                  std::to_string(literals) + " literals, limit " + std::to_string(limit));
         }
     }
 }

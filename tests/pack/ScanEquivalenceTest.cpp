@@ -27,7 +27,8 @@ Bytes RandomRuns(std::size_t length, unsigned maxRun, std::uint32_t seed)
 {
     std::mt19937 random(seed);
     Bytes bytes;
-    while (bytes.size() < length) bytes.insert(bytes.end(), 1 + random() % maxRun, static_cast<std::uint8_t>(random() % 4));
+    while (bytes.size() < length)
+        bytes.insert(bytes.end(), 1 + random() % maxRun, static_cast<std::uint8_t>(random() % 4));
     bytes.resize(length);
     return bytes;
 }

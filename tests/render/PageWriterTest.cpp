@@ -1,5 +1,5 @@
-#include "render/CyrillicMap.h"
 #include "render/PageWriter.h"
+#include "render/CyrillicMap.h"
 
 #include "Hex.h"
 

@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"a lone lead byte", "82", "\\x82", "\\x82"},
         Reading{"a lead byte whose trail byte it does not take", "82 0a 85 40", "\\x82\n\\x85@", "\\x82\n\\x85@"},
         Reading{"bytes no code page 932 reading has", "80 a0", "\\x80\\xA0", "\\x80\\xA0"},
-        Reading{"zero bytes show nothing", "41 00 00 42", "AB", "AB"},
-        Reading{"an empty run", "", "", ""}));
+        Reading{"zero bytes show nothing", "41 00 00 42", "AB", "AB"}, Reading{"an empty run", "", "", ""}));
 
 TEST(ReadableText, ReadsATypedSentenceAsThePageShowsIt)
 {

@@ -72,8 +72,10 @@ TEST(FastReplace, GivesTheLoopsBytesOnHandMadeScripts)
         Replacement r;
     } cases[] = {
         // a jump to the second run moves with the first change, then equals the second's position
-        {"00 41 41 ff 00 42 42 ff 00 41 41 ff 01 08 00 00 00", Consistent(Hex("41 41"), Hex("43 43 43 43"), MatchKind::Exact)},
-        {"00 41 41 41 41 ff 01 06 00 00 00 00 41 41 41 41 ff 01 0c 00 00 00", Consistent(Hex("41 41 41 41"), Hex(""), MatchKind::Exact)},
+        {"00 41 41 ff 00 42 42 ff 00 41 41 ff 01 08 00 00 00",
+         Consistent(Hex("41 41"), Hex("43 43 43 43"), MatchKind::Exact)},
+        {"00 41 41 41 41 ff 01 06 00 00 00 00 41 41 41 41 ff 01 0c 00 00 00",
+         Consistent(Hex("41 41 41 41"), Hex(""), MatchKind::Exact)},
         // a table and its label move together; an entry naming the run itself stays
         {"13 ff 0a 00 00 00 00 41 41 ff 01 06 00 00 00 13 00 00 00 00 ff 00 41 41 ff",
          Consistent(Hex("41 41"), Hex("41 41 41 41"), MatchKind::Exact)},
@@ -84,7 +86,8 @@ TEST(FastReplace, GivesTheLoopsBytesOnHandMadeScripts)
         {"01 01 00 00 00 00 41 41 ff 01 05 00 00 00 01 06 00 00 00 00 41 41 ff",
          Consistent(Hex("41 41"), Hex(""), MatchKind::Exact)},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExpectSameAsTheLoop(Hex(c.script), c.r, c.script), OneWalkResult::Replaced) << c.script;
+    for (const auto& c : cases)
+        EXPECT_EQ(ExpectSameAsTheLoop(Hex(c.script), c.r, c.script), OneWalkResult::Replaced) << c.script;
 }
 
 TEST(FastReplace, LeavesToTheLoopWhatAReplacementCouldMakeTheWalkReadDifferently)
@@ -99,11 +102,14 @@ TEST(FastReplace, LeavesToTheLoopWhatAReplacementCouldMakeTheWalkReadDifferently
         // table of 34 entries, so the loop never finds the second run.
         {"a label inside a shrinking run", "13 ff 0a 00 00 00 22 22 22 00 41 41 41 41 ff 00 41 41 41 41 ff",
          Consistent(Hex("41 41 41 41"), Hex(""), MatchKind::Exact)},
-        {"an address that wraps", "00 41 41 ff 01 ff ff ff ff", Consistent(Hex("41 41"), Hex("41 41 41 41"), MatchKind::Exact)},
+        {"an address that wraps", "00 41 41 ff 01 ff ff ff ff",
+         Consistent(Hex("41 41"), Hex("41 41 41 41"), MatchKind::Exact)},
         {"an odd new text", "00 41 41 ff", Consistent(Hex("41 41"), Hex("41 41 41"), MatchKind::Exact)},
         {"0xFF first in a unit", "00 41 41 ff", Consistent(Hex("41 41"), Hex("ff 41"), MatchKind::Exact)},
         {"an odd prefix", "00 41 41 42 42 ff", Consistent(Hex("41"), Hex("43 43"), MatchKind::Prefix)},
-        {"a size change that does not fit the texts", "00 41 41 ff", {Hex("41 41"), Hex("43 43"), {2, true}, MatchKind::Exact}},
+        {"a size change that does not fit the texts",
+         "00 41 41 ff",
+         {Hex("41 41"), Hex("43 43"), {2, true}, MatchKind::Exact}},
     };
     for (const auto& c : cases) {
         Bytes script = Hex(c.script);
@@ -148,8 +154,14 @@ public:
 
     static const std::vector<Bytes>& Texts()
     {
-        static const std::vector<Bytes> texts = {Hex(""), Hex("'AA'"), Hex("'AABB'"), Hex("'[ Ab] : hi'"), Hex("'[ Ab] : '"),
-                                                 Hex("'[ Ab] : ' c0 ff"), Hex("c0 ff c0 ff"), Hex("'BB'")};
+        static const std::vector<Bytes> texts = {Hex(""),
+                                                 Hex("'AA'"),
+                                                 Hex("'AABB'"),
+                                                 Hex("'[ Ab] : hi'"),
+                                                 Hex("'[ Ab] : '"),
+                                                 Hex("'[ Ab] : ' c0 ff"),
+                                                 Hex("c0 ff c0 ff"),
+                                                 Hex("'BB'")};
         return texts;
     }
 
@@ -158,7 +170,10 @@ private:
     {
         starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
         switch (Below(12)) {
-        case 0: case 1: case 2: case 3: {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
             const Bytes& text = Texts()[Below(static_cast<unsigned>(Texts().size()))];
             runs_.push_back({static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(text.size())});
             Append(Hex("00"));
@@ -166,11 +181,25 @@ private:
             Append(Hex("ff"));
             break;
         }
-        case 4: Append(Hex("01")); Field(); break;
-        case 5: Append(Below(2) ? Hex("10 01 ff") : Hex("10 f1 02 03 ff")); Field(); break;
-        case 6: Append(Hex("11 05 ff")); Field(); break;
+        case 4:
+            Append(Hex("01"));
+            Field();
+            break;
+        case 5:
+            Append(Below(2) ? Hex("10 01 ff") : Hex("10 f1 02 03 ff"));
+            Field();
+            break;
+        case 6:
+            Append(Hex("11 05 ff"));
+            Field();
+            break;
         case 7: Label(); break;
-        case 8: if (!pendingTables_.empty()) { Table(); break; } [[fallthrough]];
+        case 8:
+            if (!pendingTables_.empty()) {
+                Table();
+                break;
+            }
+            [[fallthrough]];
         case 9: Append(Hex("03 00 'b.scr' ff 00")); break;
         case 10: Append(Below(2) ? Hex("22") : Hex("02 41 ff ff")); break;
         default: Append(Below(6) == 0 ? Hex("08 00 00 00 00 00 00 00 00 00") : Hex("07 00 41 ff")); break;
@@ -212,7 +241,8 @@ private:
         case 1: return 0xFFFFFFFFu - Below(4);
         case 2: return static_cast<std::uint32_t>(random_());
         case 3: return static_cast<std::uint32_t>(bytes_.size());
-        case 4: case 5: {
+        case 4:
+        case 5: {
             if (runs_.empty()) return 0;
             const Run& run = runs_[Below(static_cast<unsigned>(runs_.size()))];
             return run.address + Below(run.length + 3);  // the opcode, the text, the terminator, just behind
@@ -244,8 +274,9 @@ private:
 // leaves the work to the loop anyway.
 const std::vector<Bytes>& NewTexts()
 {
-    static const std::vector<Bytes> texts = {Hex(""), Hex("'XY'"), Hex("'WXYZWXYZ'"), Hex("'[ Abc ] : '"),
-                                             Hex("'[ Ab] : [ Ab] : '"), Hex("41 ff"), Hex("'AA'")};
+    static const std::vector<Bytes> texts = {
+        Hex(""),      Hex("'XY'"), Hex("'WXYZWXYZ'"), Hex("'[ Abc ] : '"), Hex("'[ Ab] : [ Ab] : '"),
+        Hex("41 ff"), Hex("'AA'")};
     return texts;
 }
 
@@ -260,8 +291,8 @@ TEST(FastReplace, GivesTheLoopsBytesOnRandomScripts)
         const Bytes& newText = NewTexts()[maker.Below(static_cast<unsigned>(NewTexts().size()))];
         const MatchKind kind = match.size() % 2 == 0 && maker.Below(2) ? MatchKind::Prefix : MatchKind::Exact;
         ++tried;
-        const OneWalkResult result =
-            ExpectSameAsTheLoop(script, Consistent(match, newText, kind), "seed " + std::to_string(seed) + ": " + ToHex(script));
+        const OneWalkResult result = ExpectSameAsTheLoop(script, Consistent(match, newText, kind),
+                                                         "seed " + std::to_string(seed) + ": " + ToHex(script));
         if (result == OneWalkResult::Replaced) ++inOneWalk;
     }
     // Many scripts must have runs replaced in one walk, or the comparison proves little.
@@ -281,7 +312,9 @@ TEST(FastReplace, GivesTheLoopsBytesOnRandomBytes)
         const Bytes match(line.begin() + kListLinePrefixLength, line.end());
         const Bytes& newText = NewTexts()[random() % NewTexts().size()];
         const MatchKind kind = match.size() % 2 == 0 && random() % 2 ? MatchKind::Prefix : MatchKind::Exact;
-        Bytes prefix(match.begin(), match.begin() + static_cast<std::ptrdiff_t>(kind == MatchKind::Prefix ? match.size() / 2 / 2 * 2 : match.size()));
+        Bytes prefix(match.begin(),
+                     match.begin() + static_cast<std::ptrdiff_t>(kind == MatchKind::Prefix ? match.size() / 2 / 2 * 2
+                                                                                           : match.size()));
         ExpectSameAsTheLoop(script, Consistent(prefix, newText, kind), ToHex(script));
     }
 }

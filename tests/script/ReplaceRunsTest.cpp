@@ -24,8 +24,8 @@ Bytes OneByOne(Bytes script, const std::vector<RunReplacement>& replacements, st
         const RunReplacement& change = replacements[i];
         const SizeChange size = SizeChangeBetween(change.oldLength, change.text.size());
         try {
-            ReplacePhrase(script, {static_cast<std::uint32_t>(change.position + shift), change.text, size.delta,
-                                   size.grow});
+            ReplacePhrase(script,
+                          {static_cast<std::uint32_t>(change.position + shift), change.text, size.delta, size.grow});
         } catch (const ScriptChangeRefused&) {
             refused.push_back(i);
             continue;
@@ -54,8 +54,8 @@ std::vector<RunReplacement> RandomReplacements(ByteView script, std::uint64_t se
     std::vector<RunReplacement> replacements;
     for (const TextRun& run : ListTextRuns(script)) {
         if (!random.Percent(40)) continue;
-        replacements.push_back({run.address, static_cast<std::uint32_t>(run.text.size()),
-                                RandomText(random, run.text.size())});
+        replacements.push_back(
+            {run.address, static_cast<std::uint32_t>(run.text.size()), RandomText(random, run.text.size())});
     }
     return replacements;
 }
@@ -77,8 +77,9 @@ TEST(ReplaceRuns, RelocatesEachAddressByTheChangesBeforeItAndLeavesTheRest)
 {
     // A jump to the second run, a table entry pointing past both, then two
     // runs: the first grows by one unit, the second shrinks by two.
-    const Bytes script = Hex("01 09 00 00 00 "
-                             "00 41 41 ff 00 42 42 42 42 42 42 ff 01 15 00 00 00");
+    const Bytes script =
+        Hex("01 09 00 00 00 "
+            "00 41 41 ff 00 42 42 42 42 42 42 ff 01 15 00 00 00");
     const std::vector<RunReplacement> replacements = {{5, 2, ToBytes("CCCC")}, {9, 6, ToBytes("DD")}};
     const ReplaceManyResult result = ReplaceRuns(script, replacements);
     EXPECT_EQ(ToHex(result.script), "01 0b 00 00 00 00 43 43 43 43 ff 00 44 44 ff 01 13 00 00 00");

@@ -29,7 +29,8 @@ public:
     }
     void OnPicture(std::uint32_t address, std::uint32_t begin, std::uint32_t terminator)
     {
-        Add("picture@" + std::to_string(address) + "[" + std::to_string(begin) + "," + std::to_string(terminator) + ")");
+        Add("picture@" + std::to_string(address) + "[" + std::to_string(begin) + "," + std::to_string(terminator) +
+            ")");
     }
     void OnAddressField(std::uint32_t at) { Add("field@" + std::to_string(at)); }
     void OnLabel(std::uint32_t address, std::uint32_t table)
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"0x0c passes a field from f1 up as 3 bytes", "0c 01 02 f1 ff ff ff ff 00 ff", "text@8[9,9)"},
         WalkCase{"0x0c passes at least one field", "0c 01 02 ff ff 41 ff ff 00 ff", "text@8[9,9)"},
         WalkCase{"0x10 has fields to ff, then an address", "10 f0 ff 07 00 00 00 00 ff", "field@3 text@7[8,8)"},
-        WalkCase{"0x10 passes a field from f1 up as 3 bytes", "10 f1 ff ff ff 00 00 00 00 00 ff", "field@5 text@9[10,10)"},
+        WalkCase{"0x10 passes a field from f1 up as 3 bytes", "10 f1 ff ff ff 00 00 00 00 00 ff",
+                 "field@5 text@9[10,10)"},
         WalkCase{"0x01 holds one address field", "01 05 00 00 00 00 ff", "field@1 text@5[6,6)"},
         WalkCase{"0x11 holds an address after its run to ff", "11 41 ff 07 00 00 00 00 ff", "field@3 text@7[8,8)"},
         WalkCase{"0x05 ends right after ff ff in its second fixed byte", "05 01 ff ff 00 ff", "text@4[5,5)"},
@@ -107,13 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"a picture ends with ff ff in the common walk", "23 00 'p' ff 41 ff ff 00 ff", "text@7[8,8)"},
         WalkCase{"an address table with count 0 is one byte", "13 ff 06 00 00 00 00 00 ff",
                  "label@0->6 field@2 table@6x0 text@7[8,8)"},
-        WalkCase{"a table's entries are address fields passed as data", "13 ff 06 00 00 00 01 00 ff 00 ff 00 ff 00 ff 00 ff",
+        WalkCase{"a table's entries are address fields passed as data",
+                 "13 ff 06 00 00 00 01 00 ff 00 ff 00 ff 00 ff 00 ff",
                  "label@0->6 field@2 table@6x1 field@7 field@11 text@15[16,16)"},
-        WalkCase{"a table named later in the script is walked as instructions",
-                 "00 41 41 ff 13 ff 00 00 00 00", "text@0[1,3) label@4->0 field@6"},
-        WalkCase{"a label on an ordinary instruction takes its opcode as a count",
-                 "13 ff 06 00 00 00 00 41 41 ff", "label@0->6 field@2 table@6x0 undefined@7"},
-        WalkCase{"an undefined opcode passes 9 bytes", "08 00 ff 00 ff 00 ff 00 ff 00 00 ff", "undefined@0 text@10[11,11)"},
+        WalkCase{"a table named later in the script is walked as instructions", "00 41 41 ff 13 ff 00 00 00 00",
+                 "text@0[1,3) label@4->0 field@6"},
+        WalkCase{"a label on an ordinary instruction takes its opcode as a count", "13 ff 06 00 00 00 00 41 41 ff",
+                 "label@0->6 field@2 table@6x0 undefined@7"},
+        WalkCase{"an undefined opcode passes 9 bytes", "08 00 ff 00 ff 00 ff 00 ff 00 00 ff",
+                 "undefined@0 text@10[11,11)"},
         WalkCase{"a run without its terminator ends the walk", "00 41 42", "unterminated@0"},
         WalkCase{"a run cut inside a unit ends the walk", "00 41", "unterminated@0"},
         WalkCase{"a link without its ff ends the walk", "03 00 'b02'", "unterminated@0"},
@@ -140,7 +144,8 @@ TEST(Walk, KeepsEveryTableBeyondAHundred)
     const std::size_t tablesStart = labels * 6;
     for (std::size_t i = 0; i < labels; ++i) {
         const auto table = static_cast<std::uint32_t>(tablesStart + i);
-        script.insert(script.end(), {0x13, 0xFF, static_cast<std::uint8_t>(table), static_cast<std::uint8_t>(table >> 8), 0, 0});
+        script.insert(script.end(),
+                      {0x13, 0xFF, static_cast<std::uint8_t>(table), static_cast<std::uint8_t>(table >> 8), 0, 0});
     }
     for (std::size_t i = 0; i < labels; ++i) script.push_back(0x00);  // tables with count 0
     script.insert(script.end(), {0x00, 0x41, 0x41, 0xFF});
@@ -188,13 +193,12 @@ TEST(OpcodeTable, HoldsTheFortyFourDefinedRowsAndTheDefaultForTheRest)
         int kind;
     };
     const Row defined[] = {
-        {0x00, 0, 0}, {0x01, 0, 0}, {0x02, 0, 2}, {0x03, 0, 0}, {0x04, 0, 0}, {0x05, 2, 2}, {0x06, 0, 2},
-        {0x07, 1, 0}, {0x0A, 2, 2}, {0x0B, 0, 2}, {0x0C, 2, 0}, {0x0E, 0, 2}, {0x0F, 0, 2}, {0x10, 0, 0},
-        {0x11, 0, 1}, {0x12, 0, 2}, {0x13, 0, 1}, {0x14, 0, 2}, {0x15, 0, 2}, {0x16, 0, 2}, {0x20, 0, 2},
-        {0x21, 0, 2}, {0x22, 0, 0}, {0x23, 0, 2}, {0x24, 0, 2}, {0x25, 0, 2}, {0x27, 0, 2}, {0x29, 0, 2},
-        {0x2A, 0, 1}, {0x2B, 0, 0}, {0x2C, 0, 2}, {0x2E, 0, 2}, {0x2F, 0, 2}, {0x30, 0, 2}, {0x31, 0, 2},
-        {0x32, 0, 2}, {0x33, 0, 2}, {0x46, 0, 2}, {0x82, 0, 1}, {0x85, 0, 1}, {0x88, 0, 1}, {0xF3, 0, 1},
-        {0xF6, 0, 1}, {0xFF, 0, 0},
+        {0x00, 0, 0}, {0x01, 0, 0}, {0x02, 0, 2}, {0x03, 0, 0}, {0x04, 0, 0}, {0x05, 2, 2}, {0x06, 0, 2}, {0x07, 1, 0},
+        {0x0A, 2, 2}, {0x0B, 0, 2}, {0x0C, 2, 0}, {0x0E, 0, 2}, {0x0F, 0, 2}, {0x10, 0, 0}, {0x11, 0, 1}, {0x12, 0, 2},
+        {0x13, 0, 1}, {0x14, 0, 2}, {0x15, 0, 2}, {0x16, 0, 2}, {0x20, 0, 2}, {0x21, 0, 2}, {0x22, 0, 0}, {0x23, 0, 2},
+        {0x24, 0, 2}, {0x25, 0, 2}, {0x27, 0, 2}, {0x29, 0, 2}, {0x2A, 0, 1}, {0x2B, 0, 0}, {0x2C, 0, 2}, {0x2E, 0, 2},
+        {0x2F, 0, 2}, {0x30, 0, 2}, {0x31, 0, 2}, {0x32, 0, 2}, {0x33, 0, 2}, {0x46, 0, 2}, {0x82, 0, 1}, {0x85, 0, 1},
+        {0x88, 0, 1}, {0xF3, 0, 1}, {0xF6, 0, 1}, {0xFF, 0, 0},
     };
     ASSERT_EQ(std::size(defined), 44u);
     OpcodeTable expected;

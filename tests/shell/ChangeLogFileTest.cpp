@@ -20,8 +20,9 @@ TEST(AppendChangeRecord, WritesFourCrLfLinesAndAppendsBehindWhatIsThere)
     AppendChangeRecord(log, "a01.scr", Hex("'[ Ab] : ' c0 ff"), 2, false);
     EXPECT_EQ(dir.Read("update.log"), Hex("'a01.scr' 0d 0a '[ Ab] : ' c0 ff 0d 0a '3' 0d 0a '0' 0d 0a"));
     AppendChangeRecord(log, "b.scr", Hex("'  '"), 0, true);
-    EXPECT_EQ(dir.Read("update.log"),
-              Hex("'a01.scr' 0d 0a '[ Ab] : ' c0 ff 0d 0a '3' 0d 0a '0' 0d 0a 'b.scr' 0d 0a '  ' 0d 0a '1' 0d 0a '1' 0d 0a"));
+    EXPECT_EQ(
+        dir.Read("update.log"),
+        Hex("'a01.scr' 0d 0a '[ Ab] : ' c0 ff 0d 0a '3' 0d 0a '0' 0d 0a 'b.scr' 0d 0a '  ' 0d 0a '1' 0d 0a '1' 0d 0a"));
 }
 
 TEST(AppendChangeRecord, StartsTheRecordOnALineOfItsOwnBehindAnOldEndOfTextMark)

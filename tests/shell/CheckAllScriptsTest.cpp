@@ -21,9 +21,8 @@ TEST_F(CheckScriptsCommand, ReportsEachDamagedScriptInOrderThenTheVerdict)
     dir.Write("c.scr", Hex("00 ff 13 ff 00 00 00 00"));
     Choose("a.scr");
     EXPECT_TRUE(CheckAllScripts(state, shell));
-    EXPECT_EQ(shell.calls,
-              (Calls{"message: Error in file b.scr", "message: Error in file c.scr",
-                     "message: Error was found during the check!"}));
+    EXPECT_EQ(shell.calls, (Calls{"message: Error in file b.scr", "message: Error in file c.scr",
+                                  "message: Error was found during the check!"}));
     EXPECT_EQ(state.script, Hex("00 41 41 ff"));
     EXPECT_EQ(dir.Read("b.scr"), Hex("08"));
 }

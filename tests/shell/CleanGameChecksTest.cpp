@@ -91,8 +91,9 @@ TEST(CleanGameChecks, AGameTranslatedCleanlyThroughFitHasNoFindings)
 {
     test::TempDir dir;
     WriteUntouchedGame(dir.path());
-    const std::vector<std::string> words = {"утро", "снег", "море", "небо", "дом", "друг", "школа", "время", "земля",
-                                            "поезд", "тихо", "опять", "яблоко", "моя", "всё", "ещё", "город", "ночь"};
+    const std::vector<std::string> words = {"утро",   "снег",  "море",  "небо",  "дом",   "друг",
+                                            "школа",  "время", "земля", "поезд", "тихо",  "опять",
+                                            "яблоко", "моя",   "всё",   "ещё",   "город", "ночь"};
     std::vector<ExchangeEntry> entries = CollectExchangeEntries(dir.path(), {});
     std::mt19937 random(25);
     std::map<std::string, std::string> translations;  // one for each original

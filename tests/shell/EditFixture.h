@@ -4,8 +4,8 @@
 #include "RecordingShell.h"
 #include "TempDir.h"
 #include "shell/AppState.h"
-#include "shell/ScriptView.h"
 #include "shell/DialogView.h"
+#include "shell/ScriptView.h"
 
 #include <gtest/gtest.h>
 

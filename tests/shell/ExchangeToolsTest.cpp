@@ -38,9 +38,8 @@ ImportReport Import(const TranslationGame& game, const std::vector<std::filesyst
 std::map<std::string, Bytes> GameFiles(const TranslationGame& game)
 {
     std::map<std::string, Bytes> files = game.Snapshot();
-    std::erase_if(files, [](const auto& file) {
-        return file.first.starts_with(".orvane/") || file.first.starts_with("tr/");
-    });
+    std::erase_if(files,
+                  [](const auto& file) { return file.first.starts_with(".orvane/") || file.first.starts_with("tr/"); });
     return files;
 }
 
@@ -73,8 +72,8 @@ std::string Tool(const std::string& name)
     return FindProgram(name).value_or("");
 }
 
-#define REQUIRE_TOOL(variable, name, package)                                         \
-    const std::string variable = Tool(name);                                          \
+#define REQUIRE_TOOL(variable, name, package)                                                                          \
+    const std::string variable = Tool(name);                                                                           \
     if (variable.empty()) GTEST_SKIP() << name " is not on PATH (Debian " package ")"
 
 // One game in two copies: the files are written from one, imported into the
@@ -274,7 +273,8 @@ TEST(ExchangeTools, MsgfmtChecksEverySplitPoWithoutAWarning)
     std::size_t checked = 0;
     for (const ExportedFile& file : split.files) {
         if (!file.name.ends_with(".po")) continue;
-        const CommandResult result = RunCommand(msgfmt + " --check --statistics -o /dev/null " + ShellQuoted(split.Path(file)));
+        const CommandResult result =
+            RunCommand(msgfmt + " --check --statistics -o /dev/null " + ShellQuoted(split.Path(file)));
         EXPECT_EQ(result.status, 0) << file.name << "\n" << result.err;
         // --statistics prints one line of counts; anything else is a warning.
         EXPECT_TRUE(IsStatisticsLine(result.err)) << file.name << ": " << result.err;
@@ -294,10 +294,10 @@ TEST(ExchangeTools, ThePlatformsFileFinderFindsOneComponentPerFolderWithItsTempl
     ASSERT_EQ(masks.size(), bases.size()) << out;
     for (std::size_t k = 0; k < masks.size(); ++k) components.push_back(masks[k] + " " + bases[k]);
     std::sort(components.begin(), components.end());
-    EXPECT_EQ(components, (std::vector<std::string>{
-                              "po/a01.scr/*.po po/a01.scr/a01.pot", "po/a02.scr/*.po po/a02.scr/a02.pot",
-                              "po/a03.scr/*.po po/a03.scr/a03.pot", "po/a04.scr/*.po po/a04.scr/a04.pot",
-                              "po/speakers/*.po po/speakers/speakers.pot"}))
+    EXPECT_EQ(components,
+              (std::vector<std::string>{"po/a01.scr/*.po po/a01.scr/a01.pot", "po/a02.scr/*.po po/a02.scr/a02.pot",
+                                        "po/a03.scr/*.po po/a03.scr/a03.pot", "po/a04.scr/*.po po/a04.scr/a04.pot",
+                                        "po/speakers/*.po po/speakers/speakers.pot"}))
         << out;
 
     // XLIFF folders are found the same way, without templates.
@@ -315,7 +315,8 @@ TEST(ExchangeTools, ThePlatformsFileFinderFindsOneComponentPerFolderWithItsTempl
 std::optional<std::string> LocalXliffSchema(const TempDir& dir)
 {
     const std::filesystem::path shipped = "/usr/share/php/Symfony/Component/Translation/Resources/schemas";
-    if (!std::filesystem::exists(shipped / "xliff-core-1.2-strict.xsd") || !std::filesystem::exists(shipped / "xml.xsd")) {
+    if (!std::filesystem::exists(shipped / "xliff-core-1.2-strict.xsd") ||
+        !std::filesystem::exists(shipped / "xml.xsd")) {
         return std::nullopt;
     }
     std::ifstream in(shipped / "xliff-core-1.2-strict.xsd", std::ios::binary);

@@ -21,15 +21,13 @@ namespace orvane::test {
 namespace {
 
 // ［ハルト］：こんにちは, then "……" (nothing to translate), then はい.
-const Bytes kOriginal = {0x00, 0x81, 0x6D, 0x83, 0x6E, 0x83, 0x8B, 0x83, 0x67, 0x81, 0x6E, 0x81, 0x46,
-                         0x82, 0xB1, 0x82, 0xF1, 0x82, 0xC9, 0x82, 0xBF, 0x82, 0xCD, 0xFF,
-                         0x00, 0x81, 0x63, 0x81, 0x63, 0xFF,
-                         0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF};
+const Bytes kOriginal = {0x00, 0x81, 0x6D, 0x83, 0x6E, 0x83, 0x8B, 0x83, 0x67, 0x81, 0x6E, 0x81,
+                         0x46, 0x82, 0xB1, 0x82, 0xF1, 0x82, 0xC9, 0x82, 0xBF, 0x82, 0xCD, 0xFF,
+                         0x00, 0x81, 0x63, 0x81, 0x63, 0xFF, 0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF};
 // The first phrase translated (Привет in Windows-1251) behind the same tag.
-const Bytes kTranslated = {0x00, 0x81, 0x6D, 0x83, 0x6E, 0x83, 0x8B, 0x83, 0x67, 0x81, 0x6E, 0x81, 0x46,
-                           0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2, 0xFF,
-                           0x00, 0x81, 0x63, 0x81, 0x63, 0xFF,
-                           0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF};
+const Bytes kTranslated = {0x00, 0x81, 0x6D, 0x83, 0x6E, 0x83, 0x8B, 0x83, 0x67, 0x81, 0x6E,
+                           0x81, 0x46, 0xCF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2, 0xFF, 0x00, 0x81,
+                           0x63, 0x81, 0x63, 0xFF, 0x00, 0x82, 0xCD, 0x82, 0xA2, 0xFF};
 const Bytes kNeutral = {0x00, 0x81, 0x63, 0x81, 0x63, 0xFF};
 
 const ExchangeFormat& Po()
@@ -60,22 +58,30 @@ struct SmallGame {
 // folder's name and its dates those of the original's capture (no change
 // has been made through the history yet).
 std::string PoHeader(const SmallGame& game, const std::string& language = "ru",
-                     const std::string& pluralForms = "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && "
-                                                      "n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);")
+                     const std::string& pluralForms =
+                         "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && "
+                         "n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);")
 {
     const std::string folder = game.dir.path().filename().string();
     return "msgid \"\"\n"
            "msgstr \"\"\n"
-           "\"Project-Id-Version: " + folder + "\\n\"\n"
+           "\"Project-Id-Version: " +
+           folder +
+           "\\n\"\n"
            "\"POT-Creation-Date: 2026-12-22 07:43+0000\\n\"\n"
            "\"PO-Revision-Date: 2026-12-22 07:43+0000\\n\"\n"
            "\"Last-Translator: Anna <anna@example.org>\\n\"\n"
-           "\"Language-Team: " + folder + "\\n\"\n"
-           "\"Language: " + language + "\\n\"\n"
+           "\"Language-Team: " +
+           folder +
+           "\\n\"\n"
+           "\"Language: " +
+           language +
+           "\\n\"\n"
            "\"MIME-Version: 1.0\\n\"\n"
            "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
            "\"Content-Transfer-Encoding: 8bit\\n\"\n"
-           "\"Plural-Forms: " + pluralForms + "\\n\"\n";
+           "\"Plural-Forms: " +
+           pluralForms + "\\n\"\n";
 }
 
 ExportOptions ByAnna(bool split, const std::string& language = "ru")

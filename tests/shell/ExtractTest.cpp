@@ -103,9 +103,9 @@ TEST(Extract, TakesMesNamesInAnyCaseButNoNameTwice)
         GameDir game;
         game.dir.Write("message.arc", BuildArchive({{"a.mes", {1}}, {"b.mes", {2}}, {twice, {3}}}));
         ExtractArchive(game.state, game.shell);
-        EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "message.arc").string() +
-                                                             ": slot 3 (\"" + twice +
-                                                             "\") names a file an earlier slot names too"});
+        EXPECT_EQ(game.shell.calls,
+                  std::vector<std::string>{"error: " + (game.dir / "message.arc").string() + ": slot 3 (\"" + twice +
+                                           "\") names a file an earlier slot names too"});
         EXPECT_EQ(game.Files(), (std::vector<std::string>{"message.arc"})) << twice;
     }
 }
@@ -118,8 +118,9 @@ TEST(Extract, RefusesArchivesShorterThanTheirTableOrTheirEntries)
         game.state.archiveTable[2] = 0x77;
         game.dir.Write("message.arc", Bytes(size, 0));
         ExtractArchive(game.state, game.shell);
-        EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "message.arc").string() +
-                                                             ": the archive is " + std::to_string(size) + " " + tooShort});
+        EXPECT_EQ(game.shell.calls,
+                  std::vector<std::string>{"error: " + (game.dir / "message.arc").string() + ": the archive is " +
+                                           std::to_string(size) + " " + tooShort});
         EXPECT_EQ(game.state.archiveTable[2], 0x77);  // the table is kept
     }
     struct Case {
@@ -130,7 +131,8 @@ TEST(Extract, RefusesArchivesShorterThanTheirTableOrTheirEntries)
     const Case cases[] = {
         {5312, 1, "lies past the end of the archive (1 bytes at offset 5312, the archive is 5312 bytes long)"},
         {5311, 2, "lies past the end of the archive (2 bytes at offset 5311, the archive is 5312 bytes long)"},
-        {0xffffffff, 2, "lies past the end of the archive (2 bytes at offset 4294967295, the archive is 5312 bytes long)"},
+        {0xffffffff, 2,
+         "lies past the end of the archive (2 bytes at offset 4294967295, the archive is 5312 bytes long)"},
         {5308, 300005, "is 300005 bytes long; at most 300004 bytes fit the buffer"},
     };
     for (const Case& c : cases) {

@@ -116,22 +116,22 @@ TEST_P(FindInGame, MatchesTheWholeRunsAndTheirOriginals)
     EXPECT_EQ(found, GetParam().found) << GetParam().pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameRuns, FindInGame,
-    ::testing::Values(FindCase{"да", std::nullopt, true, {{"a01.scr", 1}}},
-                      FindCase{"СНЕГ", std::nullopt, false, {{"b01.scr", 3}}},
-                      FindCase{"はい", std::nullopt, true, {{"a01.scr", 1}, {"b01.scr", 2}}},
-                      FindCase{"はい", std::nullopt, false, {{"b01.scr", 2}}},
-                      FindCase{"харуто", std::nullopt, false, {{"a01.scr", 1}, {"b01.scr", 2}}},
-                      FindCase{"ハルト", std::nullopt, true, {{"a01.scr", 1}, {"b01.scr", 2}}},
-                      FindCase{"0x22", std::nullopt, false, {{"a01.scr", 4}}},
-                      FindCase{"20", std::nullopt, true, {{"b01.scr", 3}}},
-                      FindCase{"", RunStatus::Untranslated, true, {{"a01.scr", 2}, {"b01.scr", 2}}},
-                      FindCase{"", RunStatus::Neutral, false, {{"a01.scr", 3}, {"a01.scr", 5}}},
-                      FindCase{"ok", RunStatus::Translated, true, {{"a01.scr", 5}}},
-                      FindCase{"ok", RunStatus::Translated, false, {}},
-                      FindCase{"待って", RunStatus::Mixed, true, {{"a01.scr", 4}}},
-                      FindCase{"nothing here", std::nullopt, true, {}}));
+INSTANTIATE_TEST_SUITE_P(GameRuns, FindInGame,
+                         ::testing::Values(FindCase{"да", std::nullopt, true, {{"a01.scr", 1}}},
+                                           FindCase{"СНЕГ", std::nullopt, false, {{"b01.scr", 3}}},
+                                           FindCase{"はい", std::nullopt, true, {{"a01.scr", 1}, {"b01.scr", 2}}},
+                                           FindCase{"はい", std::nullopt, false, {{"b01.scr", 2}}},
+                                           FindCase{"харуто", std::nullopt, false, {{"a01.scr", 1}, {"b01.scr", 2}}},
+                                           FindCase{"ハルト", std::nullopt, true, {{"a01.scr", 1}, {"b01.scr", 2}}},
+                                           FindCase{"0x22", std::nullopt, false, {{"a01.scr", 4}}},
+                                           FindCase{"20", std::nullopt, true, {{"b01.scr", 3}}},
+                                           FindCase{
+                                               "", RunStatus::Untranslated, true, {{"a01.scr", 2}, {"b01.scr", 2}}},
+                                           FindCase{"", RunStatus::Neutral, false, {{"a01.scr", 3}, {"a01.scr", 5}}},
+                                           FindCase{"ok", RunStatus::Translated, true, {{"a01.scr", 5}}},
+                                           FindCase{"ok", RunStatus::Translated, false, {}},
+                                           FindCase{"待って", RunStatus::Mixed, true, {{"a01.scr", 4}}},
+                                           FindCase{"nothing here", std::nullopt, true, {}}));
 
 TEST(GameRuns, RaiseTheFileLayersErrorForAScriptThatCannotBeRead)
 {
@@ -165,16 +165,13 @@ TEST_P(NextUntranslated, GoesOnAcrossScriptsAndRoundPastTheEnd)
     EXPECT_EQ(std::pair(game.runs[*next].script, game.runs[*next].line), GetParam().next);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameRuns, NextUntranslated,
-                         ::testing::Values(NextCase{"a01.scr", 0, true, {"a01.scr", 2}},
-                                           NextCase{"a01.scr", 2, true, {"b01.scr", 2}},
-                                           NextCase{"a01.scr", 3, true, {"b01.scr", 2}},
-                                           NextCase{"b01.scr", 2, true, {"a01.scr", 2}},
-                                           NextCase{"b01.scr", 3, true, {"a01.scr", 2}},
-                                           NextCase{"b01.scr", 2, false, {"a01.scr", 2}},
-                                           NextCase{"a01.scr", 2, false, {"b01.scr", 2}},
-                                           NextCase{"b01.scr", 1, false, {"a01.scr", 2}},
-                                           NextCase{"gone.scr", 1, true, {"a01.scr", 2}}));
+INSTANTIATE_TEST_SUITE_P(
+    GameRuns, NextUntranslated,
+    ::testing::Values(NextCase{"a01.scr", 0, true, {"a01.scr", 2}}, NextCase{"a01.scr", 2, true, {"b01.scr", 2}},
+                      NextCase{"a01.scr", 3, true, {"b01.scr", 2}}, NextCase{"b01.scr", 2, true, {"a01.scr", 2}},
+                      NextCase{"b01.scr", 3, true, {"a01.scr", 2}}, NextCase{"b01.scr", 2, false, {"a01.scr", 2}},
+                      NextCase{"a01.scr", 2, false, {"b01.scr", 2}}, NextCase{"b01.scr", 1, false, {"a01.scr", 2}},
+                      NextCase{"gone.scr", 1, true, {"a01.scr", 2}}));
 
 TEST(GameRuns, NoRunWithTheStatusIsNoNextOne)
 {

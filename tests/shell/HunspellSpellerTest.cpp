@@ -1,5 +1,5 @@
-#include "shell/GameSpeller.h"
 #include "shell/HunspellSpeller.h"
+#include "shell/GameSpeller.h"
 #include "text/SpellingCheck.h"
 #include "text/TranslationChecks.h"
 
@@ -27,7 +27,8 @@ HunspellSpeller& RussianDictionary()
 TEST(HunspellSpeller, KnowsRussianWordsInAnyCaseAndSuggestsForTypos)
 {
     HunspellSpeller& speller = RussianDictionary();
-    for (const char* word : {"привет", "Привет", "ПРИВЕТ", "ещё", "яблоко", "кто-то"}) EXPECT_TRUE(speller.IsKnown(word)) << word;
+    for (const char* word : {"привет", "Привет", "ПРИВЕТ", "ещё", "яблоко", "кто-то"})
+        EXPECT_TRUE(speller.IsKnown(word)) << word;
     EXPECT_FALSE(speller.IsKnown("превет"));
     const std::vector<std::string> suggestions = speller.Suggest("превет");
     EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), "привет"), suggestions.end());
@@ -35,7 +36,8 @@ TEST(HunspellSpeller, KnowsRussianWordsInAnyCaseAndSuggestsForTypos)
 
 TEST(HunspellSpeller, FindsNoUnknownWordInACleanTranslationNorBesideTheJapaneseLeftInIt)
 {
-    const std::vector<TranslationRun> runs = demo::MakeTranslationSample({.runs = 400, .scripts = 4, .translatedPercent = 60, .mixedPercent = 40});
+    const std::vector<TranslationRun> runs =
+        demo::MakeTranslationSample({.runs = 400, .scripts = 4, .translatedPercent = 60, .mixedPercent = 40});
     CheckOptions options;
     options.only = {"spelling"};
     options.speller = &RussianDictionary();
@@ -56,7 +58,7 @@ TEST(HunspellSpeller, NamesAMisspeltWordWithAtMostThreeSuggestions)
 TEST(HunspellSpeller, ConvertsToAndFromADictionarysOwnEncoding)
 {
     test::TempDir dir;
-    dir.Write("koi.aff", std::string("SET KOI8-R\nTRY \xCF\xCB\xD4\n"));  // TRY окт
+    dir.Write("koi.aff", std::string("SET KOI8-R\nTRY \xCF\xCB\xD4\n"));   // TRY окт
     dir.Write("koi.dic", std::string("2\n\xCB\xCF\xD4\n\xD0\xA3\xD3\n"));  // кот, пёс
     HunspellSpeller speller(dir / "koi.aff", dir / "koi.dic");
     EXPECT_EQ(speller.encoding(), "KOI8-R");
@@ -142,7 +144,8 @@ TEST(SpellersMadeAhead, HandOutTheSpellersMadeThenMakeMore)
     for (int at = 0; at < 5; ++at) taken.push_back(maker());
     EXPECT_EQ(made.load(), 5);
     for (int number = 1; number <= 5; ++number) {
-        EXPECT_EQ(std::count_if(taken.begin(), taken.end(), [&](auto& s) { return s->IsKnown(std::to_string(number)); }), 1);
+        EXPECT_EQ(
+            std::count_if(taken.begin(), taken.end(), [&](auto& s) { return s->IsKnown(std::to_string(number)); }), 1);
     }
     SpellersMadeAhead failing([]() -> std::unique_ptr<Speller> { throw InputError("ru_RU.dic", "cannot be read"); }, 2);
     EXPECT_THROW(failing.Maker()(), InputError);

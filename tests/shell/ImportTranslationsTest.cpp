@@ -1,7 +1,10 @@
 #include "shell/ImportTranslations.h"
 
-#include "TranslationGame.h"
 #include "DemoGame.h"
+#include "TranslationGame.h"
+#include "exchange/Context.h"
+#include "exchange/Formats.h"
+#include "exchange/po/Po.h"
 #include "journal/FolderLock.h"
 #include "journal/JournalHistory.h"
 #include "shell/AppState.h"
@@ -9,9 +12,6 @@
 #include "shell/ExportTranslations.h"
 #include "shell/ScriptView.h"
 #include "support/RecordingShell.h"
-#include "exchange/Context.h"
-#include "exchange/Formats.h"
-#include "exchange/po/Po.h"
 #include "text/Fit.h"
 #include "text/NamePrefix.h"
 #include "text/RunText.h"
@@ -53,8 +53,17 @@ void WriteEntries(const TranslationGame& game, const std::string& name, const st
 // original, odd byte counts (padded with a blank), a "я" that would lead a
 // unit, ASCII, Japanese kept among Russian, and an empty phrase.
 const std::vector<std::string> kTexts = {
-    "Привет, мир!", "Да.", "я", "Каждый день я иду домой по длинной дороге.", "OK", "Ну... はい", "Ж", "",
-    "Это — «кавычки» и \"двойные\"", "яяя", "  два пробела",
+    "Привет, мир!",
+    "Да.",
+    "я",
+    "Каждый день я иду домой по длинной дороге.",
+    "OK",
+    "Ну... はい",
+    "Ж",
+    "",
+    "Это — «кавычки» и \"двойные\"",
+    "яяя",
+    "  два пробела",
 };
 
 // Every other phrase of the first scripts of the demo game translated.
@@ -143,38 +152,38 @@ INSTANTIATE_TEST_SUITE_P(EveryFormat, FreshExportRoundTrip, ::testing::Values(".
 
 // One entry of each kind an import refuses or passes over, at known lines.
 constexpr const char* kRefusalsPo =
-    "msgid \"\"\n"                                       // 1
-    "msgstr \"\"\n"                                      // 2
-    "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"   // 3
-    "\n"                                                 // 4
-    "msgctxt \"a01.scr:9999\"\n"                         // 5
-    "msgid \"x\"\n"                                      // 6: no such phrase
-    "msgstr \"Текст\"\n"                                 // 7
-    "\n"                                                 // 8
-    "msgctxt \"z99.scr:1\"\n"                            // 9
-    "msgid \"x\"\n"                                      // 10: no such script
-    "msgstr \"Текст\"\n"                                 // 11
-    "\n"                                                 // 12
-    "msgctxt \"@C1@\"\n"                                 // 13
-    "msgid \"another version\"\n"                        // 14: source differs
-    "msgstr \"Текст\"\n"                                 // 15
-    "\n"                                                 // 16
-    "msgctxt \"@C2@\"\n"                                 // 17
-    "msgid \"@SOURCE2@\"\n"                               // 18: not encodable
-    "msgstr \"한국어\"\n"                                // 19
-    "\n"                                                 // 20
-    "msgctxt \"@C3@\"\n"                                 // 21
-    "msgid \"@SOURCE3@\"\n"                              // 22: too large
-    "msgstr \"@HUGE@\"\n"                                // 23
-    "\n"                                                 // 24
-    "#, fuzzy\n"                                         // 25
-    "msgctxt \"@C4@\"\n"                                 // 26
-    "msgid \"@SOURCE4@\"\n"                              // 27: fuzzy, skipped
-    "msgstr \"Текст\"\n"                                 // 28
-    "\n"                                                 // 29
-    "msgctxt \"@C5@\"\n"                                 // 30
-    "msgid \"@SOURCE5@\"\n"                              // 31: untranslated, skipped
-    "msgstr \"\"\n";                                     // 32
+    "msgid \"\"\n"                                      // 1
+    "msgstr \"\"\n"                                     // 2
+    "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"  // 3
+    "\n"                                                // 4
+    "msgctxt \"a01.scr:9999\"\n"                        // 5
+    "msgid \"x\"\n"                                     // 6: no such phrase
+    "msgstr \"Текст\"\n"                                // 7
+    "\n"                                                // 8
+    "msgctxt \"z99.scr:1\"\n"                           // 9
+    "msgid \"x\"\n"                                     // 10: no such script
+    "msgstr \"Текст\"\n"                                // 11
+    "\n"                                                // 12
+    "msgctxt \"@C1@\"\n"                                // 13
+    "msgid \"another version\"\n"                       // 14: source differs
+    "msgstr \"Текст\"\n"                                // 15
+    "\n"                                                // 16
+    "msgctxt \"@C2@\"\n"                                // 17
+    "msgid \"@SOURCE2@\"\n"                             // 18: not encodable
+    "msgstr \"한국어\"\n"                               // 19
+    "\n"                                                // 20
+    "msgctxt \"@C3@\"\n"                                // 21
+    "msgid \"@SOURCE3@\"\n"                             // 22: too large
+    "msgstr \"@HUGE@\"\n"                               // 23
+    "\n"                                                // 24
+    "#, fuzzy\n"                                        // 25
+    "msgctxt \"@C4@\"\n"                                // 26
+    "msgid \"@SOURCE4@\"\n"                             // 27: fuzzy, skipped
+    "msgstr \"Текст\"\n"                                // 28
+    "\n"                                                // 29
+    "msgctxt \"@C5@\"\n"                                // 30
+    "msgid \"@SOURCE5@\"\n"                             // 31: untranslated, skipped
+    "msgstr \"\"\n";                                    // 32
 
 constexpr const char* kSourceDiffersText =
     "source differs from the original of the run (the file belongs to another version of the game)";
@@ -279,8 +288,8 @@ TEST(ImportTranslations, ASpeakerEntryRenamesEveryScriptAsTheNameEditorDoes)
     AppState state;
     state.workDir = renamed.dir.path();
     RecordingShell shell;
-    ApplyRename(state, shell, demo::MainSpeakerFullWidthPrefix(),
-                BuildNamePrefix(EncodeTypedText("Харуто", "")), [](const std::string&) {});
+    ApplyRename(state, shell, demo::MainSpeakerFullWidthPrefix(), BuildNamePrefix(EncodeTypedText("Харуто", "")),
+                [](const std::string&) {});
     std::map<std::string, Bytes> got = GameFiles(imported);
     got.erase("names.po");
     EXPECT_TRUE(got == GameFiles(renamed));
@@ -328,7 +337,8 @@ TEST(ExportTranslations, EveryExportedPoOfTheDemoGamePassesMsgfmtCheck)
     files.back().name = "all.po";
     WriteSplitFiles(game.dir / "po", files);
     for (const ExportedFile& file : files) {
-        const std::string command = "msgfmt --check -o /dev/null '" + (game.dir / "po" / file.name).string() + "' 2>/dev/null";
+        const std::string command = "msgfmt --check -o /dev/null '" + (game.dir / "po" / file.name).string() +
+                                    "' 2>/dev/null";
         EXPECT_EQ(std::system(command.c_str()), 0) << file.name;
     }
 
@@ -377,12 +387,12 @@ TEST(ImportTranslations, RefusesEntriesThatNameNothingRightAtTheirLinesAndImport
     const ExchangeEntry& good = *phrases[0];
     const std::string number = good.context.substr(good.context.find(':') + 1);
     std::string po = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";  // lines 1-2
-    po += PoEntry("a02.scr:0", good.source, "Ноль");                                           // msgid on 5
-    po += PoEntry("../x/a02.scr:" + number, good.source, "Путь");                              // 9
-    po += PoEntry(good.context + " ", good.source, "Пробел");                                   // 13
-    po += PoEntry("A02.SCR:" + number, good.source, "Регистр");                                 // 17
-    po += PoEntry(good.context, good.source, "Да");                                             // 21: imported
-    po += PoEntry(phrases[1]->context, phrases[1]->source, "Ещё");                              // 25: imported
+    po += PoEntry("a02.scr:0", good.source, "Ноль");                                         // msgid on 5
+    po += PoEntry("../x/a02.scr:" + number, good.source, "Путь");                            // 9
+    po += PoEntry(good.context + " ", good.source, "Пробел");                                // 13
+    po += PoEntry("A02.SCR:" + number, good.source, "Регистр");                              // 17
+    po += PoEntry(good.context, good.source, "Да");                                          // 21: imported
+    po += PoEntry(phrases[1]->context, phrases[1]->source, "Ещё");                           // 25: imported
     po += "\n#: " + good.context + "\nmsgctxt \"" + good.context + "\"\nmsgid \"" + EscapedForPo(good.source) +
           " \"\nmsgstr \"Снова\"\n";                                                          // 30: source differs
     po += "\n#: a02.scr:1\nmsgid \"" + EscapedForPo(good.source) + "\"\nmsgstr \"Снова\"\n";  // 34: the same run again
@@ -393,9 +403,11 @@ TEST(ImportTranslations, RefusesEntriesThatNameNothingRightAtTheirLinesAndImport
     const ImportReport report = Import(game, {"names.po"});
     EXPECT_EQ(DescribeRefusals(report),
               "names.po:5: refused: the context \"a02.scr:0\" names phrase 0; phrases are numbered from 1\n"
-              "names.po:9: refused: the context \"../x/a02.scr:" + number +
+              "names.po:9: refused: the context \"../x/a02.scr:" +
+                  number +
                   "\" names a path; a script is named by its bare file name (as a01.scr:17)\n"
-                  "names.po:13: refused: the context \"" + good.context +
+                  "names.po:13: refused: the context \"" +
+                  good.context +
                   " \" holds a blank or a line break; a context is SCRIPT:PHRASE (as a01.scr:17) or \"speaker\"\n"
                   "names.po:17: refused: names no script of the folder: A02.SCR; did you mean a02.scr?\n"
                   "names.po:30: refused: repeats an earlier entry for the same run (line 21 of this file)\n"
@@ -503,12 +515,12 @@ TEST(ImportTranslations, TakesOnlyTheTargetsATranslatorChangedFromAnExportWithSo
     const std::vector<ExchangeEntry> entries = CollectExchangeEntries(game.dir.path(), {});
     // The last untranslated phrase (runs the kept original already holds in
     // Russian come with their translation).
-    const auto untranslated = std::find_if(entries.rbegin(), entries.rend(),
-                                           [](const ExchangeEntry& entry) { return entry.target.empty(); });
+    const auto untranslated =
+        std::find_if(entries.rbegin(), entries.rend(), [](const ExchangeEntry& entry) { return entry.target.empty(); });
     ASSERT_NE(untranslated, entries.rend());
     const ExchangeEntry& phrase = *untranslated;
-    const std::size_t alreadyTranslated = static_cast<std::size_t>(
-        std::count_if(entries.begin(), entries.end(), [](const ExchangeEntry& entry) { return !entry.target.empty(); }));
+    const std::size_t alreadyTranslated = static_cast<std::size_t>(std::count_if(
+        entries.begin(), entries.end(), [](const ExchangeEntry& entry) { return !entry.target.empty(); }));
     const std::string unit = "<trans-unit id=\"" + phrase.context + "\"";
     const std::size_t target = xliff.find("<target state=\"needs-translation\">", xliff.find(unit));
     const std::size_t text = xliff.find('>', target) + 1;

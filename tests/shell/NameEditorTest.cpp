@@ -65,8 +65,7 @@ TEST_P(NameEditorOpening, ShowsTheNameBetweenTheBracketsAndTheOldTagInThePanel)
 }
 
 INSTANTIATE_TEST_SUITE_P(NameEditor, NameEditorOpening,
-                         ::testing::Values(OpenCase{"'[ Abcd] : hi'", "'Abcd'"},
-                                           OpenCase{"'[ Abc ] : hi'", "'Abc '"},
+                         ::testing::Values(OpenCase{"'[ Abcd] : hi'", "'Abcd'"}, OpenCase{"'[ Abc ] : hi'", "'Abc '"},
                                            OpenCase{"81 6d 83 41 83 43 81 6e 81 46 82 a0", "83 41 83 43"}));
 
 TEST_F(NameEditorTest, ANewNameAlwaysGivesAnEvenTag)
@@ -101,9 +100,9 @@ TEST_F(NameEditorTest, OkRenamesTheSpeakerInEveryScriptAndPagesOnlyTheChangedOne
               "<br>00000000: [ Abc ] : hi<br>00000013: [ Abc ] : <br>0000001f: xx<br>00000023: [ Abc ] : yo");
     EXPECT_FALSE(dir.Exists("b.htm"));
     EXPECT_FALSE(dir.Exists("update.log"));
-    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: ", "busy: off", "phrases: changed",
-                                  "page: " + Path("a.htm"), "page: reload",
-                                  "message: 3 names have changed in 1 file(s)."}));
+    EXPECT_EQ(shell.calls,
+              (Calls{"file: a.scr", "file: b.scr", "file: ", "busy: off", "phrases: changed", "page: " + Path("a.htm"),
+                     "page: reload", "message: 3 names have changed in 1 file(s)."}));
     EXPECT_EQ(state.phrases.lines[3], "[00000023]  [ Abc ] : yo");
 }
 

@@ -1,9 +1,9 @@
 #include "shell/OriginalCapture.h"
 
-#include "shell/OriginalGame.h"
-#include "shell/Packing.h"
 #include "pack/Archive.h"
 #include "pack/Coder.h"
+#include "shell/OriginalGame.h"
+#include "shell/Packing.h"
 
 #include "GameDir.h"
 #include "Hex.h"
@@ -16,7 +16,10 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // One text run each: opcode 0x00, the text, the terminator 0xFF.
-Bytes OneRun(const std::string& hexText) { return Hex("00 " + hexText + " ff"); }
+Bytes OneRun(const std::string& hexText)
+{
+    return Hex("00 " + hexText + " ff");
+}
 
 // ［筧］：こんにちは — the kanji's lead byte 0xE2 is a letter in Windows-1251.
 const Bytes kJapanese = OneRun("81 6d e2 a8 81 6e 81 46 82 b1 82 f1 82 c9 82 bf 82 cd");
@@ -127,7 +130,8 @@ TEST(HoldsRussianText, TellsRussianRunsFromJapaneseOnes)
         {"kana and a kanji with a letter lead byte", kJapanese, false},
         {"kana and kanji", kJapaneseToo, false},
         {"Windows-1251 letters, blanks and signs", kRussian, true},
-        {"Fit's layout: a full-width blank and a code page 932 я", OneRun("cf f0 e8 e2 e5 f2 81 40 84 91 ec e8 21 20"), true},
+        {"Fit's layout: a full-width blank and a code page 932 я", OneRun("cf f0 e8 e2 e5 f2 81 40 84 91 ec e8 21 20"),
+         true},
         {"kanji of letter lead bytes only, without kana", OneRun("e2 a8 e2 c0 e3 e4"), false},
         {"Russian without a blank or sign of Windows-1251", OneRun("cf f0 e8 e2 e5 f2"), false},
         {"a single letter pair", OneRun("e4 e0 21 20"), false},
@@ -143,8 +147,8 @@ TEST(DescribeOriginal, SaysWhatIsKeptOrThatNoneIs)
 {
     GameDir game;
     EXPECT_EQ(DescribeOriginal(game.state.workDir), "No original game kept.\n");
-    KeepOriginal(game.state.workDir, "/games/message.arc", {{"a.scr", kJapanese}, {"b.scr", Concat(kJapanese, kJapaneseToo)}},
-                 "2026-12-22T07:43:00Z");
+    KeepOriginal(game.state.workDir, "/games/message.arc",
+                 {{"a.scr", kJapanese}, {"b.scr", Concat(kJapanese, kJapaneseToo)}}, "2026-12-22T07:43:00Z");
     EXPECT_EQ(DescribeOriginal(game.state.workDir),
               "source:  /games/message.arc\n"
               "taken:   2026-12-22T07:43:00Z\n"

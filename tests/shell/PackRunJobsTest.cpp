@@ -60,8 +60,10 @@ void ExpectSameAsOneThread(const TempDir& source, Command command, const std::st
 }
 
 const std::pair<const char*, Command> kRuns[] = {
-    {"All Unpacked (fast direct)", PackAllFastDirect}, {"All Unpacked (fast)", PackAllFast},
-    {"All Packed (small direct)", PackAllSmallDirect},         {"All Packed (small)", PackAllSmall},
+    {"All Unpacked (fast direct)", PackAllFastDirect},
+    {"All Unpacked (fast)", PackAllFast},
+    {"All Packed (small direct)", PackAllSmallDirect},
+    {"All Packed (small)", PackAllSmall},
 };
 
 TEST(PackRunJobs, EveryRunOfAGeneratedGameWritesWhatOneThreadWrites)
@@ -108,7 +110,10 @@ TEST(PackRunJobs, AFileThatCannotBePackedEndsTheRunInItsTurn)
     EXPECT_EQ(result.files.at("message.arc"), Bytes(oldArchive.begin(), oldArchive.end()));
 }
 
-void WritePagesOfAllScripts(AppState& state, Shell& shell) { WriteAllPages(state, shell); }
+void WritePagesOfAllScripts(AppState& state, Shell& shell)
+{
+    WriteAllPages(state, shell);
+}
 
 // A folder of compressed scripts only, packed in small mode from `count`
 // generated scripts.

@@ -17,7 +17,10 @@ std::uint32_t Le32(const Bytes& bytes, std::size_t at)
     return static_cast<std::uint32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
 }
 
-std::size_t SlotAt(std::size_t k) { return 4 + 24 * (k - 1); }
+std::size_t SlotAt(std::size_t k)
+{
+    return 4 + 24 * (k - 1);
+}
 
 std::string SlotName(const Bytes& archive, std::size_t k)
 {
@@ -110,7 +113,8 @@ TEST(PackRun, FewerThan221FilesLeaveTheOtherSlotsAsTheTableHeldThem)
     PackAllSmallDirect(game.state, game.shell);
     const Bytes archive = game.dir.Read("message.arc");
     EXPECT_TRUE(std::all_of(archive.begin() + 2, archive.begin() + 4, [](std::uint8_t b) { return b == 0; }));
-    EXPECT_TRUE(std::all_of(archive.begin() + SlotAt(3), archive.begin() + 5308, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(archive.begin() + SlotAt(3), archive.begin() + 5308, [](std::uint8_t b) { return b == 0; }));
     EXPECT_EQ(game.shell.Messages(), std::vector<std::string>{"message: WARNING! Number of files does not match!"});
 
     // A later build keeps the bytes at offset 2 and the slots it does not
@@ -188,8 +192,9 @@ TEST(PackRun, RefusesAScriptWhosePackedFormWouldNotFitTheBuffer)
     game.Select("big.scr");
     PackThisFast(game.state, game.shell);
     ASSERT_EQ(game.shell.errorCount, 1);
-    EXPECT_EQ(game.shell.calls.back(), "error: " + (game.dir / "big.scr").string() +
-                                           ": packed, the script is 300005 bytes long; at most 300004 bytes fit the buffer");
+    EXPECT_EQ(game.shell.calls.back(),
+              "error: " + (game.dir / "big.scr").string() +
+                  ": packed, the script is 300005 bytes long; at most 300004 bytes fit the buffer");
     EXPECT_FALSE(game.dir.Exists("big.mes"));
 
     // One byte shorter fits exactly; a full-size script fits in small mode.

@@ -1,8 +1,8 @@
 #include "shell/Pages.h"
 
-#include "shell/ScriptView.h"
 #include "GameDir.h"
 #include "Hex.h"
+#include "shell/ScriptView.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,13 @@ using test::ToHex;
 
 // "[ Ab] : 筧こん" (the kanji's lead byte is a Windows-1251 letter), then
 // "［店員］：いら" with the full-width tag.
-constexpr const char* kJapaneseScript = "00 '[ Ab] : ' e2 a8 82 b1 82 f1 ff 00 81 6d 93 58 88 f5 81 6e 81 46 82 a2 82 e7 ff";
+constexpr const char* kJapaneseScript =
+    "00 '[ Ab] : ' e2 a8 82 b1 82 f1 ff 00 81 6d 93 58 88 f5 81 6e 81 46 82 a2 82 e7 ff";
 
 constexpr const char* kTyped = "Я на вокзале, а ты где?";
 // Fit's layout of kTyped, which the page reads "Я　на　вокзале, а　ты　где？".
-constexpr const char* kFitted = "df 20 81 40 ed e0 81 40 e2 ee ea e7 e0 eb e5 20 2c 20 e0 20 81 40 f2 fb 81 40 e3 e4 e5 20 81 48";
+constexpr const char* kFitted =
+    "df 20 81 40 ed e0 81 40 e2 ee ea e7 e0 eb e5 20 2c 20 e0 20 81 40 f2 fb 81 40 e3 e4 e5 20 81 48";
 
 class PhraseEditorReadable : public test::EditFixture {
 protected:
@@ -147,7 +149,8 @@ TEST_F(PhraseEditorReadable, TypedQuotesNotOfTheStyleAreWarnedOfUntilFitStoresTh
         const char* warning;
     };
     for (const Case& c : {
-             Case{QuoteStyle::Guillemets, "Он сказал \"да\"", "quote \" where the style is « » — Fit (Ctrl+L) stores it as « »"},
+             Case{QuoteStyle::Guillemets, "Он сказал \"да\"",
+                  "quote \" where the style is « » — Fit (Ctrl+L) stores it as « »"},
              Case{QuoteStyle::Guillemets, "Он сказал „да“", "quote „ outside « » — Fit (Ctrl+L) stores it as « »"},
              Case{QuoteStyle::Guillemets, "Он сказал «да „нет“»", ""},
              Case{QuoteStyle::German, "Он сказал «да»", "quote « where the style is „ “"},
@@ -165,7 +168,7 @@ TEST_F(PhraseEditorReadable, TypedQuotesNotOfTheStyleAreWarnedOfUntilFitStoresTh
     EXPECT_EQ(editor.fields().quotesWarning, "");  // laid out: the page reads « »
     editor.SetQuoteStyle(QuoteStyle::German);
     EXPECT_EQ(editor.fields().quotesWarning, "quote \" where the style is „ “");  // Fit's « » are not this style
-    editor.SetTypedText("筧こん");  // typed back to the phrase as it is
+    editor.SetTypedText("筧こん");                                                // typed back to the phrase as it is
     EXPECT_EQ(editor.fields().quotesWarning, "");
 }
 
@@ -177,9 +180,9 @@ TEST(WarnOfUnshowable, MarksTheTypedCharactersOfEachPlace)
     };
     const std::vector<Case> cases = {
         {"да", {}},
-        {"д а", {{0, 2}}},          // "д " drops the blank
-        {"а, б", {{0, 2}, {2, 2}}}, // "а," drops the comma; " б" becomes a lead byte
-        {"пон ял", {{4, 1}}},       // the blank the editor puts before я: "\xFF" on the page
+        {"д а", {{0, 2}}},           // "д " drops the blank
+        {"а, б", {{0, 2}, {2, 2}}},  // "а," drops the comma; " б" becomes a lead byte
+        {"пон ял", {{4, 1}}},        // the blank the editor puts before я: "\xFF" on the page
     };
     for (const Case& c : cases) {
         const Bytes stored = ComposePhrase({}, EncodeTypedText(c.typed, "test"));

@@ -93,15 +93,15 @@ TEST_P(PhraseEditorTyping, RebuildsTheNewPhraseItsLengthAndColour)
     EXPECT_EQ(fields.applyEnabled, c.applyEnabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhraseEditor, PhraseEditorTyping,
-    ::testing::Values(TypingCase{"'hi'", "'[ Ab] : hi'", LengthColour::Green, 0, false, true},
-                      TypingCase{"'hello'", "'[ Ab] : hello'", LengthColour::Red, 3, true, true},
-                      TypingCase{"'h'", "'[ Ab] : h'", LengthColour::Blue, 1, false, true},
-                      TypingCase{"", "'[ Ab] : '", LengthColour::Black, 2, false, false},
-                      // a 0xFF first in a unit gets a blank before it, and the length counts it
-                      TypingCase{"ff", "'[ Ab] : ' 20 ff", LengthColour::Green, 0, false, true},
-                      TypingCase{"'a' ff ff", "'[ Ab] : a' ff 20 ff", LengthColour::Red, 2, true, true}));
+INSTANTIATE_TEST_SUITE_P(PhraseEditor, PhraseEditorTyping,
+                         ::testing::Values(TypingCase{"'hi'", "'[ Ab] : hi'", LengthColour::Green, 0, false, true},
+                                           TypingCase{"'hello'", "'[ Ab] : hello'", LengthColour::Red, 3, true, true},
+                                           TypingCase{"'h'", "'[ Ab] : h'", LengthColour::Blue, 1, false, true},
+                                           TypingCase{"", "'[ Ab] : '", LengthColour::Black, 2, false, false},
+                                           // a 0xFF first in a unit gets a blank before it, and the length counts it
+                                           TypingCase{"ff", "'[ Ab] : ' 20 ff", LengthColour::Green, 0, false, true},
+                                           TypingCase{"'a' ff ff", "'[ Ab] : a' ff 20 ff", LengthColour::Red, 2, true,
+                                                      true}));
 
 TEST_F(PhraseEditorTest, ThePreviewShowsThePrefixAndThenTheBytePairsOfTheWholePhrase)
 {
@@ -124,9 +124,9 @@ TEST_F(PhraseEditorTest, ApplyToAllScriptsRewritesOnlyScriptsWithThePhraseAndThe
     EXPECT_EQ(dir.ReadText("a.htm"), "<br>00000000: [ Ab] : yo!!<br>00000013: AA<br>00000017: [ Ab] : yo!!");
     EXPECT_EQ(dir.ReadText("b.htm"), "<br>00000000: [ Ab] : yo!!");
     EXPECT_FALSE(dir.Exists("c.htm"));
-    EXPECT_EQ(shell.calls, (Calls{"file: a.scr", "file: b.scr", "file: c.scr", "file: ", "busy: off",
-                                  "phrases: changed", "page: " + Path("a.htm"),
-                                  "message: 3 phrase(s) have changed in 2 file(s)."}));
+    EXPECT_EQ(shell.calls,
+              (Calls{"file: a.scr", "file: b.scr", "file: c.scr", "file: ", "busy: off", "phrases: changed",
+                     "page: " + Path("a.htm"), "message: 3 phrase(s) have changed in 2 file(s)."}));
     EXPECT_FALSE(editor.fields().visible);
     EXPECT_EQ(state.phrases.lines[2], "[00000017]  [ Ab] : yo!!");
     EXPECT_EQ(state.script, dir.Read("a.scr"));
@@ -251,12 +251,13 @@ TEST_F(PhraseEditorTest, AScriptThatWouldOutgrowTheBufferIsLeftAloneAndTheOthers
     EXPECT_EQ(dir.Read("b.scr"), big);
     EXPECT_FALSE(dir.Exists("b.htm"));
     EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 '[ Ab] : yo!!' ff")));
-    EXPECT_EQ(shell.calls,
-              (Calls{"file: a.scr", "file: b.scr",
-                     "error: " + Path("b.scr") +
-                         ": the script would grow to 300005 bytes; at most 300004 bytes fit; this script was left unchanged",
-                     "file: c.scr", "file: ", "busy: off", "phrases: changed", "page: " + Path("a.htm"),
-                     "message: 3 phrase(s) have changed in 2 file(s)."}));
+    EXPECT_EQ(
+        shell.calls,
+        (Calls{"file: a.scr", "file: b.scr",
+               "error: " + Path("b.scr") +
+                   ": the script would grow to 300005 bytes; at most 300004 bytes fit; this script was left unchanged",
+               "file: c.scr", "file: ", "busy: off", "phrases: changed", "page: " + Path("a.htm"),
+               "message: 3 phrase(s) have changed in 2 file(s)."}));
 }
 
 TEST_F(PhraseEditorTest, AnInputErrorEndsApplyWritesNothingAndClosesTheDialog)
@@ -308,8 +309,9 @@ TEST_F(PhraseEditorTest, ThisPhraseOnlyIsRefusedWhenThePhraseNoLongerHoldsItsOld
     EXPECT_EQ(dir.Read("a.scr"), changed);
     EXPECT_FALSE(dir.Exists("update.log"));
     ASSERT_FALSE(shell.calls.empty());
-    EXPECT_EQ(shell.calls[0], "error: " + Path("a.scr") + ": phrase 3 no longer holds the text it was opened with; "
-                                                          "nothing was changed");
+    EXPECT_EQ(shell.calls[0], "error: " + Path("a.scr") +
+                                  ": phrase 3 no longer holds the text it was opened with; "
+                                  "nothing was changed");
 }
 
 TEST_F(PhraseEditorTest, PhrasesLongerThan254BytesAreEditedWhole)
@@ -330,7 +332,8 @@ TEST_F(PhraseEditorTest, ADirectoryWithoutScriptsOnlyGetsTheRecord)
     Choose("a.scr");
     ASSERT_TRUE(editor.Open(0));
     editor.SetText(AsBytes("yo"));
-    for (const char* name : {"a.scr", "b.scr", "c.scr"}) std::filesystem::rename(dir / name, dir / (std::string(name) + ".old"));
+    for (const char* name : {"a.scr", "b.scr", "c.scr"})
+        std::filesystem::rename(dir / name, dir / (std::string(name) + ".old"));
     shell.calls.clear();
     editor.Apply();
     EXPECT_EQ(dir.ReadText("update.log"), "a.scr\r\n[ Ab] : yo\r\n1\r\n0\r\n");

@@ -25,8 +25,9 @@ GameRuns SmallGame()
 {
     GameRuns game;
     game.scripts = {"a01.scr", "b01.scr", "c01.scr"};
-    game.runs = {GameRun("a01.scr", 1, "[A]", "hi"), GameRun("a01.scr", 2, "", "hi"),     GameRun("a01.scr", 3, "[A]", "hi"),
-                 GameRun("b01.scr", 1, "[A]", "hi"), GameRun("c01.scr", 1, "[A]", "hi!"), GameRun("c01.scr", 2, "[A]", "hi")};
+    game.runs = {GameRun("a01.scr", 1, "[A]", "hi"),  GameRun("a01.scr", 2, "", "hi"),
+                 GameRun("a01.scr", 3, "[A]", "hi"),  GameRun("b01.scr", 1, "[A]", "hi"),
+                 GameRun("c01.scr", 1, "[A]", "hi!"), GameRun("c01.scr", 2, "[A]", "hi")};
     return game;
 }
 

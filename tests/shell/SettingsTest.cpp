@@ -53,12 +53,20 @@ TEST(Settings, ValueLinesAloneOrAmongCommentsAndEmptyLines)
     } cases[] = {
         {"values only", "700\r\n500\r\n200\r\n2\r\n4\r\n0\r\n", {2, 4, "0"}, 700, 500},
         {"the last value without a line end", "700\r\n500\r\n200\r\n2\r\n4\r\n0", {2, 4, "0"}, 700, 500},
-        {"comments and empty lines anywhere", ";x\r\n\r\n700\r\n;y\r\n\r\n\r\n500\r\n200\r\n;\r\n2\r\n4\r\n\r\n; z\r\n16\r\n",
-         {2, 4, "16"}, 700, 500},
+        {"comments and empty lines anywhere",
+         ";x\r\n\r\n700\r\n;y\r\n\r\n\r\n500\r\n200\r\n;\r\n2\r\n4\r\n\r\n; z\r\n16\r\n",
+         {2, 4, "16"},
+         700,
+         500},
         {"LF line ends", "700\n500\n200\n2\n4\n0\n", {2, 4, "0"}, 700, 500},
         {"sizes below the minimum are raised", "300\r\n200\r\n100\r\n4\r\n1\r\n0\r\n", {4, 1, "0"}, 400, 360},
         {"only the low byte of the options counts", "700\r\n500\r\n200\r\n258\r\n-255\r\n0\r\n", {2, 1, "0"}, 700, 500},
-        {"text after 0x1a is not read", "700\r\n500\r\n200\r\n2\r\n4\r\n7\x1a" "9\r\n", {2, 4, "7"}, 700, 500},
+        {"text after 0x1a is not read",
+         "700\r\n500\r\n200\r\n2\r\n4\r\n7\x1a"
+         "9\r\n",
+         {2, 4, "7"},
+         700,
+         500},
     };
     for (const auto& c : cases) {
         const SettingsReadResult read = ParseSettings(AsBytes(c.text));
@@ -119,16 +127,29 @@ TEST(ParseInteger, AcceptsTheWholeNumberForms)
         const char* text;
         std::optional<std::int32_t> value;
     } cases[] = {
-        {"42", 42}, {"  42", 42}, {"-7", -7}, {"+7", 7}, {"$1F", 31}, {"0x1f", 31}, {"2147483647", 2147483647},
-        {"42 ", std::nullopt}, {"4 2", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {"0x", std::nullopt},
-        {"2147483648", std::nullopt}, {"12a", std::nullopt},
+        {"42", 42},
+        {"  42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"$1F", 31},
+        {"0x1f", 31},
+        {"2147483647", 2147483647},
+        {"42 ", std::nullopt},
+        {"4 2", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"0x", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"12a", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << "'" << c.text << "'";
 }
 
 TEST(TextLineReader, EndsLinesAtCrLfAndTheTextAt0x1a)
 {
-    TextLineReader reader(ToBytes("a\r\nb\rc\nd\r\n\x1a" "e\r\n"));
+    TextLineReader reader(
+        ToBytes("a\r\nb\rc\nd\r\n\x1a"
+                "e\r\n"));
     EXPECT_EQ(reader.ReadLine(), "a");
     EXPECT_EQ(reader.ReadLine(), "b");
     EXPECT_EQ(reader.ReadLine(), "c");

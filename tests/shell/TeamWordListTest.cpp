@@ -42,8 +42,8 @@ TEST_F(TeamWordListTest, AListWrittenByHandKeepsItsLinesAndGetsItsLastLineEnded)
 
 TEST_F(TeamWordListTest, AWordThatIsNotOneWordIsRefusedAndNothingIsWritten)
 {
-    for (const std::string& word : {std::string(), std::string("два слова"), std::string("строка\nвторая"),
-                                    std::string("таб\tуляция")}) {
+    for (const std::string& word :
+         {std::string(), std::string("два слова"), std::string("строка\nвторая"), std::string("таб\tуляция")}) {
         shell.calls.clear();
         EXPECT_FALSE(AddToTeamWordList(state, shell, word)) << word;
         EXPECT_TRUE(shell.HasError()) << word;

@@ -11,17 +11,17 @@
 #include "RecordingShell.h"
 #include "TranslationGame.h"
 #include "base/FileIo.h"
+#include "base/FileStore.h"
 #include "exchange/Context.h"
 #include "exchange/Formats.h"
 #include "render/ReadableText.h"
 #include "script/PhraseList.h"
 #include "script/ReplaceMany.h"
+#include "text/Fit.h"
 #include "text/NamePrefix.h"
+#include "text/RunSearch.h"
 #include "text/RunStatus.h"
 #include "text/RunText.h"
-#include "text/RunSearch.h"
-#include "base/FileStore.h"
-#include "text/Fit.h"
 #include "text/TypedText.h"
 #include "text/Unshowable.h"
 
@@ -40,9 +40,9 @@ namespace {
 std::string RussianLine(std::mt19937& random, std::size_t number)
 {
     static constexpr std::array words = {
-        "давай", "пойдём", "домой", "вместе", "сегодня", "дождь", "не", "ответил", "моя", "для", "тебя", "я",
-        "ёлка", "всё", "Tokyo", "OK", "ну", "ли", "как", "в", "и", "с", "объявление", "мёд", "Харуто", "часа",
-        "её", "школа", "друг", "это", "вот", "Ясно",
+        "давай",      "пойдём", "домой",  "вместе", "сегодня", "дождь", "не",   "ответил", "моя", "для",  "тебя",
+        "я",          "ёлка",   "всё",    "Tokyo",  "OK",      "ну",    "ли",   "как",     "в",   "и",    "с",
+        "объявление", "мёд",    "Харуто", "часа",   "её",      "школа", "друг", "это",     "вот", "Ясно",
     };
     static constexpr std::array after = {"", "", "", ",", ",", "…", ":", ";", "!", "?", "..."};
     static constexpr std::array ends = {".", "!", "?", "...", "?!", "…", "."};

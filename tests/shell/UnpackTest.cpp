@@ -36,7 +36,7 @@ TEST(UnpackAllMes, UnpacksEveryMesFileThenWritesAllPagesAndReloadsTheList)
 {
     GameDir game;
     const std::vector<Bytes> scripts = WriteMesFiles(game, {"a", "b"});
-    game.dir.Write("b.scr", Bytes{9, 9, 9});  // replaced
+    game.dir.Write("b.scr", Bytes{9, 9, 9});      // replaced
     game.dir.Write("c.scr", GameDir::Script(3));  // no ".mes": only its page
     game.state.fileList.names = {"a.scr", "b.scr", "c.scr"};
     game.state.fileList.index = 1;
@@ -49,8 +49,7 @@ TEST(UnpackAllMes, UnpacksEveryMesFileThenWritesAllPagesAndReloadsTheList)
         "step: ", "status: Done!",
         // the batch pages
         "status: Please Wait!", "busy: on", "progress: shown", "step: Making a.htm", "step: Making b.htm",
-        "step: Making c.htm", "step: ", "status: Done!", "progress: ok",
-        "progress: ok",
+        "step: Making c.htm", "step: ", "status: Done!", "progress: ok", "progress: ok",
         // the file list again, and the chosen entry chosen again
         "files: changed", "phrases: changed", "page: " + (game.dir / "b.htm").string()};
     EXPECT_EQ(game.shell.calls, expected);
@@ -74,7 +73,11 @@ TEST(UnpackAllMes, StopsAtAStreamThatDecodesPastTheBufferAndWritesNoScriptAtAll)
     game.dir.Write("b.mes", TooLongStream());
     UnpackAllMesFiles(game.state, game.shell);
     const std::vector<std::string> expected = {
-        "busy: on", "progress: shown", "status: Please Wait!", "step: Making a.mes", "step: Making b.mes",
+        "busy: on",
+        "progress: shown",
+        "status: Please Wait!",
+        "step: Making a.mes",
+        "step: Making b.mes",
         "error: " + (game.dir / "b.mes").string() +
             ": decoded, the script would be longer than 300004 bytes, more than the buffer holds"};
     EXPECT_EQ(game.shell.calls, expected);
@@ -155,8 +158,8 @@ TEST(UnpackMes, DoesNothingWhenCancelledAndReportsAMissingFile)
     UnpackMesFile(game.state, game.shell, {});
     EXPECT_TRUE(game.shell.calls.empty());
     UnpackMesFile(game.state, game.shell, game.dir / "gone.mes");
-    EXPECT_EQ(game.shell.calls, std::vector<std::string>{"error: " + (game.dir / "gone.mes").string() +
-                                                         ": No such file or directory"});
+    EXPECT_EQ(game.shell.calls,
+              std::vector<std::string>{"error: " + (game.dir / "gone.mes").string() + ": No such file or directory"});
     game.dir.Write("b.mes", TooLongStream());
     UnpackMesFile(game.state, game.shell, game.dir / "b.mes");
     EXPECT_EQ(game.shell.errorCount, 2);

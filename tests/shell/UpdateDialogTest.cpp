@@ -41,9 +41,19 @@ protected:
     // window's script listed afresh.
     Calls PagesAndRelisting() const
     {
-        return {"status: Please Wait!", "busy: on", "progress: shown", "step: Making a.htm", "step: Making b.htm",
-                "step: Making c.htm", "step: ", "status: Done!", "progress: ok", "phrases: changed",
-                "phrases: changed", "page: " + Path("a.htm"), "busy: off"};
+        return {"status: Please Wait!",
+                "busy: on",
+                "progress: shown",
+                "step: Making a.htm",
+                "step: Making b.htm",
+                "step: Making c.htm",
+                "step: ",
+                "status: Done!",
+                "progress: ok",
+                "phrases: changed",
+                "phrases: changed",
+                "page: " + Path("a.htm"),
+                "busy: off"};
     }
 
     UpdateDialog dialog{state, shell, shell};
@@ -136,7 +146,8 @@ TEST_F(UpdateDialogTest, OkForThisPhraseOnlyChangesTheScriptAsItIsNow)
     shell.calls.clear();
     dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'AAAA' ff 01 0f 00 00 00 00 'BB' ff 00 'XXXX' ff")));
-    EXPECT_EQ(shell.Messages(), (Calls{"message: 1 phrase(s) have changed in 1 file(s).", "message: Updates accepted!"}));
+    EXPECT_EQ(shell.Messages(),
+              (Calls{"message: 1 phrase(s) have changed in 1 file(s).", "message: Updates accepted!"}));
 }
 
 TEST_F(UpdateDialogTest, TheBoxAtTheMomentOfOkDecidesTheScope)
@@ -149,8 +160,9 @@ TEST_F(UpdateDialogTest, TheBoxAtTheMomentOfOkDecidesTheScope)
     dialog.SetThisPhraseOnly(true);
     dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex("00 'XXXX' ff 01 11 00 00 00 00 'YYYY' ff 00 'XXXX' ff")));
-    EXPECT_EQ(shell.Messages(), (Calls{"message: 3 phrase(s) have changed in 2 file(s).",
-                                       "message: 1 phrase(s) have changed in 1 file(s).", "message: Updates accepted!"}));
+    EXPECT_EQ(shell.Messages(),
+              (Calls{"message: 3 phrase(s) have changed in 2 file(s).",
+                     "message: 1 phrase(s) have changed in 1 file(s).", "message: Updates accepted!"}));
 }
 
 TEST_F(UpdateDialogTest, ANewTextEqualToTheOldChangesNothingAndMovesOn)
@@ -160,8 +172,9 @@ TEST_F(UpdateDialogTest, ANewTextEqualToTheOldChangesNothingAndMovesOn)
     dialog.Accept();
     dialog.Accept();
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
-    EXPECT_EQ(shell.Messages(), (Calls{"message: 0 phrase(s) have changed in 0 file(s).",
-                                       "message: 0 phrase(s) have changed in 0 file(s).", "message: Updates accepted!"}));
+    EXPECT_EQ(shell.Messages(),
+              (Calls{"message: 0 phrase(s) have changed in 0 file(s).",
+                     "message: 0 phrase(s) have changed in 0 file(s).", "message: Updates accepted!"}));
     EXPECT_FALSE(dialog.scriptsChanged());
 }
 
@@ -194,8 +207,8 @@ TEST_F(UpdateDialogTest, AnUnreadableRecordCanOnlyBeSkipped)
 {
     Start(Record("a.scr", "XXXX", "1", "0") + Record("a.scr", "YYYY", "two", "0") + Record("b.scr", "ZZ", "1", "1"));
     dialog.Skip();
-    EXPECT_EQ(shell.calls.back(), "error: " + Path("up.log") +
-                                      ": record 2 (a.scr): the phrase number is missing or not a decimal number");
+    EXPECT_EQ(shell.calls.back(),
+              "error: " + Path("up.log") + ": record 2 (a.scr): the phrase number is missing or not a decimal number");
     EXPECT_FALSE(dialog.fields().okEnabled);
     EXPECT_TRUE(dialog.fields().skipEnabled);
     EXPECT_TRUE(dialog.fields().newText.empty());
@@ -242,8 +255,9 @@ TEST_P(UpdateDialogUnsafeName, ARecordNamingAFileOutsideTheWorkingDirectoryIsRef
     std::string name = GetParam();
     if (name.find("DIR") != std::string::npos) name.replace(name.find("DIR"), 3, dir.path().string());
     Start(Record(name, "XXXX", "1", "0"));
-    EXPECT_EQ(shell.calls.back(), "error: " + Path("up.log") + ": record 1 names '" + name +
-                                      "', which is not a file name of the working directory; the record is not applied");
+    EXPECT_EQ(shell.calls.back(),
+              "error: " + Path("up.log") + ": record 1 names '" + name +
+                  "', which is not a file name of the working directory; the record is not applied");
     dialog.Accept();
     EXPECT_EQ(Read("sub/x.scr"), ToHex(Hex("00 'AA' ff")));
     EXPECT_EQ(Read("a.scr"), ToHex(Hex(kScriptA)));
@@ -253,7 +267,10 @@ TEST_P(UpdateDialogUnsafeName, ARecordNamingAFileOutsideTheWorkingDirectoryIsRef
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateDialog, UpdateDialogUnsafeName,
-                         ::testing::Values("sub/x.scr", "../" "sub/x.scr", "DIR/sub/x.scr", "sub\\x.scr", "..", "."));
+                         ::testing::Values("sub/x.scr",
+                                           "../"
+                                           "sub/x.scr",
+                                           "DIR/sub/x.scr", "sub\\x.scr", "..", "."));
 
 TEST_F(UpdateDialogTest, ALinkInTheWorkingDirectoryIsNotFollowed)
 {
@@ -323,12 +340,13 @@ TEST_F(UpdateDialogTest, AScriptThatWouldOutgrowTheBufferIsLeftAloneAndTheOthers
     dialog.Accept();
     EXPECT_EQ(dir.Read("b.scr"), big);
     EXPECT_EQ(Read("c.scr"), ToHex(Hex("00 'XXXX' ff")));
-    EXPECT_EQ(shell.calls,
-              (Calls{"file: a.scr", "file: b.scr",
-                     "error: " + Path("b.scr") +
-                         ": the script would grow to 300005 bytes; at most 300004 bytes fit; this script was left unchanged",
-                     "file: c.scr", "file: ", "message: 3 phrase(s) have changed in 2 file(s).",
-                     "message: Updates accepted!"}));
+    EXPECT_EQ(
+        shell.calls,
+        (Calls{"file: a.scr", "file: b.scr",
+               "error: " + Path("b.scr") +
+                   ": the script would grow to 300005 bytes; at most 300004 bytes fit; this script was left unchanged",
+               "file: c.scr", "file: ", "message: 3 phrase(s) have changed in 2 file(s).",
+               "message: Updates accepted!"}));
 }
 
 TEST_F(UpdateDialogTest, ALogThatCannotBeOpenedIsReportedAndTheDialogStaysClosed)

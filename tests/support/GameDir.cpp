@@ -67,7 +67,8 @@ std::vector<std::string> GameDir::FilesEndingIn(const std::string& extension) co
 {
     std::vector<std::string> names = Files();
     std::erase_if(names, [&](const std::string& name) {
-        return name.size() < extension.size() || name.compare(name.size() - extension.size(), extension.size(), extension) != 0;
+        return name.size() < extension.size() ||
+               name.compare(name.size() - extension.size(), extension.size(), extension) != 0;
     });
     return names;
 }

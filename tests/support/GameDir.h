@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/AppState.h"
 #include "base/Bytes.h"
+#include "shell/AppState.h"
 #include "support/RecordingShell.h"
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Shell.h"
 #include "shell/DialogView.h"
+#include "shell/Shell.h"
 
 #include <string>
 #include <vector>

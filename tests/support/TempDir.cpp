@@ -30,7 +30,10 @@ void TempDir::Write(const std::string& name, ByteView bytes) const
     if (!out) throw std::runtime_error("cannot write " + name);
 }
 
-void TempDir::Write(const std::string& name, const std::string& text) const { Write(name, AsBytes(text)); }
+void TempDir::Write(const std::string& name, const std::string& text) const
+{
+    Write(name, AsBytes(text));
+}
 
 Bytes TempDir::Read(const std::string& name) const
 {
@@ -39,8 +42,14 @@ Bytes TempDir::Read(const std::string& name) const
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string TempDir::ReadText(const std::string& name) const { return ToString(Read(name)); }
+std::string TempDir::ReadText(const std::string& name) const
+{
+    return ToString(Read(name));
+}
 
-bool TempDir::Exists(const std::string& name) const { return fs::exists(path_ / name); }
+bool TempDir::Exists(const std::string& name) const
+{
+    return fs::exists(path_ / name);
+}
 
 }  // namespace orvane::test

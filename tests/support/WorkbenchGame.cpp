@@ -55,7 +55,8 @@ std::vector<Bytes> WorkbenchGame::CurrentRuns(const std::string& script)
 std::vector<Bytes> WorkbenchGame::OriginalRuns(const std::string& script)
 {
     if (script == "a01.scr") {
-        return {Typed("［ハルト］：はい。"), Typed("いいえ。"), ShiftJisEllipsis(), Typed("ちょっと待って。"), Typed("わかった。")};
+        return {Typed("［ハルト］：はい。"), Typed("いいえ。"), ShiftJisEllipsis(), Typed("ちょっと待って。"),
+                Typed("わかった。")};
     }
     return {Typed("ありがとう！"), Typed("［ハルト］：はい。"), Typed("雪だ。")};
 }
@@ -82,7 +83,8 @@ WorkbenchGame::WorkbenchGame(bool withOriginal)
     if (!withOriginal) return;
     std::filesystem::create_directories(dir / ".orvane/original/scripts");
     dir.Write(".orvane/original/source", std::string("/games/message.arc\n2026-12-22T07:00:00Z\n"));
-    for (const char* name : {"a01.scr", "b01.scr"}) dir.Write(".orvane/original/scripts/" + std::string(name), ScriptOf(OriginalRuns(name)));
+    for (const char* name : {"a01.scr", "b01.scr"})
+        dir.Write(".orvane/original/scripts/" + std::string(name), ScriptOf(OriginalRuns(name)));
 }
 
 }  // namespace orvane::test

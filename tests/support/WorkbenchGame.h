@@ -17,10 +17,11 @@ namespace orvane::test {
 //            2 @0x12  "いいえ。"                   the same                      untranslated
 //            3 @0x1c  "……"                        the same                      neutral
 //            4 @0x22  "ちょっとподожди．"          "ちょっと待って。"             mixed
-//            5 @0x36  "OK．"                       "わかった。"                   translated (neutral without the original)
+//            5 @0x36  "OK．"                       "わかった。"                   translated (neutral without the
+//            original)
 //   b01.scr  1 @0x00  "Спасибо！"                  "ありがとう！"                  translated
-//            2 @0x0c  "[ Харуто] : はい。"         "［ハルト］：はい。"           untranslated (only the speaker renamed)
-//            3 @0x20  "Снег．"                     "雪だ。"                       translated
+//            2 @0x0c  "[ Харуто] : はい。"         "［ハルト］：はい。"           untranslated (only the speaker
+//            renamed) 3 @0x20  "Снег．"                     "雪だ。"                       translated
 struct WorkbenchGame {
     explicit WorkbenchGame(bool withOriginal);
 

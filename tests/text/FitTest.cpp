@@ -3,10 +3,10 @@
 #include "DemoGame.h"
 #include "Hex.h"
 #include "base/Utf8.h"
+#include "render/ReadableText.h"
 #include "text/RunText.h"
 #include "text/TypedText.h"
 #include "text/Unshowable.h"
-#include "render/ReadableText.h"
 
 #include <gtest/gtest.h>
 
@@ -92,15 +92,12 @@ TEST_P(FitLayouts, LayOutTypedTextInTheFewestUnitsThatReadAsTyped)
 INSTANTIATE_TEST_SUITE_P(
     Fit, FitLayouts,
     ::testing::Values(
-        FitCase{"letters pair as they are typed", "Привет", "cf f0 e8 e2 e5 f2"},
-        FitCase{"an empty text", "", ""},
-        FitCase{"a blank behind an odd word and a letter behind a blank",
-                "Я на вокзале, а ты где?",
+        FitCase{"letters pair as they are typed", "Привет", "cf f0 e8 e2 e5 f2"}, FitCase{"an empty text", "", ""},
+        FitCase{"a blank behind an odd word and a letter behind a blank", "Я на вокзале, а ты где?",
                 "df 20 81 40 ed e0 81 40 e2 ee ea e7 e0 eb e5 20 2c 20 e0 20 81 40 f2 fb 81 40 e3 e4 e5 20 81 48"},
         FitCase{"ya second in a unit stays a letter", "тебя", "f2 e5 e1 ff"},
         FitCase{"ya that would start a unit takes its code, pairing from the left", "моя", "ec ee 84 91"},
-        FitCase{"ya alone", "я", "84 91"},
-        FitCase{"capital ya may start a unit", "Я", "df 20"},
+        FitCase{"ya alone", "я", "84 91"}, FitCase{"capital ya may start a unit", "Я", "df 20"},
         FitCase{"ya after a blank", "я тебя", "84 91 81 40 f2 e5 e1 ff"},
         FitCase{"ya between blanks", "a я b", "61 20 84 91 20 62"},
         FitCase{"yo in both cases", "Ёлка и ёж", "a8 eb ea e0 81 40 e8 20 81 40 b8 e6"},
@@ -108,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"a run of signs pairs and the odd one goes full-width", "...", "2e 2e 81 44"},
         FitCase{"Latin names and digits pair as ASCII", "Ivan, 25 лет.",
                 "49 76 61 6e 2c 20 32 35 81 40 eb e5 f2 20 81 44"},
-        FitCase{"digits alone", "2024", "32 30 32 34"},
-        FitCase{"a lone Latin letter goes full-width", "x", "82 98"},
+        FitCase{"digits alone", "2024", "32 30 32 34"}, FitCase{"a lone Latin letter goes full-width", "x", "82 98"},
         FitCase{"guillemets become curly quotes", "«Да»", "81 67 c4 e0 81 68"},
         FitCase{"a dash becomes the horizontal bar", "—Нет.", "81 5c cd e5 f2 20 81 44"},
         FitCase{"straight quotes open and close", "Он сказал: \"Да\"",
@@ -152,10 +148,9 @@ TEST(Fit, NamesEachLookAlikeAndWhereItStands)
     for (const FitSubstitution& substitution : result.substitutions) {
         described.push_back(DescribeSubstitution(substitution));
     }
-    EXPECT_EQ(described, (std::vector<std::string>{"'«' (character 1) is shown as '“'",
-                                                   "'»' (character 4) is shown as '”'",
-                                                   "'—' (character 6) is shown as '―'",
-                                                   "'\'' (character 11) is shown as '’'"}));
+    EXPECT_EQ(described,
+              (std::vector<std::string>{"'«' (character 1) is shown as '“'", "'»' (character 4) is shown as '”'",
+                                        "'—' (character 6) is shown as '―'", "'\'' (character 11) is shown as '’'"}));
     ExpectFitsAsTyped("«Он» — 'да'");
 }
 
@@ -178,17 +173,19 @@ TEST_P(FitRefusals, NameTheCharacterAndItsPositionAndStoreNothing)
     EXPECT_NE(result.refusal->reason.find(GetParam().reason), std::string::npos) << result.refusal->reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fit, FitRefusals,
-    ::testing::Values(RefusalCase{"Привет 😀", "😀", 8, "neither a Russian letter nor"},
-                      RefusalCase{"ab한", "한", 3, "neither a Russian letter nor"},
-                      RefusalCase{"Её ©", "©", 4, "neither a Russian letter nor"},
-                      RefusalCase{"Київ", "ї", 3, "neither a Russian letter nor"},
-                      RefusalCase{"漾", "漾", 1, "begins with 0xE0, a byte the page reads as a Cyrillic letter"},
-                      RefusalCase{"Прｱ", "ｱ", 3, "half-width katakana"},
-                      RefusalCase{"tab\there", "\t", 4, "control character"},
-                      RefusalCase{"a\xff" "b", "\\xFF", 2, "not valid UTF-8"},
-                      RefusalCase{"да\xd0", "\\xD0", 3, "not valid UTF-8"}));
+INSTANTIATE_TEST_SUITE_P(Fit, FitRefusals,
+                         ::testing::Values(RefusalCase{"Привет 😀", "😀", 8, "neither a Russian letter nor"},
+                                           RefusalCase{"ab한", "한", 3, "neither a Russian letter nor"},
+                                           RefusalCase{"Её ©", "©", 4, "neither a Russian letter nor"},
+                                           RefusalCase{"Київ", "ї", 3, "neither a Russian letter nor"},
+                                           RefusalCase{"漾", "漾", 1,
+                                                       "begins with 0xE0, a byte the page reads as a Cyrillic letter"},
+                                           RefusalCase{"Прｱ", "ｱ", 3, "half-width katakana"},
+                                           RefusalCase{"tab\there", "\t", 4, "control character"},
+                                           RefusalCase{"a\xff"
+                                                       "b",
+                                                       "\\xFF", 2, "not valid UTF-8"},
+                                           RefusalCase{"да\xd0", "\\xD0", 3, "not valid UTF-8"}));
 
 TEST(Fit, DescribesARefusalForTheTranslator)
 {

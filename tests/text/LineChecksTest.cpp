@@ -29,7 +29,8 @@ TEST_P(Brackets, NameTheFirstPairThatDoesNotClose)
 
 INSTANTIATE_TEST_SUITE_P(
     LineChecks, Brackets,
-    ::testing::Values(BracketCase{"«Да», — сказал он (тихо).", ""}, BracketCase{"«Да “нет”»", ""}, BracketCase{"«Да „нет“»", ""}, BracketCase{"„Да", "„ is not closed"},
+    ::testing::Values(BracketCase{"«Да», — сказал он (тихо).", ""}, BracketCase{"«Да “нет”»", ""},
+                      BracketCase{"«Да „нет“»", ""}, BracketCase{"„Да", "„ is not closed"},
                       BracketCase{"\"Да\" и \"нет\"", ""}, BracketCase{"「はい」『いいえ』（笑）", ""},
                       BracketCase{"«Да", "« is not closed"}, BracketCase{"Да»", "» closes nothing"},
                       BracketCase{"«Да “нет» ”", "» closes “"}, BracketCase{"\"Да", "\" is not closed"},
@@ -54,8 +55,8 @@ class SentenceEnds : public ::testing::TestWithParam<EndCase> {};
 TEST_P(SentenceEnds, MustAgreeBetweenOriginalAndTranslation)
 {
     const EndCase c = GetParam();
-    EXPECT_EQ(SentenceEndProblem(c.original, c.translation).value_or(""), c.problem) << c.original << " / "
-                                                                                      << c.translation;
+    EXPECT_EQ(SentenceEndProblem(c.original, c.translation).value_or(""), c.problem)
+        << c.original << " / " << c.translation;
 }
 
 constexpr const char* kOriginalOnly = "the original ends a sentence, the translation does not";
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PunctuationCase{"本当。", "Правда?", {"the translation asks (?), the original does not"}},
                       PunctuationCase{"やめて！", "Хватит.", {"the original exclaims (！), the translation does not"}},
                       PunctuationCase{"本当？", "Правда?!", {"the translation exclaims (!), the original does not"}},
-                      PunctuationCase{"本当？", "Правда",
+                      PunctuationCase{"本当？",
+                                      "Правда",
                                       {"the original ends a sentence, the translation does not",
                                        "the original asks (？), the translation does not"}},
                       PunctuationCase{"はい", "Да", {}}));
@@ -130,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpaceCase{"Что ?! Ну …", {"blank before \"?\"", "blank before \"…\""}},
                       SpaceCase{"Он : да ; нет", {"blank before \":\"", "blank before \";\""}},
                       SpaceCase{"( да) « нет» „ ага“", {"blank after \"(\"", "blank after \"«\"", "blank after \"„\""}},
-                      SpaceCase{" Да  , нет ", {"leading blank", "trailing blank", "doubled blank", "blank before \",\""}}));
+                      SpaceCase{" Да  , нет ",
+                                {"leading blank", "trailing blank", "doubled blank", "blank before \",\""}}));
 
 struct WordsCase {
     const char* typed;
@@ -144,12 +147,12 @@ TEST_P(WordsAsTyped, AreRunsOfCyrillicLetters)
     EXPECT_EQ(RussianWords(GetParam().typed), GetParam().words) << GetParam().typed;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineChecks, WordsAsTyped,
-    ::testing::Values(WordsCase{"Моя утро-яблоко, ёж!", {"Моя", "утро-яблоко", "ёж"}},
-                      WordsCase{"кто - то -да-", {"кто", "то", "да"}}, WordsCase{"Ok, Да5нет", {"Да", "нет"}},
-                      WordsCase{"Дa (Latin a) нет", {"нет"}}, WordsCase{"はい、Да「мы」", {"Да", "мы"}},
-                      WordsCase{"", {}}));
+INSTANTIATE_TEST_SUITE_P(LineChecks, WordsAsTyped,
+                         ::testing::Values(WordsCase{"Моя утро-яблоко, ёж!", {"Моя", "утро-яблоко", "ёж"}},
+                                           WordsCase{"кто - то -да-", {"кто", "то", "да"}},
+                                           WordsCase{"Ok, Да5нет", {"Да", "нет"}},
+                                           WordsCase{"Дa (Latin a) нет", {"нет"}},
+                                           WordsCase{"はい、Да「мы」", {"Да", "мы"}}, WordsCase{"", {}}));
 
 TEST(RepeatedWords, AreTheSameWordTwiceWithOnlyBlanksBetween)
 {
@@ -168,8 +171,8 @@ TEST(LatinLetters, AreNamedInsideRussianWordsOnly)
               (Messages{"Latin \"e\" in the Russian word \"Сemь\"", "Latin \"p\" in the Russian word \"pаз\"",
                         "Latin \"c\" in the Russian word \"cнова\"", "Latin \"e\" in the Russian word \"сeмь\""}));
     EXPECT_EQ(LatinLetterProblems("Ok, это OK и Wi-Fi"), Messages{});
-    EXPECT_EQ(LatinLetterProblems("Дxaу Kот"), (Messages{"Latin \"x\" in the Russian word \"Дxaу\"",
-                                                       "Latin \"K\" in the Russian word \"Kот\""}));
+    EXPECT_EQ(LatinLetterProblems("Дxaу Kот"),
+              (Messages{"Latin \"x\" in the Russian word \"Дxaу\"", "Latin \"K\" in the Russian word \"Kот\""}));
 }
 
 struct QuoteCase {
@@ -193,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuoteCase{QuoteStyle::Guillemets, "„Да“", "quote „ outside « »"},
                       QuoteCase{QuoteStyle::Guillemets, "“Да”", "quote “ where the style is « »"},
                       QuoteCase{QuoteStyle::Guillemets, "«Да» “нет”", "quote “ where the style is « »"},
-                      QuoteCase{QuoteStyle::Guillemets, "Да»", ""},
-                      QuoteCase{QuoteStyle::German, "„Да“ и „нет“", ""},
+                      QuoteCase{QuoteStyle::Guillemets, "Да»", ""}, QuoteCase{QuoteStyle::German, "„Да“ и „нет“", ""},
                       QuoteCase{QuoteStyle::German, "«Да»", "quote « where the style is „ “"},
                       QuoteCase{QuoteStyle::English, "“Да”", ""},
                       QuoteCase{QuoteStyle::English, "„Да“", "quote „ where the style is “ ”"},

@@ -24,14 +24,14 @@ struct Line {
 
 // Lines with faults both tools look for, and clean ones among them.
 constexpr Line kLines[] = {
-    {"本が棚にある。", "Книга на на полке."},      // doubled word
-    {"はい。", "Да. "},                             // trailing blank
-    {"いいえ。", " Нет."},                          // leading blank
+    {"本が棚にある。", "Книга на на полке."},  // doubled word
+    {"はい。", "Да. "},                        // trailing blank
+    {"いいえ。", " Нет."},                     // leading blank
     {"本が棚にある。", "Книга на полке."},
-    {"そうだね。", "Да, да, так и есть."},          // pofilter's alone: see below
-    {"また明日。", "До завтра до завтра."},         // a phrase twice, no word
+    {"そうだね。", "Да, да, так и есть."},   // pofilter's alone: see below
+    {"また明日。", "До завтра до завтра."},  // a phrase twice, no word
     {"行こう！", "Идём, идём!"},
-    {"ありがとう。", "Спасибо спасибо."},           // doubled, case aside
+    {"ありがとう。", "Спасибо спасибо."},  // doubled, case aside
 };
 
 // pofilter's name of each test beside the check that finds the same.
@@ -84,17 +84,20 @@ std::set<std::string> OurFindings()
     CheckOptions options;
     options.only = {"repeated-word", "spaces"};
     std::set<std::string> found;
-    for (const Finding& finding : CheckTranslation(runs, options)) found.insert(std::to_string(finding.line) + " " + finding.check);
+    for (const Finding& finding : CheckTranslation(runs, options))
+        found.insert(std::to_string(finding.line) + " " + finding.check);
     return found;
 }
 
 TEST(PofilterPeer, FindsTheDoubledWordsAndTheBlanksAtTheEndsOnTheSameLines)
 {
-    if (std::system("pofilter --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "translate-toolkit's pofilter is not installed";
+    if (std::system("pofilter --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "translate-toolkit's pofilter is not installed";
     test::TempDir dir;
     dir.Write("in.po", PoOf());
-    const std::string command = "pofilter --progress=none --test=doublewords --test=endwhitespace --test=startwhitespace " +
-                                (dir / "in.po").string() + " " + (dir / "out.po").string() + " 2>/dev/null";
+    const std::string command =
+        "pofilter --progress=none --test=doublewords --test=endwhitespace --test=startwhitespace " +
+        (dir / "in.po").string() + " " + (dir / "out.po").string() + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::set<std::string> theirs = PofilterFindings(dir);
     // pofilter splits at blanks only, so "да," and "да," are the same word

@@ -36,17 +36,17 @@ TEST_P(NamePrefixRule, FindsTheSpeakerTagOrNothing)
     EXPECT_EQ(ToHex(FindNamePrefix(Hex(GetParam().input))), ToHex(Hex(GetParam().expected)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextRules, NamePrefixRule,
-    ::testing::Values(BytesCase{"'[ Ab] : hi'", "'[ Ab] : '"},         // through the byte after the colon
-                      BytesCase{"'[Bob]:x: y'", "'[Bob]:x'"},          // the first colon counts
-                      BytesCase{"'[ab:'", "'[ab:'"},                   // a colon at the end: the whole phrase
-                      BytesCase{"'[abcd'", ""},                        // "[" without a colon
-                      BytesCase{"'hi [x: y'", ""},                     // the bracket must come first
-                      BytesCase{"81 6d 83 41 81 6e 81 46 82 a0", "81 6d 83 41 81 6e 81 46"},
-                      BytesCase{"81 6d 41 81 46 42", "81 6d 41 81 46"},  // the colon straddles two units
-                      BytesCase{"81 6d 83 41 82 a0", ""},               // no full-width colon
-                      BytesCase{"81 46 81 6d", ""}, BytesCase{"", ""}, BytesCase{"81", ""}));
+INSTANTIATE_TEST_SUITE_P(TextRules, NamePrefixRule,
+                         ::testing::Values(BytesCase{"'[ Ab] : hi'", "'[ Ab] : '"},  // through the byte after the colon
+                                           BytesCase{"'[Bob]:x: y'", "'[Bob]:x'"},   // the first colon counts
+                                           BytesCase{"'[ab:'", "'[ab:'"},  // a colon at the end: the whole phrase
+                                           BytesCase{"'[abcd'", ""},       // "[" without a colon
+                                           BytesCase{"'hi [x: y'", ""},    // the bracket must come first
+                                           BytesCase{"81 6d 83 41 81 6e 81 46 82 a0", "81 6d 83 41 81 6e 81 46"},
+                                           BytesCase{"81 6d 41 81 46 42",
+                                                     "81 6d 41 81 46"},         // the colon straddles two units
+                                           BytesCase{"81 6d 83 41 82 a0", ""},  // no full-width colon
+                                           BytesCase{"81 46 81 6d", ""}, BytesCase{"", ""}, BytesCase{"81", ""}));
 
 TEST(NamePrefixRule, TheNameIsTheTagWithoutItsFirstTwoAndLastFourBytes)
 {

@@ -163,138 +163,148 @@ TEST_P(PlantedFaults, AreFoundExactlyAndByTheirCheckAlone)
 // divided by 3 leaves 0, 1 or 2.
 INSTANTIATE_TEST_SUITE_P(
     TranslationChecks, PlantedFaults,
-    ::testing::Values(
-        PlantedFault{"untranslated", 5,
-                     [](auto&, TranslationRun& run) {
-                         run.text = run.originalText;
-                         run.readable = run.originalReadable;
-                         return "not translated";
-                     }},
-        PlantedFault{"mixed", 5,
-                     [](auto&, TranslationRun& run) {
-                         run.text = Joined({demo::RussianText("Утро снег"), demo::ShiftJis("ちょっと"),
-                                            demo::RussianText(" море" + EndMark(run))});
-                         run.readable = "Утро снегちょっと море" + EndMark(run);
-                         return "Japanese letters are left in the translation";
-                     }},
-        PlantedFault{"inconsistent", 8,
-                     [](std::vector<TranslationRun>& runs, TranslationRun& run) {
-                         run.originalText = runs[5].originalText;
-                         return "the same original: here '" + run.readable + "', also a01.scr:6 '" + runs[5].readable + "'";
-                     },
-                     5,
-                     [](const std::vector<TranslationRun>& runs) {
-                         return "the same original: here '" + runs[5].readable + "', also a01.scr:9 '" + runs[8].readable + "'";
-                     }},
-        PlantedFault{"speaker", 5,
-                     [](std::vector<TranslationRun>& runs, TranslationRun& run) {
-                         run.tag = BuildNamePrefix(EncodeTypedText("Харута", "test"));
-                         const auto others = std::count_if(runs.begin(), runs.end(), [&](const TranslationRun& r) {
-                             return r.originalTag == run.originalTag;
-                         });
-                         return "the speaker tag \"［ハルト］：\" becomes \"[ Харуто] : \" in " + std::to_string(others - 1) +
-                                " other runs";
-                     }},
-        PlantedFault{"brackets", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро (снег" + EndMark(run));
-                         return "( is not closed";
-                     }},
-        PlantedFault{"brackets", 5,  // stored without Fit, the page would show no quote
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "«Утро снег" + EndMark(run));
-                         return "« is not closed";
-                     }},
-        PlantedFault{"quotes-style", 5,
-                     [](auto&, TranslationRun& run) {
-                         run.text = Joined({demo::RussianText("Утро "), demo::ShiftJis("「"), demo::RussianText("снег"),
-                                            demo::ShiftJis("」"), demo::RussianText(EndMark(run))});
-                         run.readable = "Утро 「снег」" + EndMark(run);
-                         return "Japanese quotes 「 left in the translation";
-                     }},
-        PlantedFault{"quotes-style", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро \"снег\"" + EndMark(run));
-                         return "quote \" where the style is « »";
-                     }},
-        PlantedFault{"quotes-style", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро „снег“" + EndMark(run));
-                         return "quote „ outside « »";
-                     }},
-        PlantedFault{"punctuation", 6,  // run 6 ends in 。
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро снег море");
-                         return "the original ends a sentence, the translation does not";
-                     }},
-        PlantedFault{"punctuation", 5,  // run 5 ends in ？
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро снег море.");
-                         return "the original asks (？), the translation does not";
-                     }},
-        PlantedFault{"punctuation", 10,  // run 10 ends in ！
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро снег море.");
-                         return "the original exclaims (！), the translation does not";
-                     }},
-        PlantedFault{"spaces", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, " Утро снег" + EndMark(run));
-                         return "leading blank";
-                     }},
-        PlantedFault{"spaces", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро снег" + EndMark(run) + " ");
-                         return "trailing blank";
-                     }},
-        PlantedFault{"spaces", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро , снег" + EndMark(run));
-                         return "blank before \",\"";
-                     }},
-        PlantedFault{"repeated-word", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утро на на снег" + EndMark(run));
-                         return "the word \"на\" twice in a row";
-                     }},
-        PlantedFault{"numbers", 5,
-                     [](auto&, TranslationRun& run) {
-                         run.originalText = Joined({EncodeTypedText("３時", "test"), run.originalText});
-                         Type(run, "В 4 утро снег" + EndMark(run));
-                         return "numbers differ: the original has 3; the translation 4";
-                     }},
-        PlantedFault{"latin-letters", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Утрo снег" + EndMark(run));  // a Latin o
-                         return "Latin \"o\" in the Russian word \"Утрo\"";
-                     }},
-        PlantedFault{"length", 5,
-                     [](auto&, TranslationRun& run) {
-                         run.originalText = demo::ShiftJis("はい。");
-                         Type(run, "Да, конечно.");
-                         return "the translation takes 7 units, more than twice the original's 3";
-                     }},
-        PlantedFault{"length", 5,
-                     [](std::vector<TranslationRun>& runs, TranslationRun& run) {
-                         // Four of the sample's sentences: three can stay under 60 characters.
-                         run.originalText = Joined({run.originalText, runs[10].originalText, runs[13].originalText,
-                                                    runs[10].originalText});
-                         const std::string typed = run.readable + " " + runs[10].readable + " " + runs[13].readable +
-                                                   " " + runs[10].readable;
-                         Type(run, typed);
-                         return "the translation has " + std::to_string(CharacterCount(typed)) + " characters, more than 60";
-                     }},
-        PlantedFault{"spelling", 5,
-                     [](auto&, TranslationRun& run) {
-                         Type(run, "Превет снег" + EndMark(run));
-                         return "unknown word \"Превет\" (perhaps: Привет, Пресвет, Перевет)";
-                     }},
-        PlantedFault{"unshowable", 5, [](auto&, TranslationRun& run) {
-                         // Stored as typed: the blank behind "р" shares its unit, and the page drops it.
-                         TypeWithoutFit(run, "Утр снег" + EndMark(run));
-                         return "unit " + std::to_string(run.tag.size() / 2 + 2) +
-                                " (f0 20): a blank or sign behind a letter in one unit: the page does not show it";
-                         }}));
+    ::
+        testing::
+            Values(
+                PlantedFault{"untranslated", 5,
+                             [](auto&, TranslationRun& run) {
+                                 run.text = run.originalText;
+                                 run.readable = run.originalReadable;
+                                 return "not translated";
+                             }},
+                PlantedFault{"mixed", 5,
+                             [](auto&, TranslationRun& run) {
+                                 run.text = Joined({demo::RussianText("Утро снег"), demo::ShiftJis("ちょっと"),
+                                                    demo::RussianText(" море" + EndMark(run))});
+                                 run.readable = "Утро снегちょっと море" + EndMark(run);
+                                 return "Japanese letters are left in the translation";
+                             }},
+                PlantedFault{"inconsistent", 8,
+                             [](std::vector<TranslationRun>& runs, TranslationRun& run) {
+                                 run.originalText = runs[5].originalText;
+                                 return "the same original: here '" + run.readable + "', also a01.scr:6 '" +
+                                        runs[5].readable + "'";
+                             },
+                             5,
+                             [](const std::vector<TranslationRun>& runs) {
+                                 return "the same original: here '" + runs[5].readable + "', also a01.scr:9 '" +
+                                        runs[8].readable + "'";
+                             }},
+                PlantedFault{"speaker", 5,
+                             [](std::vector<TranslationRun>& runs, TranslationRun& run) {
+                                 run.tag = BuildNamePrefix(EncodeTypedText("Харута", "test"));
+                                 const auto others = std::count_if(
+                                     runs.begin(), runs.end(),
+                                     [&](const TranslationRun& r) { return r.originalTag == run.originalTag; });
+                                 return "the speaker tag \"［ハルト］：\" becomes \"[ Харуто] : \" in " +
+                                        std::to_string(others - 1) + " other runs";
+                             }},
+                PlantedFault{"brackets", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро (снег" + EndMark(run));
+                                 return "( is not closed";
+                             }},
+                PlantedFault{"brackets", 5,  // stored without Fit, the page would show no quote
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "«Утро снег" + EndMark(run));
+                                 return "« is not closed";
+                             }},
+                PlantedFault{"quotes-style", 5,
+                             [](auto&, TranslationRun& run) {
+                                 run.text = Joined({demo::RussianText("Утро "), demo::ShiftJis("「"),
+                                                    demo::RussianText("снег"), demo::ShiftJis("」"),
+                                                    demo::RussianText(EndMark(run))});
+                                 run.readable = "Утро 「снег」" + EndMark(run);
+                                 return "Japanese quotes 「 left in the translation";
+                             }},
+                PlantedFault{"quotes-style", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро \"снег\"" + EndMark(run));
+                                 return "quote \" where the style is « »";
+                             }},
+                PlantedFault{"quotes-style", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро „снег“" + EndMark(run));
+                                 return "quote „ outside « »";
+                             }},
+                PlantedFault{"punctuation", 6,  // run 6 ends in 。
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро снег море");
+                                 return "the original ends a sentence, the translation does not";
+                             }},
+                PlantedFault{"punctuation", 5,  // run 5 ends in ？
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро снег море.");
+                                 return "the original asks (？), the translation does not";
+                             }},
+                PlantedFault{"punctuation", 10,  // run 10 ends in ！
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро снег море.");
+                                 return "the original exclaims (！), the translation does not";
+                             }},
+                PlantedFault{"spaces", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, " Утро снег" + EndMark(run));
+                                 return "leading blank";
+                             }},
+                PlantedFault{"spaces", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро снег" + EndMark(run) + " ");
+                                 return "trailing blank";
+                             }},
+                PlantedFault{"spaces", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро , снег" + EndMark(run));
+                                 return "blank before \",\"";
+                             }},
+                PlantedFault{"repeated-word", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утро на на снег" + EndMark(run));
+                                 return "the word \"на\" twice in a row";
+                             }},
+                PlantedFault{"numbers", 5,
+                             [](auto&, TranslationRun& run) {
+                                 run.originalText = Joined({EncodeTypedText("３時", "test"), run.originalText});
+                                 Type(run, "В 4 утро снег" + EndMark(run));
+                                 return "numbers differ: the original has 3; the translation 4";
+                             }},
+                PlantedFault{"latin-letters", 5,
+                             [](auto&, TranslationRun& run) {
+                                 Type(run, "Утрo снег" + EndMark(run));  // a Latin o
+                                 return "Latin \"o\" in the Russian word \"Утрo\"";
+                             }},
+                PlantedFault{"length", 5,
+                             [](auto&, TranslationRun& run) {
+                                 run.originalText = demo::ShiftJis("はい。");
+                                 Type(run, "Да, конечно.");
+                                 return "the translation takes 7 units, more than twice the original's 3";
+                             }},
+                PlantedFault{
+                    "length", 5,
+                    [](std::vector<TranslationRun>& runs, TranslationRun& run) {
+                        // Four of the sample's sentences: three can stay under 60 characters.
+                        run.originalText = Joined(
+                            {run.originalText, runs[10].originalText, runs[13].originalText, runs[10].originalText});
+                        const std::string typed = run.readable + " " + runs[10].readable + " " + runs[13].readable +
+                                                  " " + runs[10].readable;
+                        Type(run, typed);
+                        return "the translation has " + std::to_string(CharacterCount(typed)) +
+                               " characters, more than 60";
+                    }},
+                PlantedFault{
+                    "spelling",
+                    5,
+                    [](auto&, TranslationRun& run) {
+                        Type(run, "Превет снег" + EndMark(run));
+                        return "unknown word \"Превет\" (perhaps: Привет, Пресвет, Перевет)";
+                    }},
+                PlantedFault{
+                    "unshowable", 5, [](auto&, TranslationRun& run) {
+                        // Stored as typed: the blank behind "р" shares its unit, and the page drops it.
+                        TypeWithoutFit(run, "Утр снег" + EndMark(run));
+                        return "unit " + std::to_string(run.tag.size() / 2 + 2) +
+                               " (f0 20): a blank or sign behind a letter in one unit: the page does not show it";
+                    }}));
 
 // Hand-built runs: a Japanese original and its Russian translation.
 TranslationRun Translated(std::string script, std::uint32_t line, std::string_view original, std::string_view russian)
@@ -311,17 +321,20 @@ TranslationRun Translated(std::string script, std::uint32_t line, std::string_vi
 
 TEST_F(TranslationChecks, AnInconsistentTranslationIsNamedAtEveryPlaceWithTheOthers)
 {
-    runs = {Translated("a01.scr", 1, "はい。", "Да."), Translated("a01.scr", 2, "はい。", "Ага."),
-            Translated("a01.scr", 3, "はい。", "Ага."), Translated("a01.scr", 4, "はい。", "Угу."),
+    runs = {Translated("a01.scr", 1, "はい。", "Да."),    Translated("a01.scr", 2, "はい。", "Ага."),
+            Translated("a01.scr", 3, "はい。", "Ага."),   Translated("a01.scr", 4, "はい。", "Угу."),
             Translated("a01.scr", 5, "いいえ。", "Нет."), Translated("a01.scr", 6, "いいえ。", "Не-а.")};
     options.only = {"inconsistent"};
     const std::string yes = "the same original: here ";
-    EXPECT_EQ(Check(), (Findings{FindingAt(runs[0], "inconsistent", yes + "'Да.', also a01.scr:2 'Ага.' (and 1 more); a01.scr:4 'Угу.'"),
-                                 FindingAt(runs[1], "inconsistent", yes + "'Ага.', also a01.scr:1 'Да.'; a01.scr:4 'Угу.'"),
-                                 FindingAt(runs[2], "inconsistent", yes + "'Ага.', also a01.scr:1 'Да.'; a01.scr:4 'Угу.'"),
-                                 FindingAt(runs[3], "inconsistent", yes + "'Угу.', also a01.scr:1 'Да.'; a01.scr:2 'Ага.' (and 1 more)"),
-                                 FindingAt(runs[4], "inconsistent", yes + "'Нет.', also a01.scr:6 'Не-а.'"),
-                                 FindingAt(runs[5], "inconsistent", yes + "'Не-а.', also a01.scr:5 'Нет.'")}));
+    EXPECT_EQ(
+        Check(),
+        (Findings{
+            FindingAt(runs[0], "inconsistent", yes + "'Да.', also a01.scr:2 'Ага.' (and 1 more); a01.scr:4 'Угу.'"),
+            FindingAt(runs[1], "inconsistent", yes + "'Ага.', also a01.scr:1 'Да.'; a01.scr:4 'Угу.'"),
+            FindingAt(runs[2], "inconsistent", yes + "'Ага.', also a01.scr:1 'Да.'; a01.scr:4 'Угу.'"),
+            FindingAt(runs[3], "inconsistent", yes + "'Угу.', also a01.scr:1 'Да.'; a01.scr:2 'Ага.' (and 1 more)"),
+            FindingAt(runs[4], "inconsistent", yes + "'Нет.', also a01.scr:6 'Не-а.'"),
+            FindingAt(runs[5], "inconsistent", yes + "'Не-а.', also a01.scr:5 'Нет.'")}));
 }
 
 TEST_F(TranslationChecks, ASpeakerTagLeftAsItWasIsOneOfTheWaysToRenameIt)
@@ -334,7 +347,8 @@ TEST_F(TranslationChecks, ASpeakerTagLeftAsItWasIsOneOfTheWaysToRenameIt)
     const Findings findings = Check();
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].line, untouched.line);
-    EXPECT_TRUE(findings[0].message.starts_with("the speaker tag \"" + ReadableText(untouched.originalTag) + "\" becomes \"[ "))
+    EXPECT_TRUE(
+        findings[0].message.starts_with("the speaker tag \"" + ReadableText(untouched.originalTag) + "\" becomes \"[ "))
         << findings[0].message;
 }
 
@@ -348,7 +362,8 @@ TEST_F(TranslationChecks, FindingsComeByScriptInInputOrderThenLineThenCheck)
     runs.back().script = "c01.scr";
     const Findings findings = Check();
     std::vector<std::string> order;
-    for (const Finding& finding : findings) order.push_back(finding.script + ":" + std::to_string(finding.line) + ":" + finding.check);
+    for (const Finding& finding : findings)
+        order.push_back(finding.script + ":" + std::to_string(finding.line) + ":" + finding.check);
     EXPECT_EQ(order, (std::vector<std::string>{"b01.scr:1:punctuation", "b01.scr:2:brackets", "b01.scr:2:punctuation",
                                                "c01.scr:0:untranslated"}));
 }
@@ -382,8 +397,9 @@ TEST_F(TranslationChecks, ASpeakerTagThePageCannotShowIsNamedOncePerSpeaker)
     }
     options.only = {"speaker", "unshowable"};
     EXPECT_EQ(CheckTranslation(untouched, options), Findings{});
-    EXPECT_EQ(Check(), Findings{FindingAt(runs[0], "speaker",
-                                          "the tag ［綺羅］： cannot be shown on the page (0xE3 0x59): rename the speaker")});
+    EXPECT_EQ(Check(),
+              Findings{FindingAt(runs[0], "speaker",
+                                 "the tag ［綺羅］： cannot be shown on the page (0xE3 0x59): rename the speaker")});
     // Renamed, the tag shows; the rename is found as any other.
     runs[0].tag = BuildNamePrefix(EncodeTypedText("Кира", "test"));
     options.only = {"speaker"};

@@ -44,9 +44,9 @@ TEST_P(TranslatedShare, IsRoundedDownSoThatOnlyAFinishedGameShowsAHundred)
 }
 
 INSTANTIATE_TEST_SUITE_P(TranslationStats, TranslatedShare,
-                         ::testing::Values(PercentCase{0, 0, 0, 0}, PercentCase{1, 0, 2, 333}, PercentCase{2, 1, 0, 666},
-                                           PercentCase{1999, 1, 0, 999}, PercentCase{5, 0, 0, 1000},
-                                           PercentCase{0, 3, 0, 0}));
+                         ::testing::Values(PercentCase{0, 0, 0, 0}, PercentCase{1, 0, 2, 333},
+                                           PercentCase{2, 1, 0, 666}, PercentCase{1999, 1, 0, 999},
+                                           PercentCase{5, 0, 0, 1000}, PercentCase{0, 3, 0, 0}));
 
 TEST(TranslationStats, GroupsThousandsWithCommas)
 {

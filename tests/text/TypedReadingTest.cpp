@@ -1,15 +1,15 @@
 #include "text/TypedReading.h"
 
 #include "Hex.h"
+#include "base/Errors.h"
+#include "base/Utf8.h"
+#include "render/ReadableText.h"
 #include "text/Fit.h"
 #include "text/RunStatus.h"
 #include "text/RunText.h"
 #include "text/StandIns.h"
 #include "text/TypedNotation.h"
 #include "text/TypedText.h"
-#include "base/Errors.h"
-#include "base/Utf8.h"
-#include "render/ReadableText.h"
 
 #include <gtest/gtest.h>
 
@@ -154,10 +154,10 @@ TEST(TypedReadingTest, KnownCollisionsReadOneWay)
         const char* b;
         const char* reading;
     } editorAlike[] = {
-        {"моя", "мо я", "моя"},      // "моя" is a word and "мо" is not
-        {"Дая", "Да я", "Да я"},     // "Дая" is no word
+        {"моя", "мо я", "моя"},        // "моя" is a word and "мо" is not
+        {"Дая", "Да я", "Да я"},       // "Дая" is no word
         {"Да, я", "Да,  я", "Да, я"},  // nothing stands before the second blank
-        {"При", "При ", "При"},     // an even text ending in a blank is the padded odd one
+        {"При", "При ", "При"},        // an even text ending in a blank is the padded odd one
     };
     for (const auto& c : editorAlike) {
         EXPECT_EQ(ToHex(EditorStored({}, c.a)), ToHex(EditorStored({}, c.b))) << c.a;
@@ -186,14 +186,14 @@ TEST(TypedReadingTest, AmbiguousPairsFollowTheirNeighbours)
         const char* bytes;
         std::string reading;
     } cases[] = {
-        {"97 c4", "—Д"},                                      // alone
-        {"97 c4 e4 e0", "—Дда"},                              // alone beside letters
-        {"cf f0 e8 e2 e5 f2 97 c4 e8 ec e0", "Привет—Дима"},  // in Russian
+        {"97 c4", "—Д"},                                                         // alone
+        {"97 c4 e4 e0", "—Дда"},                                                 // alone beside letters
+        {"cf f0 e8 e2 e5 f2 97 c4 e8 ec e0", "Привет—Дима"},                     // in Russian
         {"82 b1 82 ea 82 cd 97 c4 82 c5 82 b7", "これは" + kanji97C4 + "です"},  // between kana
-        {"e0 e2", "ав"},                                      // 0xE0E2 is also a kanji
+        {"e0 e2", "ав"},                                                         // 0xE0E2 is also a kanji
         {"82 cd 82 a2 e0 e2 82 c5 82 b7", "はい" + kanjiE0E2 + "です"},
-        {"93 63 92 86", "田中"},                              // two kanji against “c’†
-        {"93 c4 e0 94", "“Да”"},                              // letters win beside letters
+        {"93 63 92 86", "田中"},  // two kanji against “c’†
+        {"93 c4 e0 94", "“Да”"},  // letters win beside letters
         {"81 75 82 cd 82 a2 81 76", "「はい」"},
     };
     for (const auto& c : cases) {
@@ -267,9 +267,9 @@ TEST(TypedReadingTest, JapaneseStaysJapaneseBesideItsOriginal)
 
 // Random lines in Russian typography, as a translator of the game types them.
 constexpr std::array kWords = {
-        "давай", "пойдём", "домой", "вместе", "сегодня", "дождь", "не", "ответил", "моя", "для", "тебя", "я",
-        "ёлка", "всё", "Tokyo", "OK", "3", "2024", "ну", "ли", "как", "в", "и", "с", "объявление", "мёд",
-        "Ясно", "Харуто", "часа", "её", "школа", "друг", "это", "вот",
+    "давай",      "пойдём", "домой", "вместе", "сегодня", "дождь", "не",    "ответил", "моя", "для", "тебя", "я",
+    "ёлка",       "всё",    "Tokyo", "OK",     "3",       "2024",  "ну",    "ли",      "как", "в",   "и",    "с",
+    "объявление", "мёд",    "Ясно",  "Харуто", "часа",    "её",    "школа", "друг",    "это", "вот",
 };
 
 std::string RandomRussianLine(std::mt19937& random)
@@ -340,10 +340,10 @@ TEST(TypedReadingTest, TheNotationTypesBackToTheSameBytes)
 {
     TypedTextEncoder encoder;
     const char* const stored[] = {
-        "c4 e0 20 98",                 // a byte no character stands for
-        "'\\x41 ' e8 e8 20",           // a typed backslash before x and hex digits
-        "'a\\b\\xZ'",                  // other backslashes
-        "82 cd 82 a2 '!' 20",          // Japanese
+        "c4 e0 20 98",         // a byte no character stands for
+        "'\\x41 ' e8 e8 20",   // a typed backslash before x and hex digits
+        "'a\\b\\xZ'",          // other backslashes
+        "82 cd 82 a2 '!' 20",  // Japanese
         "cf f0 e8 e2 e5 f2 2c 20 e4 f0 f3 e3",
     };
     for (const char* hex : stored) {
@@ -388,10 +388,10 @@ std::string CandidateOf(ByteView units)
 
 std::string RandomCharacters(std::mt19937& random)
 {
-    static const std::array<std::string, 40> pieces = {
-            "а", "б", "я", "Я", "ё", "Ё", "ы", " ", "  ", ".", ",", "!", "?", "-", "a", "Z", "7", "\"", "'", "«",
-            "»", "„", "“", "”", "‘", "’", "—", "–", "―", "．", "\u3000", "あ", "ア", "漢", "、", "ｱ", "¥", "〜",
-            "한", "\x01"};
+    static const std::array<std::string, 40> pieces = {"а",      "б",  "я",  "Я",  "ё",  "Ё", "ы", " ",  "  ", ".",
+                                                       ",",      "!",  "?",  "-",  "a",  "Z", "7", "\"", "'",  "«",
+                                                       "»",      "„",  "“",  "”",  "‘",  "’", "—", "–",  "―",  "．",
+                                                       "\u3000", "あ", "ア", "漢", "、", "ｱ", "¥", "〜", "한", "\x01"};
     std::uniform_int_distribution<std::size_t> count(0, 14);
     std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
     std::string text;
@@ -408,8 +408,9 @@ Bytes RandomBytes(std::mt19937& random)
     static constexpr std::array<std::uint8_t, 8> common = {0x20, 0x81, 0x82, 0x83, 0x84, 0xE0, 0xEF, 0xFF};
     Bytes bytes(2 * count(random));
     for (std::uint8_t& b : bytes) {
-        b = likely(random) == 0 ? common[static_cast<std::size_t>(byte(random)) % common.size()]
-                                : static_cast<std::uint8_t>(likely(random) == 1 ? byte(random) : 0xC0 + byte(random) % 64);
+        b = likely(random) == 0
+                ? common[static_cast<std::size_t>(byte(random)) % common.size()]
+                : static_cast<std::uint8_t>(likely(random) == 1 ? byte(random) : 0xC0 + byte(random) % 64);
     }
     return bytes;
 }

@@ -24,15 +24,14 @@ TEST_P(EncodeTyped, StoresWindows1251WhereItHasACodeElseShiftJis)
     EXPECT_EQ(ToHex(EncodeTypedText(GetParam().typed, "--text")), ToHex(Hex(GetParam().stored)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TypedText, EncodeTyped,
-    ::testing::Values(TypedCase{"Привет", "cf f0 e8 e2 e5 f2"}, TypedCase{"Hi, я!", "48 69 2c 20 ff 21"},
-                      TypedCase{"Ёё№", "a8 b8 b9"},
-                      TypedCase{"…", "85"},                    // Windows-1251 has the ellipsis
-                      TypedCase{"「あ」", "81 75 82 a0 81 76"},  // Shift-JIS
-                      TypedCase{"中", "92 86"}, TypedCase{"Аあ", "c0 82 a0"},
-                      TypedCase{"～", "81 60"},  // the Windows code page 932 form of the wave dash
-                      TypedCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(TypedText, EncodeTyped,
+                         ::testing::Values(TypedCase{"Привет", "cf f0 e8 e2 e5 f2"},
+                                           TypedCase{"Hi, я!", "48 69 2c 20 ff 21"}, TypedCase{"Ёё№", "a8 b8 b9"},
+                                           TypedCase{"…", "85"},                      // Windows-1251 has the ellipsis
+                                           TypedCase{"「あ」", "81 75 82 a0 81 76"},  // Shift-JIS
+                                           TypedCase{"中", "92 86"}, TypedCase{"Аあ", "c0 82 a0"},
+                                           TypedCase{"～", "81 60"},  // the Windows code page 932 form of the wave dash
+                                           TypedCase{"", ""}));
 
 TEST(EncodeTyped, RefusesWhatNeitherCodePageHasAndTextThatIsNotUtf8)
 {

@@ -31,7 +31,8 @@ Bytes StoredAsTyped(const std::string& typed)
 std::vector<std::pair<std::size_t, Reason>> Places(ByteView stored, const std::string& typed)
 {
     std::vector<std::pair<std::size_t, Reason>> places;
-    for (const UnshowablePlace& place : FindUnshowableUnits(stored, typed)) places.emplace_back(place.unit, place.reason);
+    for (const UnshowablePlace& place : FindUnshowableUnits(stored, typed))
+        places.emplace_back(place.unit, place.reason);
     return places;
 }
 
@@ -80,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Unshowable, FitsOwnLayoutHasNoPlaceWhereTheNaiveOneHasSome)
 {
-    for (const std::string typed :
-         {"Я на вокзале, а ты где?", "Я люблю тебя, моя ёлка!", "— Ну, Ivan, 25 лет..."}) {
+    for (const std::string typed : {"Я на вокзале, а ты где?", "Я люблю тебя, моя ёлка!", "— Ну, Ivan, 25 лет..."}) {
         EXPECT_FALSE(FindUnshowableUnits(StoredAsTyped(typed), typed).empty()) << typed;
         const FitResult fitted = FitTypedText(typed);
         ASSERT_TRUE(fitted.fitted()) << typed;
@@ -132,16 +132,16 @@ TEST_P(StoredTyping, IsReadBackFromTheBytesTheEditorsStore)
 }
 
 // Д c4, о ee, м ec, и e8, р f0, я ff; 0x8491 is я in code page 932.
-INSTANTIATE_TEST_SUITE_P(
-    Unshowable, StoredTyping,
-    ::testing::Values(StoredTypingCase{"Fit's lone letter before a full-width blank", "c4 ee ec 20 81 40 ec e8 f0 20",
-                                       "Дом　мир"},
-                      StoredTypingCase{"a typed blank behind a letter, a letter after it", "c4 ee ec 20 ec e8 f0 20",
-                                       "Дом мир"},
-                      StoredTypingCase{"the lead-byte rule's blank before я", "ec ee 20 ff", "моя"},
-                      StoredTypingCase{"a code page 932 letter", "ec ee 84 91", "моя"},
-                      StoredTypingCase{"the pad behind ASCII", "'ok.' 20", "ok."},
-                      StoredTypingCase{"a sign behind a letter", "c4 e0 2c 20 ed e5", "Да, не"}));
+INSTANTIATE_TEST_SUITE_P(Unshowable, StoredTyping,
+                         ::testing::Values(StoredTypingCase{"Fit's lone letter before a full-width blank",
+                                                            "c4 ee ec 20 81 40 ec e8 f0 20", "Дом　мир"},
+                                           StoredTypingCase{"a typed blank behind a letter, a letter after it",
+                                                            "c4 ee ec 20 ec e8 f0 20", "Дом мир"},
+                                           StoredTypingCase{"the lead-byte rule's blank before я", "ec ee 20 ff",
+                                                            "моя"},
+                                           StoredTypingCase{"a code page 932 letter", "ec ee 84 91", "моя"},
+                                           StoredTypingCase{"the pad behind ASCII", "'ok.' 20", "ok."},
+                                           StoredTypingCase{"a sign behind a letter", "c4 e0 2c 20 ed e5", "Да, не"}));
 
 TEST(UnshowableCheck, FindsNothingInFitsLayoutAndNamesTheUnitOfAStoredAsTypedOne)
 {
@@ -151,7 +151,8 @@ TEST(UnshowableCheck, FindsNothingInFitsLayoutAndNamesTheUnitOfAStoredAsTypedOne
     EXPECT_EQ(UnshowableProblems(run), std::vector<std::string>{});
     run.text = test::Hex("c4 ee ec 20 ec e8 f0 e0");  // "Дом мира" as typed
     EXPECT_EQ(UnshowableProblems(run),
-              std::vector<std::string>{"unit 6 (ec 20): a blank or sign behind a letter in one unit: the page does not show it"});
+              std::vector<std::string>{
+                  "unit 6 (ec 20): a blank or sign behind a letter in one unit: the page does not show it"});
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ ScenePlan PlanScene(int index, std::size_t size, const std::vector<std::string>&
 AnnotatedScript Annotate(std::string name, ComposedScript composed)
 {
     DemoScript original{name, std::move(composed.original)};
-    return {{std::move(name), std::move(composed.bytes)}, std::move(original), std::move(composed.layout),
+    return {{std::move(name), std::move(composed.bytes)},
+            std::move(original),
+            std::move(composed.layout),
             std::move(composed.translatedRuns)};
 }
 

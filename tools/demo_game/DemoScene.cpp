@@ -395,7 +395,8 @@ private:
     Bytes PlainOperands(int minimum, int maximum)
     {
         Bytes body;
-        for (int count = random_.Between(minimum, maximum); count > 0; --count) body.push_back(random_.ByteBetween(0, 0xFE));
+        for (int count = random_.Between(minimum, maximum); count > 0; --count)
+            body.push_back(random_.ByteBetween(0, 0xFE));
         return body;
     }
 
@@ -507,7 +508,7 @@ private:
         const bool translated = random_.Percent(plan_.translatedPercent);
         Bytes prefix;
         if (speaker) {
-            const PrefixForm form = random_.Percent(97) ? plan_.prefixForm
+            const PrefixForm form = random_.Percent(97)                     ? plan_.prefixForm
                                     : plan_.prefixForm == PrefixForm::Ascii ? PrefixForm::FullWidth
                                                                             : PrefixForm::Ascii;
             prefix = SpeakerPrefix(*speaker, form);
@@ -523,7 +524,9 @@ private:
     DemoLine LineBody(bool translated, bool spoken, std::size_t limit)
     {
         const unsigned shape = random_.Below(100);
-        const int length = shape < 20 ? random_.Between(6, 24) : shape < 65 ? random_.Between(24, 90) : random_.Between(90, 220);
+        const int length = shape < 20   ? random_.Between(6, 24)
+                           : shape < 65 ? random_.Between(24, 90)
+                                        : random_.Between(90, 220);
         const std::size_t wanted = std::min<std::size_t>(limit, static_cast<std::size_t>(length));
         if (translated) return RussianLine(random_, wanted);
         return {JapaneseLine(random_, wanted, spoken && random_.Percent(50)), false, {}};

@@ -21,13 +21,13 @@ inline constexpr std::size_t kMaxRunBytes = 254;         // what the phrase edit
 // Everything that makes one scene different from another.
 struct ScenePlan {
     std::uint64_t seed = 0;
-    std::size_t targetSize = 0;          // the script comes close to it and never grows past it
-    std::string voiceTag;                // part of the names of the scene's voice clips, e.g. "a01"
-    unsigned translatedPercent = 0;      // share of lines already in Russian
+    std::size_t targetSize = 0;      // the script comes close to it and never grows past it
+    std::string voiceTag;            // part of the names of the scene's voice clips, e.g. "a01"
+    unsigned translatedPercent = 0;  // share of lines already in Russian
     PrefixForm prefixForm = PrefixForm::Ascii;
-    unsigned mainSpeakerPercent = 60;    // share of lines the main speaker leads
-    std::string nextScene;               // the scene's closing "Goto"; empty for none
-    std::span<const std::string> scenes; // every script of the game, for calls and route changes
+    unsigned mainSpeakerPercent = 60;     // share of lines the main speaker leads
+    std::string nextScene;                // the scene's closing "Goto"; empty for none
+    std::span<const std::string> scenes;  // every script of the game, for calls and route changes
 };
 
 // A translated line of a script as the translator typed it: the run that

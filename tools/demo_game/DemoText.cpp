@@ -93,16 +93,19 @@ const std::vector<Bytes>& KanjiWords()
     return words;
 }
 
-constexpr std::array kParticles = {"の", "は", "が", "を", "に", "で", "と", "も", "へ", "から", "まで", "より", "って", "だけ"};
-constexpr std::array kEndings = {"る", "った", "ない", "ます", "ません", "て", "たい", "だ", "です", "よう", "れば", "かった"};
-constexpr std::array kKanaWords = {"ちょっと", "やっぱり", "なんで", "ありがとう", "ごめん", "そうか", "だから", "でも",
-                                   "それ", "これ", "あの", "ここ", "どこ", "いつも", "もう", "まだ", "すごい",
-                                   "かわいい", "ほんとう", "きっと", "ずっと", "みんな", "なにか", "いっしょに"};
-constexpr std::array kKatakanaWords = {"コーヒー", "メール", "テスト", "クラス", "ケーキ", "バス", "テレビ",
-                                       "ゲーム", "カメラ", "ノート", "プール", "ピアノ", "ホーム", "デート"};
+constexpr std::array kParticles = {"の", "は", "が",   "を",   "に",   "で",   "と",
+                                   "も", "へ", "から", "まで", "より", "って", "だけ"};
+constexpr std::array kEndings = {"る",   "った", "ない", "ます", "ません", "て",
+                                 "たい", "だ",   "です", "よう", "れば",   "かった"};
+constexpr std::array kKanaWords = {"ちょっと", "やっぱり", "なんで", "ありがとう", "ごめん", "そうか",
+                                   "だから",   "でも",     "それ",   "これ",       "あの",   "ここ",
+                                   "どこ",     "いつも",   "もう",   "まだ",       "すごい", "かわいい",
+                                   "ほんとう", "きっと",   "ずっと", "みんな",     "なにか", "いっしょに"};
+constexpr std::array kKatakanaWords = {"コーヒー", "メール", "テスト", "クラス", "ケーキ", "バス",   "テレビ",
+                                       "ゲーム",   "カメラ", "ノート", "プール", "ピアノ", "ホーム", "デート"};
 constexpr std::array kInterjections = {"えっ", "ねえ", "あの", "うーん", "まあ", "ほら", "あっ", "へえ"};
 constexpr std::array kSentenceEnds = {"。", "。", "。", "。", "！", "？", "……", "。", "？"};
-constexpr std::array kStockJapanese = {"……", "えっ？", "うん。", "ああ。", "そうか。", "ありがとう。", "ごめん。",
+constexpr std::array kStockJapanese = {"……",     "えっ？", "うん。",   "ああ。", "そうか。", "ありがとう。", "ごめん。",
                                        "はい。", "ねえ。", "……うん。", "なに？", "ふふっ。", "……ハルト？"};
 
 using Vocabulary = std::vector<Bytes>;
@@ -164,21 +167,23 @@ void JapaneseToken(Random& random, Bytes& token)
 // -------------------------------------------------------------- Russian text
 
 constexpr std::array kRussianWords = {
-    "я", "ты", "он", "она", "мы", "вы", "они", "что", "это", "как", "где", "когда", "сегодня", "завтра",
-    "школа", "снег", "небо", "ещё", "всё", "её", "идём", "пойдём", "ёлка", "тёплый", "зелёный", "хорошо",
-    "давай", "знаешь", "правда", "конечно", "зачем", "почему", "подожди", "спасибо", "прости", "люблю",
-    "тебя", "меня", "себя", "друг", "дом", "утро", "вечер", "ночь", "время", "поезд", "станция", "море",
-    "яблоко", "моя", "твоя", "своя", "история", "пятница", "деревня", "земля", "новая", "тихо", "опять",
-    "просто", "только", "может", "быть", "сказать", "думаю", "помню", "вместе", "здесь", "там", "не",
-    "и", "но", "а", "в", "на", "с", "к", "по", "за", "уже", "очень", "немного", "берёза", "живём"};
+    "я",      "ты",      "он",      "она",     "мы",      "вы",     "они",     "что",    "это",    "как",
+    "где",    "когда",   "сегодня", "завтра",  "школа",   "снег",   "небо",    "ещё",    "всё",    "её",
+    "идём",   "пойдём",  "ёлка",    "тёплый",  "зелёный", "хорошо", "давай",   "знаешь", "правда", "конечно",
+    "зачем",  "почему",  "подожди", "спасибо", "прости",  "люблю",  "тебя",    "меня",   "себя",   "друг",
+    "дом",    "утро",    "вечер",   "ночь",    "время",   "поезд",  "станция", "море",   "яблоко", "моя",
+    "твоя",   "своя",    "история", "пятница", "деревня", "земля",  "новая",   "тихо",   "опять",  "просто",
+    "только", "может",   "быть",    "сказать", "думаю",   "помню",  "вместе",  "здесь",  "там",    "не",
+    "и",      "но",      "а",       "в",       "на",      "с",      "к",       "по",     "за",     "уже",
+    "очень",  "немного", "берёза",  "живём"};
 constexpr std::array kRussianEnds = {".", ".", ".", "!", "?", "...", ".", "?!"};
-constexpr std::array kStockRussian = {"Да.", "Что?", "Спасибо.", "Ага.", "...", "Прости.", "Хм.", "Ну да.",
-                                      "Угу.", "Понятно.", "Её нет.", "Я здесь."};
+constexpr std::array kStockRussian = {"Да.", "Что?",   "Спасибо.", "Ага.",     "...",     "Прости.",
+                                      "Хм.", "Ну да.", "Угу.",     "Понятно.", "Её нет.", "Я здесь."};
 // What each stock line translates, in the same order: one original to a
 // line, ending as the line ends.
 constexpr std::array<const char*, kStockRussian.size()> kStockOriginals = {
-    "はい。", "なに？", "ありがとう。", "うん。", "……", "ごめん。", "ふふっ。", "ああ。",
-    "……うん。", "そうか。", "いない。", "ここにいる。"};
+    "はい。",   "なに？", "ありがとう。", "うん。",   "……",       "ごめん。",
+    "ふふっ。", "ああ。", "……うん。",     "そうか。", "いない。", "ここにいる。"};
 
 // Text as the translator typed it, laid out by Fit as the phrase editor's
 // Fit command does. The demo's words are all Fit can show, so a refusal is a
@@ -307,7 +312,8 @@ Bytes JapaneseSentence(Random& random, std::size_t length, bool quoted, const By
         AppendBytes(line, token);
     }
     // A comma just before the end of the sentence reads badly.
-    if (line.size() >= 2 && std::equal(words.comma.begin(), words.comma.end(), line.end() - 2)) line.resize(line.size() - 2);
+    if (line.size() >= 2 && std::equal(words.comma.begin(), words.comma.end(), line.end() - 2))
+        line.resize(line.size() - 2);
     AppendBytes(line, end);
     if (quoted) AppendBytes(line, words.close);
     return line;
@@ -323,7 +329,11 @@ Bytes JapaneseEndFor(std::string_view typed)
     };
     // Longest first: "?!" before "!", "..." before ".".
     static constexpr std::array<Ending, 5> kEndings = {{
-        {"?!", "？！"}, {"...", "……"}, {"?", "？"}, {"!", "！"}, {".", "。"},
+        {"?!", "？！"},
+        {"...", "……"},
+        {"?", "？"},
+        {"!", "！"},
+        {".", "。"},
     }};
     for (const Ending& ending : kEndings) {
         if (typed.ends_with(ending.russian)) return ShiftJis(ending.japanese);

@@ -272,8 +272,8 @@ void ScriptBuilder::AppendOperandField(Bytes& fields, std::uint8_t first, std::u
 
 ScriptBuilder::Checkpoint ScriptBuilder::Save() const
 {
-    return {bytes_.size(),          starts_.size(),   runStarts_.size(), fixups_.size(), tables_.size(),
-            labelPositions_.size(), bindings_.size(), originals_.size()};
+    return {bytes_.size(),  starts_.size(),         runStarts_.size(), fixups_.size(),
+            tables_.size(), labelPositions_.size(), bindings_.size(),  originals_.size()};
 }
 
 void ScriptBuilder::Restore(const Checkpoint& checkpoint)
@@ -324,7 +324,8 @@ std::uint32_t ScriptBuilder::Resolve(const Fixup& fixup) const
                     !std::binary_search(tables_.begin(), tables_.end(), fixup.instruction),
                 "an address table named other than by an earlier 0x13");
     } else {
-        Require(bytes_[fixup.instruction] != 0x13 || std::binary_search(tables_.begin(), tables_.end(), fixup.instruction),
+        Require(bytes_[fixup.instruction] != 0x13 ||
+                    std::binary_search(tables_.begin(), tables_.end(), fixup.instruction),
                 "0x13 names an instruction instead of a table");
     }
     return position;

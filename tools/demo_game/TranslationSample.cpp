@@ -3,8 +3,8 @@
 #include "DemoGame.h"
 #include "DemoText.h"
 #include "Random.h"
-#include "text/NamePrefix.h"
 #include "render/ReadableText.h"
+#include "text/NamePrefix.h"
 #include "text/TypedText.h"
 
 #include <array>
@@ -20,19 +20,23 @@ namespace {
 // letters, so no clean translation is more than twice its original's length.
 constexpr std::array<std::string_view, 16> kJapaneseWords = {
     "朝ごはん", "雪がふる", "海のそば", "空の色", "薔薇の花", "友だちと", "静かに", "また明日",
-    "地面に", "時間が", "家の中", "りんご", "学校へ", "電車で", "先生が", "鴉の声"};
-constexpr std::array<std::string_view, 16> kRussianWords = {
-    "утро", "снег", "море", "небо", "моя", "всё", "ещё", "поезд",
-    "школа", "друг", "тихо", "опять", "земля", "время", "дом", "яблоко"};
+    "地面に",   "時間が",   "家の中",   "りんご", "学校へ",   "電車で",   "先生が", "鴉の声"};
+constexpr std::array<std::string_view, 16> kRussianWords = {"утро",  "снег",  "море",  "небо",  "моя",  "всё",
+                                                            "ещё",   "поезд", "школа", "друг",  "тихо", "опять",
+                                                            "земля", "время", "дом",   "яблоко"};
 constexpr std::array<std::string_view, 3> kJapaneseEnds = {"。", "！", "？"};
 constexpr std::array<std::string_view, 3> kRussianEnds = {".", "!", "?"};
 
 struct SampleSpeaker {
-    std::size_t castMember;       // in Cast()
+    std::size_t castMember;  // in Cast()
     std::string_view russianName;
 };
 constexpr std::array<SampleSpeaker, 5> kSpeakers = {{
-    {0, "Харуто"}, {1, "Юки"}, {2, "Аои"}, {3, "Мэй"}, {4, "Сора"},
+    {0, "Харуто"},
+    {1, "Юки"},
+    {2, "Аои"},
+    {3, "Мэй"},
+    {4, "Сора"},
 }};
 
 constexpr std::size_t kWordsPerSentence = 5;

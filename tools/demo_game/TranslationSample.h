@@ -24,10 +24,10 @@ namespace orvane::demo {
 // run still the original's as ReadableOriginalText reads it).
 struct TranslationSampleShape {
     std::size_t runs = 77000;
-    std::size_t scripts = 221;            // a01.scr, a02.scr, ... (at most the demo game's 221)
-    unsigned translatedPercent = 100;     // of the runs that are not neutral
-    unsigned mixedPercent = 0;            // of the runs that are not neutral
-    std::size_t neutralEvery = 20;        // 0: no neutral runs
+    std::size_t scripts = 221;         // a01.scr, a02.scr, ... (at most the demo game's 221)
+    unsigned translatedPercent = 100;  // of the runs that are not neutral
+    unsigned mixedPercent = 0;         // of the runs that are not neutral
+    std::size_t neutralEvery = 20;     // 0: no neutral runs
 };
 
 std::vector<TranslationRun> MakeTranslationSample(const TranslationSampleShape& shape);

@@ -12,11 +12,12 @@ namespace {
 
 int Usage()
 {
-    std::fputs("usage: orvane-demo-game DIR\n"
-               "Writes the demo game's 221 compiled scripts (a01.scr ... m17.scr) into DIR,\n"
-               "with their compressed scripts (.mes) and message.arc, and the untranslated\n"
-               "original in DIR/.orvane/original, creating DIR if needed.\n",
-               stderr);
+    std::fputs(
+        "usage: orvane-demo-game DIR\n"
+        "Writes the demo game's 221 compiled scripts (a01.scr ... m17.scr) into DIR,\n"
+        "with their compressed scripts (.mes) and message.arc, and the untranslated\n"
+        "original in DIR/.orvane/original, creating DIR if needed.\n",
+        stderr);
     return 2;
 }
 

@@ -1,8 +1,8 @@
 #include "exchange/Context.h"
 #include "exchange/EntryChecks.h"
+#include "exchange/Facts.h"
 #include "exchange/LineIndex.h"
 #include "exchange/csv/Csv.h"
-#include "exchange/Facts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +15,8 @@ namespace {
 struct CsvRow {
     std::size_t line = 0;  // where the row starts
     std::vector<std::string> fields;
-    bool quoted = false;     // some field of it was quoted
-    bool allQuoted = true;   // every field of it was quoted
+    bool quoted = false;    // some field of it was quoted
+    bool allQuoted = true;  // every field of it was quoted
 };
 
 // RFC 4180 rows, one after the other.
@@ -135,10 +135,7 @@ public:
     // From the row after the header on: translate-toolkit quotes every field
     // of every row, its header's too, and escapes backslashes; a file
     // written by others (Orvane, spreadsheets) has a header without quotes.
-    void TakeBackslashEscapesAfter(const CsvRow& header)
-    {
-        backslashEscapes_ = header.quoted && header.allQuoted;
-    }
+    void TakeBackslashEscapesAfter(const CsvRow& header) { backslashEscapes_ = header.quoted && header.allQuoted; }
 };
 
 bool IsBlank(const CsvRow& row)
@@ -164,8 +161,12 @@ Columns ColumnsOf(const CsvRow& header, const std::string& fileName)
     Columns columns;
     columns.count = header.fields.size();
     const std::pair<const char*, std::optional<std::size_t>*> names[] = {
-        {"location", &columns.location}, {"source", &columns.source}, {"target", &columns.target},
-        {"id", &columns.id}, {"context", &columns.context}, {"fuzzy", &columns.fuzzy},
+        {"location", &columns.location},
+        {"source", &columns.source},
+        {"target", &columns.target},
+        {"id", &columns.id},
+        {"context", &columns.context},
+        {"fuzzy", &columns.fuzzy},
         {"developer_comments", &columns.developerComments}};
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string name = Lowered(header.fields[i]);
@@ -269,8 +270,9 @@ std::vector<ExchangeEntry> ReadCsv(const std::string& fileName, std::string_view
     // A NUL cannot be text of a script run, and would end the field short
     // in any tool reading it as a C string.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        throw ExchangeInputError(fileName, LineIndex(text).LineAt(nul), "a NUL character, which a CSV file of "
-                                                                        "translations may not hold");
+        throw ExchangeInputError(fileName, LineIndex(text).LineAt(nul),
+                                 "a NUL character, which a CSV file of "
+                                 "translations may not hold");
     }
     CsvRows rows(fileName, text);
     std::optional<CsvRow> header = rows.Next();

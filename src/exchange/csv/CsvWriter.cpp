@@ -1,7 +1,7 @@
 #include "exchange/EntryChecks.h"
+#include "exchange/Facts.h"
 #include "exchange/csv/Csv.h"
 #include "exchange/csv/CsvField.h"
-#include "exchange/Facts.h"
 
 #include <algorithm>
 
@@ -25,8 +25,9 @@ std::string JoinedFacts(const ExchangeEntry& entry)
 void AppendRow(std::string& out, const ExchangeEntry& entry)
 {
     const std::string facts = JoinedFacts(entry);
-    const std::string_view fields[] = {entry.context, entry.source, entry.target, entry.context,
-                                       WrittenFuzzy(entry) ? "True" : "False", entry.context, "", facts};
+    const std::string_view fields[] = {
+        entry.context, entry.source, entry.target, entry.context, WrittenFuzzy(entry) ? "True" : "False",
+        entry.context, "",           facts};
     bool first = true;
     for (const std::string_view field : fields) {
         if (!first) out += ',';

@@ -15,15 +15,15 @@ struct GettextMessage {
     bool hasPlural = false;              // msgid_plural is there
     std::string translation;             // msgstr
     bool fuzzy = false;
-    bool obsolete = false;               // a "#~" entry
-    std::string extractedComments;       // the "#." lines, each ended by LF
-    std::vector<std::string> references; // the "#:" references: "file:line", or "file" without a line
+    bool obsolete = false;                // a "#~" entry
+    std::string extractedComments;        // the "#." lines, each ended by LF
+    std::vector<std::string> references;  // the "#:" references: "file:line", or "file" without a line
 };
 
 struct GettextCatalog {
-    std::optional<std::string> charset;    // the header's Content-Type charset, when there is one
-    std::vector<std::string> otherDomains; // domains besides the default "messages"
-    std::vector<GettextMessage> messages;  // the default domain's, in file order, the header entry included
+    std::optional<std::string> charset;     // the header's Content-Type charset, when there is one
+    std::vector<std::string> otherDomains;  // domains besides the default "messages"
+    std::vector<GettextMessage> messages;   // the default domain's, in file order, the header entry included
 };
 
 // Reads `text` with libgettextpo. The first error (not a warning) it reports

@@ -140,7 +140,8 @@ private:
             }
         } else if (text_[at_] == 'x' && at_ + 1 < text_.size() && IsHex(text_[at_ + 1])) {
             value = 0;
-            for (++at_; at_ < text_.size() && IsHex(text_[at_]); ++at_) value = (value * 16 + DigitValue(text_[at_])) & 0xFF;
+            for (++at_; at_ < text_.size() && IsHex(text_[at_]); ++at_)
+                value = (value * 16 + DigitValue(text_[at_])) & 0xFF;
         } else {
             ++at_;
         }

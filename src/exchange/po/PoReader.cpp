@@ -60,8 +60,9 @@ void CheckHeader(const std::string& fileName, std::string_view header, const PoL
 void CheckDomains(const std::string& fileName, const GettextCatalog& catalog)
 {
     if (catalog.otherDomains.empty()) return;
-    throw ExchangeInputError(fileName, 0, "the domain \"" + catalog.otherDomains.front() +
-                                              "\" is not read: Orvane's texts are all in the default domain");
+    throw ExchangeInputError(fileName, 0,
+                             "the domain \"" + catalog.otherDomains.front() +
+                                 "\" is not read: Orvane's texts are all in the default domain");
 }
 
 // The entry's name: its msgctxt, else the one entry its "#:" references
@@ -95,8 +96,9 @@ ExchangeEntry EntryOf(GettextMessage& message, const std::string& fileName, std:
     if (header) {
         entry.problem = "a header entry (msgid \"\" without msgctxt) after the first entry";
     } else if (!key) {
-        entry.problem = "the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" reference names "
-                        "one phrase";
+        entry.problem =
+            "the entry has no msgctxt (SCRIPT:PHRASE or \"speaker\"), and no \"#:\" reference names "
+            "one phrase";
     } else if (message.hasPlural) {
         entry.problem = "the entry has plural forms, which Orvane's texts have not";
     } else if (std::optional<std::string> problem = ReadFactLines(message.extractedComments, entry)) {

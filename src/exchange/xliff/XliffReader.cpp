@@ -1,5 +1,5 @@
-#include "exchange/EntryChecks.h"
 #include "exchange/Context.h"
+#include "exchange/EntryChecks.h"
 #include "exchange/Facts.h"
 #include "exchange/LineIndex.h"
 #include "exchange/XmlDocument.h"
@@ -114,7 +114,8 @@ std::optional<std::pair<std::size_t, std::string>> FindDoctypeOrEntity(std::stri
         } else if (rest.starts_with("&") && !rest.starts_with("&#")) {
             const std::size_t semicolon = rest.find(';');
             const std::string_view name = rest.substr(1, semicolon == std::string_view::npos ? 0 : semicolon - 1);
-            const bool known = std::find(std::begin(kXmlEntities), std::end(kXmlEntities), name) != std::end(kXmlEntities);
+            const bool known = std::find(std::begin(kXmlEntities), std::end(kXmlEntities), name) !=
+                               std::end(kXmlEntities);
             if (!known) {
                 return std::pair{next, "the entity reference \"&" + std::string(name) +
                                            ";\", which is not one of XML's own (amp, lt, gt, quot, apos); entities "
@@ -159,10 +160,7 @@ public:
     }
 
 private:
-    std::size_t LineOf(pugi::xml_node node) const
-    {
-        return LineOfNode(lines_, node);
-    }
+    std::size_t LineOf(pugi::xml_node node) const { return LineOfNode(lines_, node); }
 
     [[noreturn]] void Refuse(pugi::xml_node node, const std::string& why) const
     {
@@ -171,7 +169,8 @@ private:
 
     void CheckRoot(pugi::xml_node root) const
     {
-        if (!Named(root, "xliff")) Refuse(root, "the document is not XLIFF: its root is <" + std::string(root.name()) + ">");
+        if (!Named(root, "xliff"))
+            Refuse(root, "the document is not XLIFF: its root is <" + std::string(root.name()) + ">");
         const std::string_view version = root.attribute("version").value();
         if (version != "1.2" && version != "1.1") {
             Refuse(root, "XLIFF version \"" + std::string(version) + "\" is not read; Orvane reads XLIFF 1.2");
@@ -299,8 +298,9 @@ private:
         if (!target) return;
         std::string text = PlainText(target, entry);
         const std::string_view approved = unit.attribute("approved").value();
-        TargetMeaning meaning = approved == "yes" ? TargetMeaning::Translated
-                                                  : MeaningOfState(target.attribute("state").value(), text == entry.source);
+        TargetMeaning meaning = approved == "yes"
+                                    ? TargetMeaning::Translated
+                                    : MeaningOfState(target.attribute("state").value(), text == entry.source);
         if (meaning == TargetMeaning::Untranslated) return;
         if (approved == "no") meaning = TargetMeaning::Fuzzy;
         entry.target = std::move(text);

@@ -1,5 +1,5 @@
-#include "exchange/EntryChecks.h"
 #include "exchange/Context.h"
+#include "exchange/EntryChecks.h"
 #include "exchange/Facts.h"
 #include "exchange/xliff/Xliff.h"
 
