@@ -136,8 +136,10 @@ void TForm1::BuildControls()
     listBox_ = new QTreeWidget;
     listBox_->setObjectName(QStringLiteral("ListBox"));
     listBox_->setColumnCount(3);
-    listBox_->setHeaderLabels({QStringLiteral("Script bytes (Windows-1251)"), QStringLiteral("As the page reads"),
-                               QStringLiteral("Original")});
+    // The text column is the text as typed (the page's own reading is the
+    // preview's), as in the workbench's lists.
+    listBox_->setHeaderLabels(
+        {QStringLiteral("Script bytes (Windows-1251)"), QStringLiteral("Text"), QStringLiteral("Original")});
     listBox_->setColumnHidden(kStoredBytesColumn, !StoredBytesShown());
     listBox_->setRootIsDecorated(false);
     listBox_->setUniformRowHeights(true);
