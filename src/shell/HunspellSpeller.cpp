@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
 #include <optional>
 
 namespace orvane {
@@ -77,6 +78,18 @@ private:
     int fd_ = -1;
 };
 
+// Hunspell keeps one table of Unicode letter cases for all its dictionaries,
+// made by the first that needs it and freed by the last, behind a plain
+// count: two dictionaries made or destroyed at once on two threads (the
+// spelling check makes one per thread) lose the table or free it twice. This
+// lock is the library's, not ours: every making and destroying of a Hunspell
+// goes through it; spelling itself runs unlocked.
+std::mutex& HunspellLifetimeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 bool IsUtf8Name(const std::string& encoding)
 {
     return encoding == "UTF-8" || encoding == "utf-8" || encoding == "UTF8" || encoding == "utf8";
@@ -91,9 +104,11 @@ HunspellSpeller::HunspellSpeller(const std::filesystem::path& affixFile, const s
         if (!CanOpenForReading(file)) throw InputError(file, "the spelling dictionary cannot be read");
     }
     if (suggestions == Suggestions::Full) {
+        const std::lock_guard lifetime(HunspellLifetimeLock());
         hunspell_ = std::make_unique<Hunspell>(affixFile.c_str(), dictionaryFile.c_str());
     } else {
         const QuickAffixFile quick(affixFile);
+        const std::lock_guard lifetime(HunspellLifetimeLock());
         hunspell_ = std::make_unique<Hunspell>(quick.Path().c_str(), dictionaryFile.c_str());
     }
     encoding_ = hunspell_->get_dict_encoding();
@@ -101,11 +116,17 @@ HunspellSpeller::HunspellSpeller(const std::filesystem::path& affixFile, const s
     toDictionary_ = std::make_unique<Recoder>(encoding_, "UTF-8");
     fromDictionary_ = std::make_unique<Recoder>("UTF-8", encoding_);
     if (!toDictionary_->IsOpen() || !fromDictionary_->IsOpen()) {
+        const std::lock_guard lifetime(HunspellLifetimeLock());
+        hunspell_.reset();  // no destructor runs after a throw
         throw InputError(affixFile, "the text converter has no encoding " + encoding_);
     }
 }
 
-HunspellSpeller::~HunspellSpeller() = default;
+HunspellSpeller::~HunspellSpeller()
+{
+    const std::lock_guard lifetime(HunspellLifetimeLock());
+    hunspell_.reset();
+}
 
 void HunspellSpeller::AddWord(const std::string& word)
 {
