@@ -19,4 +19,11 @@ std::size_t LineOfNode(const LineIndex& lines, pugi::xml_node node)
     return lines.LineAt(static_cast<std::size_t>(node.offset_debug()));
 }
 
+std::string_view LocalName(pugi::xml_node node)
+{
+    const std::string_view name = node.name();
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
 }  // namespace orvane

@@ -19,4 +19,8 @@ void ParseXmlDocument(pugi::xml_document& document, const std::string& fileName,
 // The line on which `node` starts in the text it was parsed from.
 std::size_t LineOfNode(const LineIndex& lines, pugi::xml_node node);
 
+// The element's name without its namespace prefix ("x:trans-unit" ->
+// "trans-unit"): the prefix a document binds to a namespace is its own choice.
+std::string_view LocalName(pugi::xml_node node);
+
 }  // namespace orvane

@@ -4,6 +4,8 @@
 #include "base/FileIo.h"
 #include "gui/FileListBox.h"
 #include "gui/PreviewBrowser.h"
+#include "journal/FolderLock.h"
+#include "journal/Transaction.h"
 #include "text/TypedText.h"
 
 #include <QApplication>
@@ -15,6 +17,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEnginePage>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orvane::gui::test {
 
@@ -47,6 +52,26 @@ std::optional<QString> ScriptedPrompts::AskText(QWidget*, const QString&, const 
 {
     if (texts.isEmpty()) return std::nullopt;
     return texts.takeFirst();
+}
+
+void LeaveAChangeCutShort(const std::filesystem::path& dir, const std::string& caption,
+                          const std::vector<std::pair<std::string, Bytes>>& files)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FolderLock lock = FolderLock::Lock(dir);
+        JournalOptions options;
+        options.onStep = [](JournalStep step, std::size_t) {
+            if (step == JournalStep::FileReplaced) ::_exit(0);
+        };
+        Transaction change(lock, {"replace", caption}, options);
+        for (const auto& [name, bytes] : files) change.Write(dir / name, bytes);
+        change.Commit();
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 void TypeText(QWidget* widget, const QString& text)

@@ -15,6 +15,7 @@ class QWidget;
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane::gui::test {
@@ -88,6 +89,12 @@ public:
 // Types `text` into `widget` key by key, as a keyboard would, letters beyond
 // ASCII included (QTest's own typing knows ASCII keys only).
 void TypeText(QWidget* widget, const QString& text);
+
+// Leaves a change of the folder `dir` cut short among its renames, as a
+// process killed there leaves it: `files` (names in the folder and their new
+// bytes) written in one change, the process gone right after its first rename.
+void LeaveAChangeCutShort(const std::filesystem::path& dir, const std::string& caption,
+                          const std::vector<std::pair<std::string, Bytes>>& files);
 
 // A compiled script made only of text runs, one per phrase.
 Bytes TextRunScript(const std::vector<Bytes>& phrases);

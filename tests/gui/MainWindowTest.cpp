@@ -712,22 +712,7 @@ void MainWindowTest::StartingFinishesAChangeAKilledProcessLeft()
     fixture.WriteFile("b.scr", TextRunScript({Japanese("二")}));
     const Bytes newA = TextRunScript({Japanese("三")});
     const Bytes newB = TextRunScript({Japanese("四")});
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const FolderLock lock = FolderLock::Lock(fixture.Dir());
-        JournalOptions options;
-        options.onStep = [](JournalStep step, std::size_t) {
-            if (step == JournalStep::FileReplaced) ::_exit(0);
-        };
-        Transaction change(lock, {"replace", "replace in a.scr line 1"}, options);
-        change.Write(fixture.File("a.scr"), newA);
-        change.Write(fixture.File("b.scr"), newB);
-        change.Commit();
-        ::_exit(1);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    LeaveAChangeCutShort(fixture.Dir(), "replace in a.scr line 1", {{"a.scr", newA}, {"b.scr", newB}});
     QVERIFY(ReadWholeFile(fixture.File("b.scr")) != newB);  // cut short among the renames
 
     fixture.Open();

@@ -350,22 +350,7 @@ void WorkbenchTest::FindSettlesAChangeAKilledProcessLeftBeforeItReads()
     fixture.Open();
     const Bytes newA = TextRunScript({Fitted("Один.")});
     const Bytes newB = TextRunScript({Fitted("Два.")});
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const FolderLock lock = FolderLock::Lock(fixture.Dir());
-        JournalOptions options;
-        options.onStep = [](JournalStep step, std::size_t) {
-            if (step == JournalStep::FileReplaced) ::_exit(0);
-        };
-        Transaction change(lock, {"replace", "replace in a01.scr line 1"}, options);
-        change.Write(fixture.File("a01.scr"), newA);
-        change.Write(fixture.File("b01.scr"), newB);
-        change.Commit();
-        ::_exit(1);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    LeaveAChangeCutShort(fixture.Dir(), "replace in a01.scr line 1", {{"a01.scr", newA}, {"b01.scr", newB}});
     QVERIFY(ReadWholeFile(fixture.File("b01.scr")) != newB);
 
     Workbench& bench = *fixture.Main().Bench();

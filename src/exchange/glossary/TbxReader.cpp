@@ -12,14 +12,6 @@ namespace orvane {
 
 namespace {
 
-// The element's name without a namespace prefix.
-std::string_view LocalName(pugi::xml_node node)
-{
-    const std::string_view name = node.name();
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
 bool IsLanguage(std::string_view code, std::string_view language)
 {
     const std::string lower = AsciiLowercase(code);

@@ -17,16 +17,6 @@ namespace orvane {
 
 namespace {
 
-// The element's name without its namespace prefix ("x:trans-unit" ->
-// "trans-unit"): the prefix a document binds to the XLIFF namespace is its
-// own choice.
-std::string_view LocalName(pugi::xml_node node)
-{
-    const std::string_view name = node.name();
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
 bool Named(pugi::xml_node node, std::string_view name)
 {
     return node.type() == pugi::node_element && LocalName(node) == name;
