@@ -48,6 +48,11 @@ using namespace orvane::gui::test;
 
 namespace {
 
+// How long a test waits for work the window does on other threads (the
+// findings, spelling with its dictionaries, the progress counts): long enough
+// for a loaded machine with two cores, where five seconds were not.
+constexpr int kBackgroundWork = 30000;
+
 Bytes Fitted(const std::string& utf8)
 {
     return FitTypedText(utf8).stored;
@@ -419,10 +424,13 @@ void WorkbenchTest::TheFindingsFilterByCheckScriptAndText()
     scripts->setCurrentIndex(1);
     QCOMPARE(ListedFindings(panel), QStringList{});
     fixture.ClickFile("b01.scr");
-    QTRY_COMPARE(ListedFindings(panel),
-                 (QStringList{QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        ListedFindings(panel),
+        (QStringList{QStringLiteral("b01.scr:4 repeated-word"), QStringLiteral("b01.scr:4 spelling")}),
+        kBackgroundWork);
     fixture.Find<QLineEdit>(panel, "FindingsSearch")->setText(QStringLiteral("ПРЕВЕТ"));
-    QTRY_COMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:4 spelling")});
+    QTRY_COMPARE_WITH_TIMEOUT(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:4 spelling")},
+                              kBackgroundWork);
     QCOMPARE(fixture.Find<QLabel>(panel, "FindingsPanelSummary")->text(), QStringLiteral("1 finding (7 not shown)"));
 }
 
@@ -437,13 +445,14 @@ void WorkbenchTest::TheQuoteStyleIsASettingTheFindingsFollow()
     auto* quotes = fixture.Find<QComboBox>(panel, "FindingsQuotes");
     QCOMPARE(quotes->currentText(), QStringLiteral("Quotes «»"));
     quotes->setCurrentIndex(quotes->findText(QStringLiteral("Quotes „“")));
-    QTRY_COMPARE(ListedFindings(panel),
-                 (QStringList{QStringLiteral("a02.scr:1 quotes-style"), QStringLiteral("b01.scr:3 mixed")}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        ListedFindings(panel),
+        (QStringList{QStringLiteral("a02.scr:1 quotes-style"), QStringLiteral("b01.scr:3 mixed")}), kBackgroundWork);
     QCOMPARE(panel.Rows()->topLevelItem(0)->text(4), QStringLiteral("quote « where the style is „ “"));
     QCOMPARE(ChosenQuoteStyle(), QuoteStyle::German);
     quotes->setCurrentIndex(0);
-    QTRY_COMPARE(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:3 mixed")});
-    QTRY_VERIFY(!fixture.Main().Bench()->IsChecking());
+    QTRY_COMPARE_WITH_TIMEOUT(ListedFindings(panel), QStringList{QStringLiteral("b01.scr:3 mixed")}, kBackgroundWork);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.Main().Bench()->IsChecking(), kBackgroundWork);
 }
 
 void WorkbenchTest::TheFindingsFollowAnEditOfThePhrase()
@@ -463,10 +472,11 @@ void WorkbenchTest::TheFindingsFollowAnEditOfThePhrase()
     edit->setText(QStringLiteral("Мама"));
     fixture.Find<QCheckBox>(editor, "CheckBox1")->setChecked(true);
     QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_COMPARE(ListedFindings(panel),
-                 (QStringList{QStringLiteral("b01.scr:3 mixed"), QStringLiteral("b01.scr:4 repeated-word"),
-                              QStringLiteral("b01.scr:4 spelling")}));
-    QTRY_VERIFY(!fixture.Main().Bench()->IsChecking());
+    QTRY_COMPARE_WITH_TIMEOUT(ListedFindings(panel),
+                              (QStringList{QStringLiteral("b01.scr:3 mixed"), QStringLiteral("b01.scr:4 repeated-word"),
+                                           QStringLiteral("b01.scr:4 spelling")}),
+                              kBackgroundWork);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.Main().Bench()->IsChecking(), kBackgroundWork);
 }
 
 void WorkbenchTest::ProgressShowsInTheFileListAndTheStatusBar()
@@ -491,7 +501,8 @@ void WorkbenchTest::ProgressShowsInTheFileListAndTheStatusBar()
     TForm2& editor = fixture.windows->form2;
     fixture.Find<PhraseBox>(editor, "Edit")->setText(QStringLiteral("Да"));
     QTest::mouseClick(fixture.Find<QPushButton>(editor, "Button1"), Qt::LeftButton);
-    QTRY_COMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"),
+                              kBackgroundWork);
     QCOMPARE(files->item(0)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 750);
 }
 
@@ -503,14 +514,16 @@ void WorkbenchTest::ChoosingAScriptCountsAChangeMadeOutsideTheTool()
     WriteSmallGame(fixture);
     fixture.Open();
     auto* bar = fixture.Find<QLabel>(fixture.Main(), "TranslationProgress");
-    QTRY_COMPARE(bar->text(), QStringLiteral("Translated 3 of 7 (42.8 %) • mixed 1 • remaining 3"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->text(), QStringLiteral("Translated 3 of 7 (42.8 %) • mixed 1 • remaining 3"),
+                              kBackgroundWork);
 
     // Another program translates a phrase of b01.scr; choosing a script
     // counts again.
     fixture.WriteFile("b01.scr", TextRunScript({Fitted("Снег."), Fitted("Спасибо."),
                                                 Concat({Japanese("ちょっと"), Fitted("подожди.")})}));
     fixture.ClickFile("a01.scr");
-    QTRY_COMPARE(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->text(), QStringLiteral("Translated 4 of 7 (57.1 %) • mixed 1 • remaining 2"),
+                              kBackgroundWork);
     auto* files = fixture.Find<QListWidget>(fixture.Main(), "FileListBox1");
     QCOMPARE(files->item(1)->data(FileProgressDelegate::kTranslatedPerMilleRole).toInt(), 666);
 }
