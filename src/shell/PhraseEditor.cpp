@@ -70,14 +70,22 @@ void PhraseEditor::ShowOriginal(std::size_t index, ByteView prefix)
     fields_.original = OriginalOfListLine(state_, index);
     fields_.originalNote = OriginalNote(fields_.original);
     fields_.speaker = TypedTagReading(prefix);
-    SharedSpeller speller(state_.workDir);
-    fields_.typedText = TypedTextReading(oldPhrase_, fields_.original, &speller);
+    fields_.typedText = TypedTextReading(oldPhrase_, fields_.original, &ReadingSpeller());
     openingText_ = fields_.typedText;
     fields_.warning = {};
     fields_.typingRefusal.clear();
     fields_.typingNote.clear();
     fields_.quotesWarning.clear();
     typed_ = false;
+}
+
+SharedSpeller& PhraseEditor::ReadingSpeller()
+{
+    if (!readingSpeller_ || readingSpellerFolder_ != state_.workDir) {
+        readingSpeller_ = std::make_unique<SharedSpeller>(state_.workDir);
+        readingSpellerFolder_ = state_.workDir;
+    }
+    return *readingSpeller_;
 }
 
 void PhraseEditor::SetTypedText(std::string_view typed)

@@ -6,11 +6,14 @@
 #include "shell/EditorChanges.h"
 #include "shell/PhraseOriginal.h"
 #include "shell/ScriptBatch.h"
+#include "shell/SharedSpeller.h"
 #include "shell/Shell.h"
 #include "shell/TypedPhrase.h"
 #include "text/QuoteStyle.h"
 
 #include <cstddef>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -111,6 +114,7 @@ private:
     void ShowOriginal(std::size_t index, ByteView prefix);
     void ShowFileLabel(const std::string& text);
     void Close();
+    SharedSpeller& ReadingSpeller();
 
     AppState& state_;
     Shell& shell_;
@@ -127,6 +131,11 @@ private:
     bool typed_ = false;       // the readable box was typed in since opening
     bool fitted_ = false;      // the text typed was last stored by Fit
     std::string openingText_;  // the box as it opened: the phrase's typed reading
+
+    // The speller of the typed reading, kept from one opening to the next so
+    // that the dictionary is loaded once per game folder, not per phrase.
+    std::unique_ptr<SharedSpeller> readingSpeller_;
+    std::filesystem::path readingSpellerFolder_;
 };
 
 }  // namespace orvane
