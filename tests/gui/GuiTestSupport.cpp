@@ -59,6 +59,11 @@ void LeaveAChangeCutShort(const std::filesystem::path& dir, const std::string& c
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        // The window may be reading the folder on another thread, its shared
+        // lock on an open file the child has inherited: a lock lives as long
+        // as any copy of its file stays open, so the child closes what it
+        // inherited before it waits for the lock of its own.
+        ::close_range(3, ~0U, 0);
         const FolderLock lock = FolderLock::Lock(dir);
         JournalOptions options;
         options.onStep = [](JournalStep step, std::size_t) {
